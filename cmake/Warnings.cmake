@@ -1,0 +1,11 @@
+# Warning flags for every heft target; HEFT_WERROR turns them into errors (CI does).
+add_library(heft_warnings INTERFACE)
+target_compile_options(heft_warnings INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(HEFT_WERROR)
+  target_compile_options(heft_warnings INTERFACE -Werror)
+endif()
+
+if(HEFT_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,643 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace heft {
+
+Engine* Engine::current_ = nullptr;
+
+// ---------------------------------------------------------------- phase lists
+
+void PhaseList::Add(Component* c) {
+    if (c->phaseIndex_[slot_] >= 0) return;
+    c->phaseIndex_[slot_] = static_cast<int32_t>(items_.size());
+    items_.push_back(c);
+}
+
+void PhaseList::Remove(Component* c) {
+    int32_t i = c->phaseIndex_[slot_];
+    if (i < 0) return;
+    items_[static_cast<size_t>(i)] = nullptr;
+    c->phaseIndex_[slot_] = -1;
+    ++holes_;
+    if (depth_ == 0) Compact();
+}
+
+void PhaseList::Compact() {
+    size_t w = 0;
+    for (size_t r = 0; r < items_.size(); ++r) {
+        if (Component* c = items_[r]) {
+            c->phaseIndex_[slot_] = static_cast<int32_t>(w);
+            items_[w++] = c;
+        }
+    }
+    items_.resize(w);
+    holes_ = 0;
+}
+
+// ---------------------------------------------------------------- engine
+
+Engine::Engine() {
+    current_ = this;
+    Time::Reset();
+    delayed_.reserve(256);
+    routines_.reserve(256);
+    startQueue_.reserve(256);
+    startWork_.reserve(256);
+}
+
+Engine::~Engine() {
+    // Objects first (their components may talk to systems), then the systems.
+    std::vector<GameObject*> all;
+    for (Scene* s : {activeScene_.get(), persistentScene_.get()}) {
+        if (!s) continue;
+        for (const auto& o : s->objects()) all.push_back(o.get());
+    }
+    std::vector<Object*> batch(all.begin(), all.end());
+    for (GameObject* g : all) g->destroying_ = true;
+    // Deliver hooks, then free scenes wholesale.
+    for (GameObject* g : all)
+        for (auto& c : g->components_) {
+            if (c->enabledState_) {
+                c->enabledState_ = false;
+                update_.Remove(c.get());
+                fixedUpdate_.Remove(c.get());
+                lateUpdate_.Remove(c.get());
+                if (auto* b = dynamic_cast<Behaviour*>(c.get())) StopAllCoroutines(b);
+                c->OnDisable();
+            }
+        }
+    for (GameObject* g : all)
+        for (auto& c : g->components_)
+            if (c->awoken_ && !c->destroyed_) {
+                c->destroyed_ = true;
+                c->OnDestroy();
+            }
+    for (auto& r : routines_)
+        if (r && r->root) {
+            r->root.destroy();
+            r->root = {};
+        }
+    activeScene_.reset();
+    persistentScene_.reset();
+    for (auto it = systems_.rbegin(); it != systems_.rend(); ++it) it->system->Shutdown();
+    while (!systems_.empty()) systems_.pop_back();
+    if (current_ == this) current_ = nullptr;
+}
+
+void Engine::AddSystem(std::unique_ptr<EngineSystem> system, int order) {
+    auto it = std::upper_bound(systems_.begin(), systems_.end(), order,
+                               [](int o, const SystemEntry& e) { return o < e.order; });
+    systems_.insert(it, SystemEntry{order, std::move(system)});
+}
+
+Scene& Engine::CreateEmptyScene(const std::string& name) {
+    if (activeScene_) {
+        std::vector<Object*> batch;
+        for (GameObject* r : activeScene_->GetRootGameObjects()) batch.push_back(r);
+        DestroyBatch(batch);
+    }
+    activeScene_ = std::make_unique<Scene>(name, -1);
+    return *activeScene_;
+}
+
+bool Engine::LoadSceneNow(int buildIndex) {
+    if (!SceneManager::GetBuildEntry(buildIndex)) {
+        Debug::LogError(Str("Scene with build index ", buildIndex, " is not in the build list"));
+        return false;
+    }
+    pendingScene_ = buildIndex;
+    DoSceneLoad();
+    return true;
+}
+
+void Engine::RequestSceneLoad(int buildIndex) { pendingScene_ = buildIndex; }
+
+// ---------------------------------------------------------------- construction
+
+Engine::ConstructionScope::ConstructionScope() {
+    if (Engine* e = Engine::current()) ++e->constructionDepth_;
+}
+
+Engine::ConstructionScope::~ConstructionScope() {
+    Engine* e = Engine::current();
+    if (e && --e->constructionDepth_ == 0) e->EndConstruction();
+}
+
+void Engine::NoteCreated(GameObject* go) {
+    if (constructionDepth_ > 0) {
+        go->deferred_ = true;
+        constructed_.push_back(go);
+    }
+}
+
+void Engine::EndConstruction() {
+    std::vector<Ref<GameObject>> built;
+    built.swap(constructed_);
+    for (auto& r : built)
+        if (GameObject* g = r.Get()) g->deferred_ = false;
+    for (auto& r : built)
+        if (GameObject* g = r.Get()) g->RefreshComponents();
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void Engine::RefreshComponent(Component* c) {
+    if (c->destroyed_) return;
+    GameObject* go = c->gameObject_;
+    if (go->deferred_) return;
+    if (!go->activeInHierarchy_) {
+        if (!c->enabledState_) return;
+    } else if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+        if (c->destroyed_) return;
+    }
+    bool should = go->activeInHierarchy_ && c->enabledSelf();
+    if (should && !c->enabledState_) {
+        c->enabledState_ = true;
+        if (c->hookMask_ & hooks::Update) update_.Add(c);
+        if (c->hookMask_ & hooks::FixedUpdate) fixedUpdate_.Add(c);
+        if (c->hookMask_ & hooks::LateUpdate) lateUpdate_.Add(c);
+        if (!c->started_ && !c->startQueued_) {
+            c->startQueued_ = true;
+            startQueue_.push_back(c);
+        }
+        c->OnEnable();
+    } else if (!should && c->enabledState_) {
+        c->enabledState_ = false;
+        update_.Remove(c);
+        fixedUpdate_.Remove(c);
+        lateUpdate_.Remove(c);
+        if (auto* b = dynamic_cast<Behaviour*>(c)) StopAllCoroutines(b);
+        c->OnDisable();
+    }
+}
+
+void Engine::RunStarts() {
+    // Components enabled during Start get theirs in the same pass.
+    for (int guard = 0; !startQueue_.empty() && guard < 64; ++guard) {
+        startWork_.swap(startQueue_);
+        for (auto& r : startWork_) {
+            Component* c = r.Get();
+            if (!c) continue;
+            c->startQueued_ = false;
+            if (c->started_ || c->IsDestroying()) continue;
+            if (!c->enabledState_) continue;  // queued again when enabled
+            c->started_ = true;
+            c->Start();
+        }
+        startWork_.clear();
+    }
+}
+
+// ---------------------------------------------------------------- the frame
+
+void Engine::Step(float realDeltaTime) {
+    Time::State& t = Time::state();
+    float unscaled = std::min(std::max(realDeltaTime, 0.0f), t.maximumDeltaTime);
+    t.unscaledDeltaTime = unscaled;
+    t.deltaTime = unscaled * t.timeScale;
+    t.time += t.deltaTime;
+    t.unscaledTime += unscaled;
+    t.realtime += std::max(realDeltaTime, 0.0f);
+
+    ForEachSystem([](EngineSystem& s) { s.FrameBegin(); });
+
+    RunStarts();
+    RunFixedSteps();
+    RunStarts();
+
+    ForEachSystem([](EngineSystem& s) { s.PreUpdate(); });
+    update_.ForEach([](Component* c) {
+        if (c->started_ && !c->IsDestroying()) c->Update();
+    });
+
+    RunDelayedCalls();
+    ResumeCoroutines(WaitKind::NextFrame);
+
+    ForEachSystem([](EngineSystem& s) { s.PostUpdate(); });
+    lateUpdate_.ForEach([](Component* c) {
+        if (c->started_ && !c->IsDestroying()) c->LateUpdate();
+    });
+    ForEachSystem([](EngineSystem& s) { s.PostLateUpdate(); });
+    ForEachSystem([](EngineSystem& s) { s.Render(); });
+
+    ResumeCoroutines(WaitKind::EndOfFrame);
+    ProcessDestroys();
+    if (pendingScene_ >= 0) DoSceneLoad();
+    ForEachSystem([](EngineSystem& s) { s.FrameEnd(); });
+    ++t.frameCount;
+}
+
+void Engine::RunFixedSteps() {
+    Time::State& t = Time::state();
+    double& accumulator = fixedAccumulator_;
+    if (t.timeScale <= 0.0f) return;
+    accumulator += t.deltaTime;
+    const double step = std::max(t.fixedDeltaTime, 0.0001f);
+    // Bounded by maximumDeltaTime per frame; the epsilon absorbs float drift of 1/60 frames.
+    while (accumulator + 1e-7 >= step) {
+        accumulator -= step;
+        t.fixedTime += step;
+        t.inFixedTimeStep = true;
+        fixedUpdate_.ForEach([](Component* c) {
+            if (c->started_ && !c->IsDestroying()) c->FixedUpdate();
+        });
+        for (auto& e : systems_) e.system->FixedStep(static_cast<float>(step));
+        t.inFixedTimeStep = false;
+        ResumeCoroutines(WaitKind::FixedUpdate);
+    }
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+void Engine::AddDelayedCall(DelayedCall call) { delayed_.push_back(std::move(call)); }
+
+void Engine::CancelDelayedCalls(const Behaviour* owner, const Behaviour::MethodKey* key) {
+    for (auto& d : delayed_) {
+        if (d.cancelled || d.owner.Get() != owner) continue;
+        if (key && !(d.key == *key)) continue;
+        d.cancelled = true;
+        ++delayedDead_;
+    }
+}
+
+bool Engine::HasDelayedCalls(const Behaviour* owner, const Behaviour::MethodKey* key) const {
+    for (const auto& d : delayed_) {
+        if (d.cancelled || d.owner.Get() != owner) continue;
+        if (key && !(d.key == *key)) continue;
+        return true;
+    }
+    return false;
+}
+
+void Engine::RunDelayedCalls() {
+    const double now = Time::state().time;
+    const size_t n = delayed_.size();  // calls added now wait for the next pass
+    for (size_t i = 0; i < n; ++i) {
+        DelayedCall& d = delayed_[i];
+        if (d.cancelled) continue;
+        Behaviour* owner = d.owner.Get();
+        if (!owner || owner->IsDestroying()) {
+            d.cancelled = true;
+            ++delayedDead_;
+            continue;
+        }
+        if (d.due > now) continue;
+        Action action = d.action;
+        if (d.repeat > 0.0f) {
+            d.due += d.repeat;
+        } else {
+            d.cancelled = true;
+            ++delayedDead_;
+        }
+        action();
+    }
+    if (delayedDead_ > 0) {
+        std::erase_if(delayed_, [](const DelayedCall& d) { return d.cancelled; });
+        delayedDead_ = 0;
+    }
+}
+
+// ---------------------------------------------------------------- coroutines
+
+CoroutineHandle Engine::StartCoroutine(Behaviour* owner, Coroutine routine) {
+    if (!routine.valid()) return {};
+    std::unique_ptr<CoroutineRecord> rec;
+    if (!freeRoutines_.empty()) {
+        rec = std::move(freeRoutines_.back());
+        freeRoutines_.pop_back();
+        *rec = CoroutineRecord{};
+    } else {
+        rec = std::make_unique<CoroutineRecord>();
+    }
+    CoroutineRecord* r = rec.get();
+    r->id = nextRoutineId_++;
+    if (nextRoutineId_ == 0) nextRoutineId_ = 1;
+    r->owner = owner;
+    r->ownerRaw = owner;
+    r->root = routine.Release();
+    r->current = r->root;
+    r->root.promise().record = r;
+    routines_.push_back(std::move(rec));
+    CoroutineHandle h{r->id};
+    // Runs until its first wait now, like a plain call.
+    r->running = true;
+    r->current.resume();
+    r->running = false;
+    if (r->done || r->stop) {
+        r->root.destroy();
+        r->root = {};
+    }
+    return h;
+}
+
+void Engine::StopCoroutine(Behaviour* owner, CoroutineHandle handle) {
+    for (auto& r : routines_) {
+        if (!r->root || r->ownerRaw != owner || r->id != handle.id) continue;
+        if (r->running) {
+            r->stop = true;
+        } else {
+            r->root.destroy();
+            r->root = {};
+        }
+    }
+}
+
+void Engine::StopAllCoroutines(const Behaviour* owner) {
+    for (auto& r : routines_) {
+        if (!r->root || r->ownerRaw != owner) continue;
+        if (r->running) {
+            r->stop = true;
+        } else {
+            r->root.destroy();
+            r->root = {};
+        }
+    }
+}
+
+size_t Engine::runningCoroutines() const {
+    size_t n = 0;
+    for (const auto& r : routines_)
+        if (r->root) ++n;
+    return n;
+}
+
+void Engine::ResumeCoroutines(WaitKind pass) {
+    const Time::State& t = Time::state();
+    const size_t n = routines_.size();
+    bool anyDead = false;
+    for (size_t i = 0; i < n; ++i) {
+        CoroutineRecord* r = routines_[i].get();
+        if (!r->root) {
+            anyDead = true;
+            continue;
+        }
+        bool ready = false;
+        switch (r->wait) {
+            case WaitKind::FixedUpdate: ready = pass == WaitKind::FixedUpdate; break;
+            case WaitKind::EndOfFrame: ready = pass == WaitKind::EndOfFrame; break;
+            default:
+                if (pass != WaitKind::NextFrame || t.frameCount <= r->suspendedFrame) break;
+                switch (r->wait) {
+                    case WaitKind::NextFrame: ready = true; break;
+                    case WaitKind::Seconds: ready = t.time >= r->until - 1e-9; break;
+                    case WaitKind::SecondsRealtime: ready = t.realtime >= r->until - 1e-9; break;
+                    case WaitKind::Until: ready = r->predicate && (r->predicate() != r->whileMode); break;
+                    default: ready = false; break;
+                }
+        }
+        if (!ready) continue;
+        Behaviour* owner = r->owner.Get();
+        if (!owner || owner->IsDestroying()) {
+            r->root.destroy();
+            r->root = {};
+            anyDead = true;
+            continue;
+        }
+        r->wait = WaitKind::None;
+        r->predicate.Reset();
+        r->running = true;
+        r->current.resume();
+        r = routines_[i].get();  // the vector may have grown; the record did not move
+        r->running = false;
+        if (r->done || r->stop) {
+            r->root.destroy();
+            r->root = {};
+            anyDead = true;
+        }
+    }
+    if (anyDead) {
+        for (auto& r : routines_)
+            if (!r->root) freeRoutines_.push_back(std::move(r));
+        std::erase_if(routines_, [](const std::unique_ptr<CoroutineRecord>& r) { return !r; });
+    }
+}
+
+// ---------------------------------------------------------------- destruction
+
+void Engine::QueueDestroy(Object* o, float seconds) {
+    if (o->IsDestroying()) return;
+    if (seconds > 0.0f) {
+        timedDestroys_.push_back({Ref<Object>(o), Time::state().time + seconds});
+        return;
+    }
+    if (auto* c = dynamic_cast<Component*>(o); c && dynamic_cast<Transform*>(c)) {
+        Debug::LogError(Str("Destroying the Transform of '", c->gameObject()->name(), "' is not allowed; destroy the game object instead"));
+        return;
+    }
+    if (auto* go = dynamic_cast<GameObject*>(o)) {
+        std::vector<GameObject*> subtree;
+        CollectSubtree(go, subtree);
+        for (GameObject* g : subtree) {
+            g->destroying_ = true;
+            for (auto& c : g->components_) c->destroying_ = true;
+        }
+    } else {
+        o->destroying_ = true;
+    }
+    destroyQueue_.push_back(o);
+}
+
+void Engine::DestroyNow(Object* o) {
+    if (auto* c = dynamic_cast<Transform*>(o)) {
+        Debug::LogError(Str("Destroying the Transform of '", c->gameObject()->name(), "' is not allowed"));
+        return;
+    }
+    std::vector<Object*> batch{o};
+    DestroyBatch(batch);
+}
+
+void Engine::CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
+    size_t start = out.size();
+    out.push_back(go);
+    for (size_t i = start; i < out.size(); ++i)
+        for (Transform* c : out[i]->transform()->children()) out.push_back(c->gameObject());
+}
+
+void Engine::ProcessDestroys() {
+    if (!timedDestroys_.empty()) {
+        const double now = Time::state().time;
+        for (size_t i = 0; i < timedDestroys_.size();) {
+            TimedDestroy& d = timedDestroys_[i];
+            Object* o = d.target.Get();
+            if (!o) {
+                timedDestroys_.erase(timedDestroys_.begin() + static_cast<std::ptrdiff_t>(i));
+            } else if (d.due <= now + 1e-9) {
+                timedDestroys_.erase(timedDestroys_.begin() + static_cast<std::ptrdiff_t>(i));
+                QueueDestroy(o, 0.0f);
+            } else {
+                ++i;
+            }
+        }
+    }
+    // OnDestroy may destroy more; a bounded number of rounds.
+    for (int round = 0; !destroyQueue_.empty() && round < 16; ++round) {
+        std::vector<Object*> batch;
+        batch.swap(destroyQueue_);
+        DestroyBatch(batch);
+    }
+}
+
+void Engine::DestroyBatch(std::vector<Object*>& batch) {
+    // Resolve through the table: an entry may have been freed with its parent.
+    std::vector<GameObject*> objects;
+    std::vector<Component*> lone;
+    std::vector<ObjectId> ids;
+    ids.reserve(batch.size());
+    for (Object* o : batch) ids.push_back(o->GetObjectId());
+    for (ObjectId id : ids) {
+        Object* o = ObjectTable::Resolve(id);
+        if (!o) continue;
+        if (auto* go = dynamic_cast<GameObject*>(o)) {
+            if (go->dying_) continue;
+            size_t from = objects.size();
+            CollectSubtree(go, objects);
+            for (size_t i = from; i < objects.size(); ++i) {
+                objects[i]->dying_ = true;
+                objects[i]->destroying_ = true;
+            }
+        } else if (auto* c = dynamic_cast<Component*>(o)) {
+            c->destroying_ = true;
+            lone.push_back(c);
+        }
+    }
+    auto disable = [&](Component* c) {
+        c->destroying_ = true;
+        if (!c->enabledState_) return;
+        c->enabledState_ = false;
+        update_.Remove(c);
+        fixedUpdate_.Remove(c);
+        lateUpdate_.Remove(c);
+        if (auto* b = dynamic_cast<Behaviour*>(c)) StopAllCoroutines(b);
+        c->OnDisable();
+    };
+    auto destroy = [&](Component* c) {
+        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            StopAllCoroutines(b);
+            CancelDelayedCalls(b, nullptr);
+        }
+        if (!c->awoken_ || c->destroyed_) return;
+        c->destroyed_ = true;
+        c->OnDestroy();
+    };
+    // Every OnDisable of the batch, then every OnDestroy.
+    for (GameObject* g : objects)
+        for (size_t i = 0; i < g->components_.size(); ++i) disable(g->components_[i].get());
+    for (Component* c : lone) disable(c);
+    for (GameObject* g : objects)
+        for (size_t i = 0; i < g->components_.size(); ++i) destroy(g->components_[i].get());
+    for (Component* c : lone) destroy(c);
+
+    for (Component* c : lone) {
+        GameObject* g = c->gameObject_;
+        if (g->dying_) continue;
+        auto& v = g->components_;
+        auto it = std::find_if(v.begin(), v.end(), [&](const auto& p) { return p.get() == c; });
+        if (it != v.end()) v.erase(it);
+    }
+    if (objects.empty()) return;
+    // Unhook subtree roots from surviving parents, then free per scene in one pass.
+    std::vector<Scene*> scenes;
+    for (GameObject* g : objects) {
+        Transform* t = g->transform();
+        if (t->parent() && !t->parent()->gameObject()->dying_) {
+            auto& siblings = t->parent()->children_;
+            siblings.erase(std::find(siblings.begin(), siblings.end(), t));
+            t->parent_ = nullptr;
+        }
+        if (std::find(scenes.begin(), scenes.end(), g->scene_) == scenes.end()) scenes.push_back(g->scene_);
+    }
+    for (Scene* s : scenes) {
+        std::erase_if(s->roots_, [](GameObject* g) { return g->dying_; });
+        std::erase_if(s->objects_, [](const std::unique_ptr<GameObject>& g) { return g->dying_; });
+        for (size_t k = 0; k < s->objects_.size(); ++k) s->objects_[k]->sceneIndex_ = k;
+    }
+}
+
+void Engine::MakePersistent(GameObject* go) {
+    if (!persistentScene_) persistentScene_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    if (go->scene_ == persistentScene_.get()) return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(go, subtree);
+    for (GameObject* g : subtree) {
+        Scene* from = g->scene_;
+        auto owned = from->Release(g);
+        if (owned) persistentScene_->Adopt(std::move(owned));
+    }
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::DoSceneLoad() {
+    int index = pendingScene_;
+    pendingScene_ = -1;
+    if (activeScene_) {
+        std::vector<Object*> batch;
+        for (GameObject* r : activeScene_->GetRootGameObjects()) batch.push_back(r);
+        DestroyBatch(batch);
+        activeScene_.reset();
+    }
+    BuildScene(index);
+}
+
+void Engine::BuildScene(int buildIndex) {
+    const SceneEntry* entry = SceneManager::GetBuildEntry(buildIndex);
+    activeScene_ = std::make_unique<Scene>(entry ? entry->name : "Missing", buildIndex);
+    Time::state().levelLoadTime = Time::state().time;
+    if (entry && entry->build) {
+        ConstructionScope scope;
+        if (!entry->build(*activeScene_)) Debug::LogError(Str("Scene '", entry->name, "' was built with errors"));
+    }
+    ++scenesLoaded_;
+    ForEachSystem([&](EngineSystem& s) { s.SceneLoaded(*activeScene_); });
+    auto listeners = sceneListeners_;
+    for (auto& [h, f] : listeners) f(*activeScene_);
+}
+
+int Engine::sceneLoadedListener(std::function<void(Scene&)> f) {
+    int h = nextListener_++;
+    sceneListeners_.emplace_back(h, std::move(f));
+    return h;
+}
+
+void Engine::removeSceneLoadedListener(int handle) {
+    std::erase_if(sceneListeners_, [&](const auto& p) { return p.first == handle; });
+}
+
+// ---------------------------------------------------------------- application
+
+template <class F>
+void Engine::ForEachComponent(F&& f) {
+    std::vector<Ref<Component>> all;
+    for (Scene* s : {activeScene_.get(), persistentScene_.get()}) {
+        if (!s) continue;
+        for (const auto& o : s->objects())
+            for (const auto& c : o->components()) all.emplace_back(c.get());
+    }
+    for (auto& r : all)
+        if (Component* c = r.Get()) f(c);
+}
+
+void Engine::Quit() {
+    if (quitSent_) return;
+    quitSent_ = true;
+    ForEachComponent([](Component* c) {
+        if (c->isActiveAndEnabled()) c->OnApplicationQuit();
+    });
+}
+
+void Engine::SetPaused(bool paused) {
+    ForEachComponent([paused](Component* c) {
+        if (c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+    });
+}
+
+}  // namespace heft

@@ -1,0 +1,39 @@
+#pragma once
+#include <cmath>
+
+#include "engine/math/Vector3.h"
+
+namespace heft {
+
+struct Vector4 {
+    float x = 0.0f, y = 0.0f, z = 0.0f, w = 0.0f;
+
+    constexpr Vector4() = default;
+    constexpr Vector4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+    constexpr Vector4(Vector3 v, float w_) : x(v.x), y(v.y), z(v.z), w(w_) {}
+    constexpr explicit operator Vector3() const { return {x, y, z}; }
+
+    float operator[](int i) const { return i == 0 ? x : (i == 1 ? y : (i == 2 ? z : w)); }
+    float& operator[](int i) { return i == 0 ? x : (i == 1 ? y : (i == 2 ? z : w)); }
+
+    constexpr Vector4 operator+(Vector4 o) const { return {x + o.x, y + o.y, z + o.z, w + o.w}; }
+    constexpr Vector4 operator-(Vector4 o) const { return {x - o.x, y - o.y, z - o.z, w - o.w}; }
+    constexpr Vector4 operator-() const { return {-x, -y, -z, -w}; }
+    constexpr Vector4 operator*(float s) const { return {x * s, y * s, z * s, w * s}; }
+    constexpr Vector4 operator/(float s) const { return {x / s, y / s, z / s, w / s}; }
+    bool operator==(Vector4 o) const { return (*this - o).sqrMagnitude() < 9.99999944e-11f; }
+    bool operator!=(Vector4 o) const { return !(*this == o); }
+
+    float sqrMagnitude() const { return x * x + y * y + z * z + w * w; }
+    float magnitude() const { return std::sqrt(sqrMagnitude()); }
+    Vector4 normalized() const {
+        float m = magnitude();
+        return m > 1e-5f ? *this / m : Vector4{};
+    }
+    static float Dot(Vector4 a, Vector4 b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static Vector4 Lerp(Vector4 a, Vector4 b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
+};
+
+inline constexpr Vector4 operator*(float s, Vector4 v) { return v * s; }
+
+}  // namespace heft
