@@ -37,7 +37,8 @@ void Suspend(Coroutine::Handle h, WaitKind kind, double param, Delegate<bool()> 
     if (!r) return;
     r->current = h;
     r->wait = kind;
-    r->suspendedFrame = Time::frameCount();
+    // Suspended between frames counts as the frame before the next one.
+    r->suspendedFrame = Time::state().inFrame ? Time::frameCount() : Time::frameCount() - 1;
     r->whileMode = false;
     const Time::State& t = Time::state();
     switch (kind) {

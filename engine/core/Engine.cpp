@@ -207,6 +207,7 @@ void Engine::Step(float realDeltaTime) {
     t.time += t.deltaTime;
     t.unscaledTime += unscaled;
     t.realtime += std::max(realDeltaTime, 0.0f);
+    t.inFrame = true;
 
     ForEachSystem([](EngineSystem& s) { s.FrameBegin(); });
 
@@ -233,6 +234,7 @@ void Engine::Step(float realDeltaTime) {
     ProcessDestroys();
     if (pendingScene_ >= 0) DoSceneLoad();
     ForEachSystem([](EngineSystem& s) { s.FrameEnd(); });
+    t.inFrame = false;
     ++t.frameCount;
 }
 

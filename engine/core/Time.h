@@ -30,6 +30,7 @@ public:
         float fixedDeltaTime = 0.02f, timeScale = 1.0f, maximumDeltaTime = 1.0f / 3.0f;
         int frameCount = 0;
         bool inFixedTimeStep = false;
+        bool inFrame = false;  // between the start and the end of Engine::Step
     };
     static State& state();
     static void Reset();

@@ -1,0 +1,196 @@
+// Lifecycle order across create, activate, deactivate and destroy.
+#include "engine/core/Behaviour.h"
+#include "tests/support/TestWorld.h"
+
+namespace heft::test {
+namespace {
+
+Journal* g_journal = nullptr;
+
+class Probe : public Behaviour {
+public:
+    std::string tagName = "p";
+    void Log(const char* hook) { g_journal->Add(tagName + "." + hook); }
+    void Awake() override { Log("Awake"); if (onAwake) onAwake(this); }
+    void OnEnable() override { Log("OnEnable"); }
+    void Start() override { Log("Start"); }
+    void Update() override { Log("Update"); if (onUpdate) onUpdate(this); }
+    void OnDisable() override { Log("OnDisable"); }
+    void OnDestroy() override { Log("OnDestroy"); }
+    Delegate<void(Probe*)> onAwake;
+    Delegate<void(Probe*)> onUpdate;
+};
+
+class LifecycleTest : public TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        g_journal = &journal;
+    }
+    void TearDown() override {
+        TestWorld::TearDown();
+        g_journal = nullptr;
+    }
+    Probe* AddProbe(GameObject* go, const std::string& tag) {
+        auto* p = go->AddComponent<Probe>();
+        p->tagName = tag;
+        return p;
+    }
+    Journal journal;
+};
+
+TEST_F(LifecycleTest, CreateStartUpdateDestroyInOrder) {
+    GameObject* go = Make("a");
+    // Hooks at creation use the default tag; rename before stepping.
+    go->AddComponent<Probe>();
+    EXPECT_EQ(journal.Joined(), "p.Awake p.OnEnable");
+    journal.Clear();
+    Step();
+    EXPECT_EQ(journal.Joined(), "p.Start p.Update");
+    journal.Clear();
+    Object::Destroy(go);
+    EXPECT_EQ(journal.Joined(), "") << "Destroy is deferred to the end of the frame";
+    Step();
+    EXPECT_EQ(journal.Joined(), "p.OnDisable p.OnDestroy") << "no Update after Destroy was called";
+}
+
+TEST_F(LifecycleTest, InactiveObjectAwakensOnFirstActivation) {
+    GameObject* parent = Make("parent");
+    parent->SetActive(false);
+    GameObject* child = Make("child", parent->transform());
+    AddProbe(child, "c");
+    EXPECT_EQ(journal.Joined(), "") << "no Awake while the hierarchy is inactive";
+    Step();
+    EXPECT_EQ(journal.Joined(), "");
+    parent->SetActive(true);
+    EXPECT_EQ(journal.Joined(), "c.Awake c.OnEnable");
+    journal.Clear();
+    Step();
+    EXPECT_EQ(journal.Joined(), "c.Start c.Update");
+    journal.Clear();
+    parent->SetActive(false);
+    EXPECT_EQ(journal.Joined(), "c.OnDisable");
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    journal.Clear();
+    Step();
+    EXPECT_EQ(journal.Joined(), "") << "inactive objects get no Update";
+    parent->SetActive(true);
+    Step();
+    EXPECT_EQ(journal.Joined(), "c.OnEnable c.Update") << "Start runs once only";
+}
+
+TEST_F(LifecycleTest, EnabledFlagTogglesEnableAndDisable) {
+    GameObject* go = Make("a");
+    Probe* p = AddProbe(go, "a");
+    Step();
+    journal.Clear();
+    p->SetEnabled(false);
+    p->SetEnabled(false);
+    Step();
+    p->SetEnabled(true);
+    Step();
+    EXPECT_EQ(journal.Joined(), "a.OnDisable a.OnEnable a.Update");
+}
+
+TEST_F(LifecycleTest, DisabledBeforeStartStartsWhenEnabled) {
+    GameObject* go = Make("a");
+    Probe* p = AddProbe(go, "a");
+    p->SetEnabled(false);
+    Step(2);
+    journal.Clear();
+    p->SetEnabled(true);
+    Step();
+    EXPECT_EQ(journal.Joined(), "a.OnEnable a.Start a.Update");
+}
+
+TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrameBeforeItsUpdate) {
+    GameObject* spawner = Make("spawner");
+    Probe* s = AddProbe(spawner, "s");
+    journal.Clear();
+    bool spawned = false;
+    s->onUpdate = [&](Probe*) {
+        if (spawned) return;
+        spawned = true;
+        GameObject* n = GameObject::Create("n");
+        auto* p = n->AddComponent<Probe>();
+        p->tagName = "n";
+    };
+    Step();
+    EXPECT_EQ(journal.Joined(), "s.Start s.Update p.Awake p.OnEnable");
+    journal.Clear();
+    Step();
+    EXPECT_EQ(journal.Joined(), "n.Start s.Update n.Update");
+}
+
+TEST_F(LifecycleTest, DestroyedDuringOwnAwakeGetsNoStartOrUpdate) {
+    GameObject* g = nullptr;
+    {
+        Engine::ConstructionScope scope;  // sets the callback before Awake runs
+        g = Make("g");
+        Probe* k = AddProbe(g, "k");
+        k->onAwake = [](Probe* me) { Object::Destroy(me->gameObject()); };
+    }
+    Ref<GameObject> ref = g;
+    EXPECT_TRUE(ref) << "still there until the end of the frame";
+    Step();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(journal.Joined(), "k.Awake k.OnEnable k.OnDisable k.OnDestroy");
+}
+
+TEST_F(LifecycleTest, BatchGetsEveryDisableBeforeAnyDestroy) {
+    GameObject* root = Make("root");
+    AddProbe(root, "root");
+    GameObject* child = Make("child", root->transform());
+    AddProbe(child, "child");
+    Step();
+    journal.Clear();
+    Object::Destroy(root);
+    Step();
+    EXPECT_EQ(journal.Joined(), "root.OnDisable child.OnDisable root.OnDestroy child.OnDestroy");
+    EXPECT_EQ(engine->activeScene()->objectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, DestroyComponentOnlyKeepsObject) {
+    GameObject* go = Make("a");
+    Probe* p = AddProbe(go, "a");
+    Step();
+    journal.Clear();
+    Object::Destroy(p);
+    EXPECT_EQ(go->GetComponent<Probe>(), nullptr) << "a component being destroyed is not found";
+    Step();
+    EXPECT_EQ(journal.Joined(), "a.OnDisable a.OnDestroy");
+    EXPECT_NE(Ref<GameObject>(go).Get(), nullptr);
+    EXPECT_EQ(go->components().size(), 1u);
+}
+
+TEST_F(LifecycleTest, TimedDestroyWaitsScaledSeconds) {
+    GameObject* go = Make("a");
+    Ref<GameObject> ref = go;
+    Object::Destroy(go, 0.5f);
+    StepSeconds(0.45f);
+    EXPECT_TRUE(ref);
+    Step(4);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, DestroyImmediateRunsHooksAtOnce) {
+    GameObject* go = Make("a");
+    AddProbe(go, "a");
+    Ref<GameObject> ref = go;
+    journal.Clear();
+    Object::DestroyImmediate(go);
+    EXPECT_EQ(journal.Joined(), "a.OnDisable a.OnDestroy");
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, TransformCannotBeDestroyed) {
+    GameObject* go = Make("a");
+    Object::Destroy(go->transform());
+    Step();
+    EXPECT_TRUE(Ref<GameObject>(go));
+    EXPECT_TRUE(LogContains("not allowed"));
+}
+
+}  // namespace
+}  // namespace heft::test
