@@ -16,13 +16,7 @@ void Behaviour::SetEnabled(bool value) {
 void Behaviour::InvokeKeyed(MethodKey key, Action action, float seconds, float repeatRate) {
     Engine* e = Engine::current();
     if (!e || IsDestroying()) return;
-    Engine::DelayedCall call;
-    call.owner = this;
-    call.key = key;
-    call.action = std::move(action);
-    call.due = Time::state().time + (seconds > 0.0f ? seconds : 0.0f);
-    call.repeat = repeatRate;
-    e->AddDelayedCall(std::move(call));
+    e->AddDelayedCall(this, key, std::move(action), Time::state().time + (seconds > 0.0f ? seconds : 0.0f), repeatRate);
 }
 
 void Behaviour::CancelInvoke() {

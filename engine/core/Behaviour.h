@@ -87,7 +87,9 @@ private:
     void CancelKeyed(MethodKey key);
     bool IsInvokingKeyed(MethodKey key) const;
 
+    friend class Engine;
     bool enabled_ = true;
+    int32_t invokeHead_ = -1;  // this behaviour's pending delayed calls (engine slots)
 };
 
 }  // namespace heft

@@ -46,7 +46,7 @@ void PhaseList::Compact() {
 Engine::Engine() {
     current_ = this;
     Time::Reset();
-    delayed_.reserve(256);
+    calls_.reserve(256);
     routines_.reserve(256);
     startQueue_.reserve(256);
     startWork_.reserve(256);
@@ -260,52 +260,110 @@ void Engine::RunFixedSteps() {
 
 // ---------------------------------------------------------------- delayed calls
 
-void Engine::AddDelayedCall(DelayedCall call) { delayed_.push_back(std::move(call)); }
+void Engine::AddDelayedCall(Behaviour* owner, Behaviour::MethodKey key, Action action, double due, float repeat) {
+    int32_t slot;
+    if (!freeCalls_.empty()) {
+        slot = freeCalls_.back();
+        freeCalls_.pop_back();
+    } else {
+        slot = static_cast<int32_t>(calls_.size());
+        calls_.emplace_back();
+    }
+    DelayedCall& d = calls_[static_cast<size_t>(slot)];
+    d.owner = owner;
+    d.key = key;
+    d.action = std::move(action);
+    d.due = due;
+    d.repeat = repeat;
+    d.live = true;
+    d.prev = callTail_;
+    d.next = -1;
+    if (callTail_ >= 0) calls_[static_cast<size_t>(callTail_)].next = slot;
+    else callHead_ = slot;
+    callTail_ = slot;
+    d.ownerPrev = -1;
+    d.ownerNext = owner->invokeHead_;
+    if (owner->invokeHead_ >= 0) calls_[static_cast<size_t>(owner->invokeHead_)].ownerPrev = slot;
+    owner->invokeHead_ = slot;
+}
+
+void Engine::UnlinkOwner(Behaviour* owner, int32_t slot) {
+    DelayedCall& d = calls_[static_cast<size_t>(slot)];
+    if (d.ownerPrev >= 0) calls_[static_cast<size_t>(d.ownerPrev)].ownerNext = d.ownerNext;
+    else if (owner) owner->invokeHead_ = d.ownerNext;
+    if (d.ownerNext >= 0) calls_[static_cast<size_t>(d.ownerNext)].ownerPrev = d.ownerPrev;
+    d.ownerPrev = d.ownerNext = -1;
+}
+
+void Engine::FreeCall(int32_t slot) {
+    DelayedCall& d = calls_[static_cast<size_t>(slot)];
+    if (d.prev >= 0) calls_[static_cast<size_t>(d.prev)].next = d.next;
+    else callHead_ = d.next;
+    if (d.next >= 0) calls_[static_cast<size_t>(d.next)].prev = d.prev;
+    else callTail_ = d.prev;
+    d.prev = d.next = -1;
+    d.action.Reset();
+    d.owner = nullptr;
+    freeCalls_.push_back(slot);
+}
 
 void Engine::CancelDelayedCalls(const Behaviour* owner, const Behaviour::MethodKey* key) {
-    for (auto& d : delayed_) {
-        if (d.cancelled || d.owner.Get() != owner) continue;
-        if (key && !(d.key == *key)) continue;
-        d.cancelled = true;
-        ++delayedDead_;
+    auto* o = const_cast<Behaviour*>(owner);
+    for (int32_t s = o->invokeHead_; s >= 0;) {
+        DelayedCall& d = calls_[static_cast<size_t>(s)];
+        int32_t next = d.ownerNext;
+        if (!key || d.key == *key) {
+            d.live = false;
+            UnlinkOwner(o, s);
+            // The call list is being walked by the pass: free after it.
+            if (inCallPass_) deadCalls_.push_back(s);
+            else FreeCall(s);
+        }
+        s = next;
     }
 }
 
 bool Engine::HasDelayedCalls(const Behaviour* owner, const Behaviour::MethodKey* key) const {
-    for (const auto& d : delayed_) {
-        if (d.cancelled || d.owner.Get() != owner) continue;
-        if (key && !(d.key == *key)) continue;
-        return true;
+    for (int32_t s = owner->invokeHead_; s >= 0; s = calls_[static_cast<size_t>(s)].ownerNext) {
+        const DelayedCall& d = calls_[static_cast<size_t>(s)];
+        if (d.live && (!key || d.key == *key)) return true;
     }
     return false;
 }
 
 void Engine::RunDelayedCalls() {
+    if (callHead_ < 0) return;
     const double now = Time::state().time;
-    const size_t n = delayed_.size();  // calls added now wait for the next pass
-    for (size_t i = 0; i < n; ++i) {
-        DelayedCall& d = delayed_[i];
-        if (d.cancelled) continue;
-        Behaviour* owner = d.owner.Get();
-        if (!owner || owner->IsDestroying()) {
-            d.cancelled = true;
-            ++delayedDead_;
-            continue;
+    const int32_t last = callTail_;  // calls added now wait for the next pass
+    inCallPass_ = true;
+    for (int32_t s = callHead_; s >= 0;) {
+        const bool isLast = s == last;
+        DelayedCall* d = &calls_[static_cast<size_t>(s)];
+        if (d->live && d->due <= now) {
+            Behaviour* owner = d->owner.Get();
+            if (!owner || owner->IsDestroying()) {
+                d->live = false;
+                UnlinkOwner(owner, s);
+                deadCalls_.push_back(s);
+            } else {
+                Action action = d->action;
+                if (d->repeat > 0.0f) {
+                    d->due += d->repeat;
+                } else {
+                    d->live = false;  // IsInvoking is false inside the call
+                    UnlinkOwner(owner, s);
+                    deadCalls_.push_back(s);
+                }
+                action();
+                d = &calls_[static_cast<size_t>(s)];  // the pool may have grown
+            }
         }
-        if (d.due > now) continue;
-        Action action = d.action;
-        if (d.repeat > 0.0f) {
-            d.due += d.repeat;
-        } else {
-            d.cancelled = true;
-            ++delayedDead_;
-        }
-        action();
+        if (isLast) break;
+        s = d->next;
     }
-    if (delayedDead_ > 0) {
-        std::erase_if(delayed_, [](const DelayedCall& d) { return d.cancelled; });
-        delayedDead_ = 0;
-    }
+    inCallPass_ = false;
+    for (int32_t s : deadCalls_) FreeCall(s);
+    deadCalls_.clear();
 }
 
 // ---------------------------------------------------------------- coroutines

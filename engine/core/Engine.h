@@ -110,15 +110,19 @@ public:
     void RequestSceneLoad(int buildIndex);
     bool sceneLoadPending() const { return pendingScene_ >= 0; }
 
+    // Delayed calls live in a slot pool: a list in call order for the pass and one list
+    // per owner for cancel and look-up, so neither scans every pending call.
     struct DelayedCall {
         Ref<Behaviour> owner;
         Behaviour::MethodKey key;
         Action action;
         double due = 0;
         float repeat = -1;
-        bool cancelled = false;
+        bool live = false;
+        int32_t prev = -1, next = -1;            // call order
+        int32_t ownerPrev = -1, ownerNext = -1;  // the owner's calls
     };
-    void AddDelayedCall(DelayedCall call);
+    void AddDelayedCall(Behaviour* owner, Behaviour::MethodKey key, Action action, double due, float repeat);
     void CancelDelayedCalls(const Behaviour* owner, const Behaviour::MethodKey* key);
     bool HasDelayedCalls(const Behaviour* owner, const Behaviour::MethodKey* key) const;
 
@@ -166,8 +170,13 @@ private:
     std::vector<Ref<Component>> startQueue_, startWork_;
     std::vector<Object*> destroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;
-    std::vector<DelayedCall> delayed_;
-    size_t delayedDead_ = 0;
+    void UnlinkOwner(Behaviour* owner, int32_t slot);
+    void FreeCall(int32_t slot);
+    std::vector<DelayedCall> calls_;
+    std::vector<int32_t> freeCalls_;
+    std::vector<int32_t> deadCalls_;
+    int32_t callHead_ = -1, callTail_ = -1;
+    bool inCallPass_ = false;
     std::vector<std::unique_ptr<CoroutineRecord>> routines_;
     std::vector<std::unique_ptr<CoroutineRecord>> freeRoutines_;
     uint32_t nextRoutineId_ = 1;
