@@ -194,3 +194,38 @@ TEST_F(LifecycleTest, TransformCannotBeDestroyed) {
 
 }  // namespace
 }  // namespace heft::test
+
+namespace heft::test {
+namespace {
+
+class AppHooks : public Behaviour {
+public:
+    std::vector<std::string>* out = nullptr;
+    void OnApplicationPause(bool paused) override { out->push_back(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { out->push_back("quit"); }
+};
+
+TEST_F(TestWorld, ApplicationPauseAndQuitReachActiveBehavioursOnce) {
+    std::vector<std::string> seen, off;
+    auto* on = Make("on")->AddComponent<AppHooks>();
+    on->out = &seen;
+    auto* disabled = Make("off")->AddComponent<AppHooks>();
+    disabled->out = &off;
+    disabled->SetEnabled(false);
+    engine->SetPaused(true);
+    engine->SetPaused(false);
+    engine->Quit();
+    engine->Quit();
+    EXPECT_EQ(seen, (std::vector<std::string>{"pause", "resume", "quit"}));
+    EXPECT_TRUE(off.empty());
+}
+
+TEST_F(TestWorld, LogLinesCarryTheFrameNumber) {
+    Step(3);
+    Debug::LogWarning("careful");
+    ASSERT_FALSE(logLines().empty());
+    EXPECT_EQ(logLines().back(), "[3] warning: careful");
+}
+
+}  // namespace
+}  // namespace heft::test

@@ -134,8 +134,7 @@ TEST_F(TimeTest, DelayedCallsSurviveDisableButNotDestroy) {
     bool lambdaRan = false;
     c->Invoke([&lambdaRan] { lambdaRan = true; }, 0.1f);
     Object::Destroy(c->gameObject());
-    StepSeconds(0.5f);
-    EXPECT_EQ(c->fired, 1);
+    StepSeconds(0.5f);  // the method call would touch freed memory (the sanitizer build catches it)
     EXPECT_FALSE(lambdaRan);
     EXPECT_EQ(engine->activeScene()->objectCount(), 0u);
 }
