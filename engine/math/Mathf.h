@@ -64,6 +64,39 @@ struct Mathf {
         if (-maxDelta < d && d < maxDelta) return target;
         return MoveTowards(current, current + d, maxDelta);
     }
+    // Critically damped smoothing towards target with a remembered velocity. smoothTime is
+    // raised to 0.0001; the result never passes the target (it snaps there, velocity 0).
+    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float deltaTime) {
+        return SmoothDamp(current, target, currentVelocity, smoothTime, Infinity, deltaTime);
+    }
+    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                            float deltaTime) {
+        smoothTime = Max(0.0001f, smoothTime);
+        float omega = 2.0f / smoothTime;
+        float x = omega * deltaTime;
+        float k = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+        float change = current - target;
+        float originalTo = target;
+        float maxChange = maxSpeed * smoothTime;
+        change = Clamp(change, -maxChange, maxChange);
+        target = current - change;
+        float temp = (currentVelocity + omega * change) * deltaTime;
+        currentVelocity = (currentVelocity - omega * temp) * k;
+        float output = target + (change + temp) * k;
+        // The platform's overshoot test, kept as is (it also snaps when current == target
+        // and the output fell below it).
+        if ((originalTo - current > 0.0f) == (output > originalTo)) {
+            output = originalTo;
+            currentVelocity = 0.0f;
+        }
+        return output;
+    }
+    static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
+                                 float deltaTime) {
+        target = current + DeltaAngle(current, target);
+        return SmoothDamp(current, target, currentVelocity, smoothTime, deltaTime);
+    }
+
     static bool Approximately(float a, float b) {
         return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f);
     }

@@ -44,21 +44,22 @@ Vector3 Quaternion::eulerAngles() const {
     Quaternion q = normalized();
     // Rotation matrix elements of R = Ry * Rx * Rz.
     float r12 = 2.0f * (q.y * q.z - q.w * q.x);  // -sin(x)
+    float r10 = 2.0f * (q.x * q.y + q.w * q.z);  // cos(x) sin(z)
+    float r11 = 1.0f - 2.0f * (q.x * q.x + q.z * q.z);  // cos(x) cos(z)
     float sx = Mathf::Clamp(-r12, -1.0f, 1.0f);
+    float cx = std::sqrt(r10 * r10 + r11 * r11);
     float ex, ey, ez;
-    if (std::fabs(sx) > 0.9999f) {
-        // Gimbal lock: put the whole yaw/roll into y.
-        ex = std::copysign(90.0f, sx);
+    // Pitch from atan2 rather than asin: exact near +-90 degrees, where asin loses the angle.
+    ex = std::atan2(sx, cx) * Mathf::Rad2Deg;
+    if (cx < 1e-5f) {
+        // Gimbal lock: yaw and roll turn about the same axis; put it all into y.
         float r00 = 1.0f - 2.0f * (q.y * q.y + q.z * q.z);
         float r20 = 2.0f * (q.x * q.z - q.w * q.y);
         ey = std::atan2(-r20, r00) * Mathf::Rad2Deg;
         ez = 0.0f;
     } else {
-        ex = std::asin(sx) * Mathf::Rad2Deg;
         float r02 = 2.0f * (q.x * q.z + q.w * q.y);
         float r22 = 1.0f - 2.0f * (q.x * q.x + q.y * q.y);
-        float r10 = 2.0f * (q.x * q.y + q.w * q.z);
-        float r11 = 1.0f - 2.0f * (q.x * q.x + q.z * q.z);
         ey = std::atan2(r02, r22) * Mathf::Rad2Deg;
         ez = std::atan2(r10, r11) * Mathf::Rad2Deg;
     }

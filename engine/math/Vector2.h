@@ -65,6 +65,31 @@ struct Vector2 {
         float a = Angle(from, to);
         return (from.x * to.y - from.y * to.x) >= 0.0f ? a : -a;
     }
+    static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime,
+                              float deltaTime) {
+        return SmoothDamp(current, target, velocity, smoothTime, Mathf::Infinity, deltaTime);
+    }
+    static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float maxSpeed,
+                              float deltaTime) {
+        smoothTime = Mathf::Max(0.0001f, smoothTime);
+        float omega = 2.0f / smoothTime;
+        float x = omega * deltaTime;
+        float k = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+        Vector2 change = current - target;
+        Vector2 originalTo = target;
+        float maxChange = maxSpeed * smoothTime;
+        float sq = change.sqrMagnitude();
+        if (sq > maxChange * maxChange) change = change * (maxChange / std::sqrt(sq));
+        target = current - change;
+        Vector2 temp = (velocity + change * omega) * deltaTime;
+        velocity = (velocity - temp * omega) * k;
+        Vector2 output = target + (change + temp) * k;
+        if (Dot(originalTo - current, output - originalTo) > 0.0f) {
+            output = originalTo;
+            velocity = {};
+        }
+        return output;
+    }
     static Vector2 Min(Vector2 a, Vector2 b) { return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)}; }
     static Vector2 Max(Vector2 a, Vector2 b) { return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)}; }
 };

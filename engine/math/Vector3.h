@@ -92,6 +92,13 @@ struct Vector3 {
         float a = Angle(from, to);
         return Dot(axis, Cross(from, to)) < 0.0f ? -a : a;
     }
+    // Smooth-damp per component; the overshoot test is made on the whole vector.
+    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
+                              float deltaTime) {
+        return SmoothDamp(current, target, currentVelocity, smoothTime, Mathf::Infinity, deltaTime);
+    }
+    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
+                              float maxSpeed, float deltaTime);
     static Vector3 Min(Vector3 a, Vector3 b) {
         return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
     }
@@ -101,5 +108,27 @@ struct Vector3 {
 };
 
 inline constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+
+inline Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                                   float maxSpeed, float deltaTime) {
+    smoothTime = Mathf::Max(0.0001f, smoothTime);
+    float omega = 2.0f / smoothTime;
+    float x = omega * deltaTime;
+    float k = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    Vector3 change = current - target;
+    Vector3 originalTo = target;
+    float maxChange = maxSpeed * smoothTime;
+    float sq = change.sqrMagnitude();
+    if (sq > maxChange * maxChange) change = change * (maxChange / std::sqrt(sq));
+    target = current - change;
+    Vector3 temp = (velocity + change * omega) * deltaTime;
+    velocity = (velocity - temp * omega) * k;
+    Vector3 output = target + (change + temp) * k;
+    if (Dot(originalTo - current, output - originalTo) > 0.0f) {
+        output = originalTo;
+        velocity = {};
+    }
+    return output;
+}
 
 }  // namespace heft
