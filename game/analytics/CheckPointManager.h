@@ -1,0 +1,27 @@
+#pragma once
+// Turns checkpoint names into design events "CP:<level name>-<name>".
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace heft {
+
+class Message;
+
+class CheckPointManager final : public Behaviour {
+public:
+    static Ref<CheckPointManager> instance;
+
+    static void SendCheckpoint(const std::string& name);
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnGameStarted(Message& message);
+    void SendSceneStart();
+};
+
+}  // namespace heft

@@ -1,0 +1,56 @@
+#include "game/analytics/GAEvents.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+
+namespace heft {
+
+Ref<GAEvents> GAEvents::instance;
+bool GAEvents::alreadyInitialized = false;
+
+namespace {
+GAEvents::Sender g_sender = nullptr;
+}
+
+void GAEvents::SetSender(Sender sender) { g_sender = sender; }
+
+void GAEvents::ResetStatics() {
+    instance = nullptr;
+    alreadyInitialized = false;
+}
+
+void GAEvents::AddDesignEvent(const std::string& name) {
+    GAEvents* q = instance.Get();
+    if (!q) {
+        Debug::LogWarning(Str("GAEvents: no event queue; design event dropped: ", name));
+        return;
+    }
+    q->DesignEvents.push_back(name);
+}
+
+void GAEvents::StartSendingMsgs() {
+    if (GAEvents* q = instance.Get()) q->canSendMsgs = true;
+}
+
+void GAEvents::Awake() {
+    if (alreadyInitialized) {
+        Object::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    alreadyInitialized = true;
+}
+
+void GAEvents::Update() {
+    if (!canSendMsgs) return;
+    while (!DesignEvents.empty()) {
+        if (g_sender) g_sender(DesignEvents.front());
+        DesignEvents.pop_front();
+    }
+}
+
+void GAEvents::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+}  // namespace heft

@@ -1,0 +1,112 @@
+#include "game/analytics/PavoRemoteValues.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+
+namespace heft {
+
+Ref<PavoRemoteValues> PavoRemoteValues::instance;
+
+namespace {
+RemoteVariableService* g_service = nullptr;
+PavoRemoteValues::DimensionSetter g_dimension = nullptr;
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r')) s.remove_suffix(1);
+    if (s.size() > 1 && s.front() == '+') s.remove_prefix(1);
+    return s;
+}
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    text = Trim(text);
+    if (text.empty()) return false;
+    T v{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size()) return false;
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+template <class T>
+std::string WriteNumber(T v) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
+bool UseDefaults() { return !PavoRemoteValues::instance || PavoRemoteValues::instance->ReturnDefaults || !g_service; }
+}  // namespace
+
+void PavoRemoteValues::SetService(RemoteVariableService* service) { g_service = service; }
+RemoteVariableService* PavoRemoteValues::service() { return g_service; }
+void PavoRemoteValues::SetDimensionSetter(DimensionSetter setter) { g_dimension = setter; }
+
+bool PavoRemoteValues::Get(const std::string& key, bool d) {
+    if (UseDefaults()) return d;
+    return g_service->GetBoolean(key, d);
+}
+
+std::string PavoRemoteValues::Get(const std::string& key, const std::string& d) {
+    if (UseDefaults()) return d;
+    return g_service->GetString(key, d);
+}
+
+int PavoRemoteValues::Get(const std::string& key, int d) {
+    if (UseDefaults()) return d;
+    std::string text = g_service->GetString(key, WriteNumber(d));
+    int v = d;
+    if (!ParseNumber(text, v)) {
+        Debug::LogWarning(Str("PavoRemoteValues: remote value of \"", key, "\" is not an integer (\"", text,
+                              "\"); using the default ", d));
+        return d;
+    }
+    return v;
+}
+
+float PavoRemoteValues::Get(const std::string& key, float d) {
+    if (UseDefaults()) return d;
+    std::string text = g_service->GetString(key, WriteNumber(d));
+    float v = d;
+    if (!ParseNumber(text, v)) {
+        Debug::LogWarning(Str("PavoRemoteValues: remote value of \"", key, "\" is not a number (\"", text,
+                              "\"); using the default ", WriteNumber(d)));
+        return d;
+    }
+    return v;
+}
+
+bool PavoRemoteValues::Contains(const std::string& key) {
+    // The service answers the empty text by default, so any answer counts.
+    if (!g_service) return false;
+    (void)g_service->GetString(key, "");
+    return true;
+}
+
+void PavoRemoteValues::Awake() {
+    if (instance && instance.Get() != this) {
+        Object::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    Object::DontDestroyOnLoad(gameObject());
+}
+
+void PavoRemoteValues::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+void PavoRemoteValues::OnSdkInitialized() {
+    if (!g_service) return;
+    g_service->LoadVariables();
+    // The test bucket, read directly: ReturnDefaults does not apply to it.
+    if (g_dimension) g_dimension(g_service->GetString("Bucket", ""));
+}
+
+}  // namespace heft

@@ -1,0 +1,208 @@
+#include "game/core/Msg.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace heft {
+
+Ref<Msg> Msg::instance;
+ActionList Msg::CustomStart;
+std::vector<MessagePtr> Msg::savedMessages;
+
+namespace {
+constexpr std::string_view kNoType = "MessagingSystem: AttackListener failed due to having no message type specified";
+Msg::DeliveryListener& deliveryListener() {
+    static Msg::DeliveryListener l;
+    return l;
+}
+}  // namespace
+
+Msg* Msg::Current() {
+    Msg* bus = instance.Get();
+    if (!bus || bus->IsDestroying() || bus->closed_) return nullptr;
+    return bus;
+}
+
+void Msg::ResetStatics() {
+    instance = nullptr;
+    CustomStart.Clear();
+    savedMessages.clear();
+    deliveryListener() = nullptr;
+}
+
+void Msg::SetDeliveryListener(DeliveryListener listener) { deliveryListener() = std::move(listener); }
+
+std::vector<Msg::MessageHandleDelegate>& Msg::Entry(std::string_view typeName) {
+    auto it = listenerDict_.find(typeName);
+    if (it == listenerDict_.end()) it = listenerDict_.emplace(std::string(typeName), std::vector<MessageHandleDelegate>{}).first;
+    return it->second;
+}
+
+int Msg::HandlerCount(std::string_view typeName) const {
+    auto it = listenerDict_.find(typeName);
+    return it == listenerDict_.end() ? -1 : static_cast<int>(it->second.size());
+}
+
+void Msg::AddListener(const MessageType* type, const MessageHandleDelegate& handler) {
+    if (!type) {
+        Debug::Log(kNoType);
+        return;
+    }
+    AddListener(type->name, handler);
+}
+
+void Msg::RemoveListener(const MessageType* type, const MessageHandleDelegate& handler) {
+    if (!type) {
+        Debug::Log(kNoType);
+        return;
+    }
+    RemoveListener(type->name, handler);
+}
+
+void Msg::AddListener(std::string_view typeName, const MessageHandleDelegate& handler) {
+    if (typeName.empty()) {
+        Debug::Log(kNoType);
+        return;
+    }
+    Msg* bus = instance.Get();
+    if (!bus) {
+        Debug::LogWarning(Str("MessagingSystem: no bus to register a handler for ", typeName));
+        return;
+    }
+    auto& list = bus->Entry(typeName);
+    for (const auto& h : list)
+        if (h == handler) return;
+    list.push_back(handler);
+}
+
+void Msg::RemoveListener(std::string_view typeName, const MessageHandleDelegate& handler) {
+    if (typeName.empty()) {
+        Debug::Log(kNoType);
+        return;
+    }
+    Msg* bus = instance.Get();
+    if (!bus) return;
+    auto& list = bus->Entry(typeName);
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (*it == handler) {
+            list.erase(it);
+            return;
+        }
+}
+
+void Msg::SaveMessage(const MessagePtr& message) {
+    for (const auto& m : savedMessages)
+        if (m == message) return;
+    savedMessages.push_back(message);
+}
+
+void Msg::QueueMsg(const MessagePtr& message) {
+    if (!message) return;
+    Msg* bus = Current();
+    if (!bus) {
+        SaveMessage(message);
+        return;
+    }
+    if (bus->listenerDict_.find(message->type) == bus->listenerDict_.end()) return;  // nobody ever listened here
+    bus->Push(message);
+}
+
+void Msg::FireMsg(const MessagePtr& message) {
+    if (!message) return;
+    Msg* bus = Current();
+    if (!bus) {
+        SaveMessage(message);
+        return;
+    }
+    if (bus->listenerDict_.find(message->type) == bus->listenerDict_.end()) return;
+    bus->TriggerMessage(*message);
+}
+
+void Msg::TriggerMessage(Message& message) {
+    auto it = listenerDict_.find(message.type);
+    if (it == listenerDict_.end()) {
+        Debug::Log(Str("Messaging System: Message (", message.type, ") has no listeners"));
+        return;
+    }
+    if (auto& l = deliveryListener()) l(message);
+    // Map nodes are stable, so the list survives new keys being added meanwhile; it is
+    // re-read on every step because handlers may add or remove entries.
+    auto& list = it->second;
+    for (size_t i = 0; i < list.size(); ++i) {
+        MessageHandleDelegate h = list[i];  // a copy: the list may grow under the call
+        if (h) h(message);
+    }
+}
+
+void Msg::Push(const MessagePtr& m) {
+    if (count_ == ring_.size()) {
+        std::vector<MessagePtr> grown(ring_.empty() ? 64 : ring_.size() * 2);
+        for (size_t i = 0; i < count_; ++i) grown[i] = std::move(ring_[(head_ + i) % ring_.size()]);
+        ring_ = std::move(grown);
+        head_ = 0;
+    }
+    ring_[(head_ + count_) % ring_.size()] = m;
+    ++count_;
+}
+
+MessagePtr Msg::Pop() {
+    MessagePtr m = std::move(ring_[head_]);
+    head_ = (head_ + 1) % ring_.size();
+    --count_;
+    return m;
+}
+
+void Msg::FireMessages() {
+    if (firing_) return;  // a handler asked for a drain during the drain: the loop below does it
+    firing_ = true;
+    messages.clear();
+    for (size_t i = 0; i < count_; ++i) messages.push_back(ring_[(head_ + i) % ring_.size()]->type);
+    while (count_ > 0) {
+        MessagePtr m = Pop();
+        TriggerMessage(*m);
+    }
+    firing_ = false;
+}
+
+void Msg::QueueSavedMessages() {
+    if (savedMessages.empty()) return;
+    // Handlers may save new messages while these replay (no bus for them): keep those.
+    std::vector<MessagePtr> replay;
+    replay.swap(savedMessages);
+    for (const auto& m : replay) TriggerMessage(*m);
+}
+
+const MessageType* Msg::GetType(std::string_view name) { return MessageRegistry::Find(name); }
+
+MessagePtr Msg::GetMessage(std::string_view name) {
+    const MessageType* t = GetType(name);
+    return t ? t->Create() : nullptr;
+}
+
+void Msg::Awake() { instance = this; }
+
+void Msg::OnEnable() { closed_ = false; }
+
+void Msg::Start() {
+    if (!CustomStart.empty()) CustomStart.Invoke();
+    Invoke(&Msg::QueueSavedMessages, Time::deltaTime());
+}
+
+void Msg::Update() {
+    if (count_ > 0) FireMessages();
+}
+
+void Msg::OnDisable() {
+    FireMessages();
+    closed_ = true;
+}
+
+void Msg::OnDestroy() {
+    // Anything still here arrived after the final drain: hand it to the next bus.
+    while (count_ > 0) SaveMessage(Pop());
+}
+
+void Msg::OnApplicationQuit() { FireMessages(); }
+
+}  // namespace heft

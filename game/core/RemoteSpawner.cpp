@@ -1,0 +1,103 @@
+#include "game/core/RemoteSpawner.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/SystemRandom.h"
+#include "game/analytics/PavoRemoteValues.h"
+#include "game/core/Configs.h"
+#include "game/core/GameManager.h"
+#include "game/core/Level.h"
+
+namespace heft {
+
+namespace {
+// Without the scene loader: an empty copy named like a clone, carrying its Level.
+GameObject* PlainCopy(GameObject* t) {
+    GameObject* go = GameObject::Create(t->name() + "(Clone)");
+    go->SetTag(t->tag());
+    go->transform()->SetPositionAndRotation(t->transform()->position(), t->transform()->rotation());
+    go->AddComponent<Level>();
+    return go;
+}
+RemoteSpawner::InstantiateFn g_instantiate = &PlainCopy;
+}  // namespace
+
+void RemoteSpawner::SetInstantiate(InstantiateFn fn) { g_instantiate = fn ? fn : &PlainCopy; }
+
+void RemoteSpawner::Start() { LoadLevels(); }
+
+void RemoteSpawner::LoadLevels() {
+    const int n = GameManager::CurrentLevel();
+    static const StringList kNoOrder;
+    const int index = Configs::LevelsIndex();
+    const StringList* order = &kNoOrder;
+    if (index >= 0 && index < static_cast<int>(PreDefined.size())) {
+        order = &PreDefined[size_t(index)];
+    } else {
+        Debug::LogError(Str("RemoteSpawner: PreDefined has no order ", index, " (", PreDefined.size(),
+                            " orders); choosing at random"));
+    }
+    const int orderSize = static_cast<int>(order->size());
+    if (orderSize < n) Level::SetIsRepeating(true);
+
+    std::string name = UsePredefined ? std::string() : PavoRemoteValues::Get("Level" + std::to_string(n), std::string());
+    if (name.empty() && n - 1 >= 0 && n - 1 < orderSize) name = (*order)[size_t(n - 1)];
+
+    auto it = name.empty() ? dic.end() : dic.find(name);
+    if (it == dic.end() || !it->second) {
+        SpawnRandom(n);
+        return;
+    }
+    Spawn(it->second.Get());
+}
+
+int RemoteSpawner::RandomIndex(int level, int count) {
+    if (count <= 0) return -1;
+    SystemRandom rng(level);
+    const int32_t v = rng.Next();
+    int i = static_cast<int>(static_cast<double>(v) / 2147483647.0 * static_cast<double>(count));
+    return i < count ? i : count - 1;
+}
+
+void RemoteSpawner::SpawnRandom(int level) {
+    std::vector<GameObject*> useable;
+    for (const auto& r : UseableLevels)
+        if (GameObject* g = r.Get()) useable.push_back(g);
+    if (useable.empty()) {
+        // Level data fault; the game must go on with some level.
+        GameObject* first = nullptr;
+        for (const auto& r : AllLevels)
+            if ((first = r.Get())) break;
+        if (!first) {
+            Debug::LogError(Str("RemoteSpawner: UseableLevels and AllLevels are empty; no level for level ", level));
+            return;
+        }
+        Debug::LogError(Str("RemoteSpawner: UseableLevels is empty; spawning the first of AllLevels (", first->name(), ")"));
+        Spawn(first);
+        return;
+    }
+    Spawn(useable[size_t(RandomIndex(level, static_cast<int>(useable.size())))]);
+}
+
+GameObject* RemoteSpawner::Spawn(GameObject* levelTemplate) {
+    if (!levelTemplate) return nullptr;
+    GameObject* go = g_instantiate(levelTemplate);
+    if (go) {
+        if (go->transform()->parent()) go->transform()->SetParent(nullptr);
+        go->SetActive(true);
+    }
+    spawned_ = go;
+    return go;
+}
+
+void RemoteSpawner::CheckLevels() {
+    for (const auto& r : AllLevels) {
+        GameObject* g = r.Get();
+        if (g && !dic.count(g->name())) dic[g->name()] = r;
+    }
+    for (const auto& order : PreDefined)
+        for (const auto& name : order)
+            if (!dic.count(name)) Debug::Log("Level Not Found " + name);
+}
+
+}  // namespace heft

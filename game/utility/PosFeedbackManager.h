@@ -1,0 +1,59 @@
+#pragma once
+// Pop-up praise words: a random general one, or the one of a given kind, created under
+// the content panel on request through the bus.
+#include <map>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "game/core/GameMessages.h"
+#include "game/utility/FeedBackTypes.h"
+
+namespace heft {
+
+class GameObject;
+class Transform;
+
+struct PosFeedbackManager_DoGeneralFeedBack final : Message {
+    HEFT_MESSAGE_NAME(PosFeedbackManager_DoGeneralFeedBack)
+};
+
+struct PosFeedbackManager_DoSpecificFeedBack final : Message {
+    static constexpr std::string_view TypeName = "PosFeedbackManager_DoSpecificFeedBack";
+    PosFeedbackManager_DoSpecificFeedBack() : Message(TypeName) {}
+    explicit PosFeedbackManager_DoSpecificFeedBack(FeedBackTypes t) : Message(TypeName), feedBackType(t) {}
+    FeedBackTypes feedBackType = FeedBackTypes::Strike;
+    static void Reflect(MessageFields<PosFeedbackManager_DoSpecificFeedBack>& t) {
+        t.Field("feedBackType", &PosFeedbackManager_DoSpecificFeedBack::feedBackType);
+    }
+};
+
+using FeedbackDic = std::map<FeedBackTypes, Ref<GameObject>>;
+
+class PosFeedbackManager final : public Behaviour {
+public:
+    static Ref<PosFeedbackManager> instance;
+
+    std::vector<Ref<GameObject>> generalFeedbacks;
+    FeedbackDic dictionary;
+    Ref<Transform> ContentPanel;
+
+    // How a template is copied under the panel (the scene loader's Instantiate once wired).
+    using InstantiateFn = GameObject* (*)(GameObject* original, Transform* parent);
+    static void SetInstantiate(InstantiateFn fn);
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnGeneral(Message& message);
+    void OnSpecific(PosFeedbackManager_DoSpecificFeedBack& message);
+};
+
+// Designer component: asks for the praise of its kind.
+class PosFeedback_Request final : public Behaviour {
+public:
+    FeedBackTypes feedbackType = FeedBackTypes::Strike;
+    void RequestFeedback();
+};
+
+}  // namespace heft

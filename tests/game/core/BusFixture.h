@@ -1,0 +1,65 @@
+#pragma once
+// A headless world with a bus in its scene and a clean slate of the game's statics.
+#include <string>
+#include <vector>
+
+#include "game/core/GameCoreTypes.h"
+#include "game/core/GameInput.h"
+#include "game/core/GamePrefs.h"
+#include "game/core/Msg.h"
+#include "tests/support/TestWorld.h"
+
+namespace heft::test {
+
+struct Probe_A final : Message {
+    static constexpr std::string_view TypeName = "Probe_A";
+    Probe_A() : Message(TypeName) {}
+    explicit Probe_A(int v) : Message(TypeName), value(v) {}
+    int value = 0;
+    static void Reflect(MessageFields<Probe_A>& t) { t.Field("value", &Probe_A::value); }
+};
+struct Probe_B final : Message {
+    static constexpr std::string_view TypeName = "Probe_B";
+    Probe_B() : Message(TypeName) {}
+};
+
+// Records every message it gets as "<name>:<type>" into a shared journal.
+class Recorder final : public Behaviour {
+public:
+    Journal* journal = nullptr;
+    std::string label;
+    void OnAny(Message& m) { journal->Add(label + ":" + std::string(m.type)); }
+    void OnA(Probe_A& m) { journal->Add(label + ":A" + std::to_string(m.value)); }
+};
+
+class BusWorld : public TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        ResetGameStatics();
+        RegisterGameCoreTypes();
+        MessageRegistry::Add<Probe_A>();
+        MessageRegistry::Add<Probe_B>();
+        bus = Make("Bus")->AddComponent<Msg>();
+    }
+    void TearDown() override {
+        TestWorld::TearDown();
+        ResetGameStatics();
+    }
+    static void ResetGameStatics() {
+        Msg::ResetStatics();
+        GamePrefs::DeleteAll();
+        GameInput::Reset();
+    }
+    Recorder* MakeRecorder(const std::string& label) {
+        auto* r = Make(label)->AddComponent<Recorder>();
+        r->journal = &journal;
+        r->label = label;
+        return r;
+    }
+
+    Msg* bus = nullptr;
+    Journal journal;
+};
+
+}  // namespace heft::test
