@@ -10,28 +10,118 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
 
 namespace heft::app {
 
-RunResult RunScripted(const Options& options, const RunScript& script) {
-    (void)options;
-    RunResult result;
-    auto wallStart = std::chrono::steady_clock::now();
-    Engine engine;
-    engine.CreateEmptyScene("Empty");
-    int stopAt = script.frames;
-    for (int f = 0; f < stopAt; ++f) {
-        engine.Step(script.dt);
-        ++result.frames;
-        if (engine.quitRequested()) break;
+namespace {
+
+// Writes one JSON object per line; the file stays open for the run.
+class JsonLines {
+public:
+    bool Open(const std::string& path) {
+        file_ = std::fopen(path.c_str(), "w");
+        return file_ != nullptr;
     }
-    engine.Quit();
-    result.simulatedSeconds = Time::state().time;
-    result.scenesLoaded = engine.scenesLoaded();
-    result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    return result;
-}
+    ~JsonLines() {
+        if (file_) std::fclose(file_);
+    }
+    void Write(const nlohmann::json& j) {
+        if (!file_) return;
+        std::string s = j.dump();
+        s.push_back('\n');
+        std::fwrite(s.data(), 1, s.size(), file_);
+    }
+
+private:
+    FILE* file_ = nullptr;
+};
+
+nlohmann::json ToJson(Vector3 v) { return nlohmann::json::array({v.x, v.y, v.z}); }
+
+class ScriptedRun {
+public:
+    ScriptedRun(const Options& o, const RunScript& s) : options_(o), script_(s) {}
+
+    RunResult Run() {
+        RunResult result;
+        auto wallStart = std::chrono::steady_clock::now();
+        Engine engine;
+        input_ = &engine.AddSystem<InputSystem>(0);
+        input_->SetPollSdl(false);
+        engine.CreateEmptyScene("Empty");
+        if (!options_.out.empty()) probes_.Open(options_.out + "/probes.jsonl");
+
+        size_t nextInput = 0;
+        int stopAt = script_.frames;
+        for (int frame = 0; frame < stopAt; ++frame) {
+            while (nextInput < script_.input.size() && script_.input[nextInput].frame <= frame)
+                Feed(script_.input[nextInput++]);
+            engine.Step(script_.dt);
+            ++result.frames;
+            Probe(frame);
+            if (engine.quitRequested()) break;
+        }
+        engine.Quit();
+        result.simulatedSeconds = Time::state().time;
+        result.scenesLoaded = engine.scenesLoaded();
+        result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        return result;
+    }
+
+private:
+    void Feed(const ScriptInput& in) {
+        switch (in.kind) {
+            case ScriptInput::Kind::Pointer:
+                if (in.pointer == "down") input_->InjectPointerDown(in.x, in.y);
+                else if (in.pointer == "move") input_->InjectPointerMove(in.x, in.y);
+                else input_->InjectPointerUp();
+                break;
+            case ScriptInput::Kind::Key: {
+                KeyCode k = KeyCodeFromName(in.key);
+                if (k == KeyCode::None) {
+                    Debug::LogWarning(Str("script: unknown key '", in.key, "' at frame ", in.frame));
+                    break;
+                }
+                input_->InjectKeyPress(k, in.ctrl, in.shift, in.alt);
+                break;
+            }
+            default:
+                Debug::LogWarning(Str("script: input at frame ", in.frame, " is not supported by this build yet"));
+                break;
+        }
+    }
+
+    void Probe(int frame) {
+        for (const ScriptProbe& p : script_.probes) {
+            if (frame % p.every != 0) continue;
+            GameObject* go = p.path.empty() ? nullptr : GameObject::Find(p.path);
+            nlohmann::json row = {{"frame", frame}, {"probe", p.path.empty() ? p.component : p.path}};
+            if (go) {
+                Transform* t = go->transform();
+                row["position"] = ToJson(t->position());
+                row["rotation"] = ToJson(t->eulerAngles());
+                row["scale"] = ToJson(t->lossyScale());
+                row["active"] = go->activeInHierarchy();
+            } else {
+                row["active"] = false;
+                row["missing"] = true;
+            }
+            probes_.Write(row);
+        }
+    }
+
+    const Options& options_;
+    const RunScript& script_;
+    InputSystem* input_ = nullptr;
+    JsonLines probes_;
+};
+
+}  // namespace
+
+RunResult RunScripted(const Options& options, const RunScript& script) { return ScriptedRun(options, script).Run(); }
 
 int ScriptedRunMain(const Options& options) {
     RunScript script;
