@@ -234,7 +234,7 @@ float BezierSpline::ParameterAt(float distance) const {
     float u = lo + (hi - lo) * (target / (b - a));
     for (int i = 0; i < 6; ++i) {
         float fu = Vector3::Distance(SegmentPoint(u), start) - target;
-        if (std::fabs(fu) < 1e-6f) break;
+        if (std::fabs(fu) < 1e-4f) break;  // a tenth of a millimetre
         if (fu < 0.0f) {
             lo = u;
             flo = fu;
