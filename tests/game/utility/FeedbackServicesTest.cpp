@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "engine/math/Random.h"
+#include "game/utility/CameraShaker.h"
+#include "game/utility/Vibrator.h"
+#include "tests/support/TestWorld.h"
+
+namespace heft::test {
+namespace {
+
+std::vector<std::pair<int, int64_t>> g_buzz;  // (frame, ms)
+
+class FeedbackServicesTest : public TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        g_buzz.clear();
+        SkipVibration::vibrations.clear();
+        Vibrator::SetVibrate(nullptr);  // the device vibrator, created on first use
+        DeviceHaptics::vibrate = [](int64_t ms) { g_buzz.emplace_back(Time::frameCount(), ms); };
+    }
+    void TearDown() override {
+        DeviceHaptics::vibrate = nullptr;
+        SkipVibration::vibrations.clear();
+        TestWorld::TearDown();
+    }
+};
+
+TEST_F(FeedbackServicesTest, RepeatedVibrationKeepsItsPausesThenSwitchesOff) {
+    Vibrator::Vibrate(30, 3, 0.2f);
+    GameObject* go = GameObject::Find("DelayedVibration");
+    ASSERT_NE(go, nullptr);
+    Step(60, 0.02f);
+    ASSERT_EQ(g_buzz.size(), 3u);
+    EXPECT_EQ(g_buzz[0].second, 30);
+    // 0.2 s apart at 0.02 s frames: 10 frames, give or take one for float rounding.
+    EXPECT_NEAR(g_buzz[1].first - g_buzz[0].first, 10, 1);
+    EXPECT_NEAR(g_buzz[2].first - g_buzz[1].first, 10, 1);
+    EXPECT_FALSE(go->activeSelf());
+}
+
+TEST_F(FeedbackServicesTest, SkipVibrationBuzzesEveryKthFrameAndAPooledOneRunsItsFullTimeAgain) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        g_buzz.clear();
+        Vibrator::Vibrate(40, 1.0f, 3);
+        const int first = Time::frameCount();
+        Step(90);  // 1.5 s at 60 frames per second
+        ASSERT_FALSE(g_buzz.empty());
+        EXPECT_EQ(g_buzz.front().first, first);
+        for (size_t i = 1; i < g_buzz.size(); ++i) EXPECT_EQ(g_buzz[i].first - g_buzz[i - 1].first, 3);
+        // 1 s is 60 frames (one either way for float sums): frames 1, 4, ..., 58 or 61.
+        EXPECT_NEAR(static_cast<int>(g_buzz.size()), 20, 1);
+        EXPECT_EQ(SkipVibration::vibrations.size(), 1u);
+    }
+    std::vector<SkipVibration*> all;
+    for (const auto& o : engine->activeScene()->objects())
+        if (auto* s = o->GetComponent<SkipVibration>()) all.push_back(s);
+    EXPECT_EQ(all.size(), 1u);  // the second round reused the first one
+}
+
+TEST_F(FeedbackServicesTest, VibratorCanBeSwitchedToAnotherKind) {
+    Vibrator::SetVibrate(std::make_unique<EmptyVibrator>());
+    Vibrator::Vibrate(60);
+    EXPECT_TRUE(g_buzz.empty());
+    Vibrator::SetVibrate(nullptr);
+    Vibrator::Vibrate(60);
+    EXPECT_EQ(g_buzz.size(), 1u);
+}
+
+TEST_F(FeedbackServicesTest, ANewShakeReplacesTheRunningOne) {
+    GameObject* cam = Make("Camera");
+    auto* shaker = Make("Shaker")->AddComponent<CameraShaker>();
+    shaker->CameraTransform = cam->transform();
+    CameraShaker::NormalShake();
+    Step(6);  // 0.1 s of 0.25
+    EXPECT_TRUE(shaker->shake);
+    EXPECT_LE(cam->transform()->localPosition().magnitude(), shaker->shakeMagnitude + 1e-5f);
+    CameraShaker::CustomShake(0.5f);
+    EXPECT_FLOAT_EQ(shaker->shakeDuration, 0.5f);
+    Step(25);  // 0.42 s: still shaking with the new duration
+    EXPECT_TRUE(shaker->shake);
+    Step(10);
+    EXPECT_FALSE(shaker->shake);
+    EXPECT_EQ(cam->transform()->localPosition(), Vector3::zero());
+}
+
+TEST_F(FeedbackServicesTest, ImpulseNeverKicksTowardsPositiveXOrY) {
+    auto* imp = Make("Impulse")->AddComponent<CameraImpulse>();
+    imp->ImpulseRadius = Vector3(1, 2, 3);
+    Random::InitState(5);
+    for (int i = 0; i < 200; ++i) {
+        imp->Impulse(1.5f);
+        Vector3 v = imp->impulseVector();
+        ASSERT_LE(v.x, 0.0f);
+        ASSERT_LE(v.y, 0.0f);
+        ASSERT_GE(v.z, 0.5f * 3 * 1.5f - 1e-5f);
+        ASSERT_LE(v.z, 3 * 1.5f + 1e-5f);
+        imp->ImpulseBackward(1.0f);
+        ASSERT_LT(imp->impulseVector().z, 0.0f);
+    }
+}
+
+TEST_F(FeedbackServicesTest, ImpulseKicksTheCameraAndSettlesBack) {
+    GameObject* cam = Make("Camera");
+    auto* imp = Make("Impulse")->AddComponent<CameraImpulse>();
+    imp->ImpulseTransform = cam->transform();
+    imp->ImpulseRadius = Vector3(0, 0, 1);
+    imp->ImpulseSpeed = 5;
+    imp->VelocitySpeed = 10;
+    imp->Impulse(1.0f);
+    Step(5);
+    EXPECT_GT(cam->transform()->localPosition().z, 0.0f);
+    Step(600);
+    EXPECT_NEAR(cam->transform()->localPosition().z, 0.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace heft::test
