@@ -1,0 +1,62 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+
+namespace heft {
+
+Vector2 Canvas::screenSize_{540, 960};
+
+namespace {
+std::vector<Canvas*>& Enabled() {
+    static std::vector<Canvas*> v;
+    return v;
+}
+std::vector<Canvas*>& SortedScratch() {
+    static std::vector<Canvas*> v;
+    return v;
+}
+}  // namespace
+
+void Canvas::OnEnable() { Enabled().push_back(this); }
+void Canvas::OnDisable() { std::erase(Enabled(), this); }
+
+bool Canvas::isRootCanvas() const {
+    for (Transform* t = transform()->parent(); t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) return false;
+    return true;
+}
+
+RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+const std::vector<Canvas*>& Canvas::SortedRootCanvases() {
+    auto& out = SortedScratch();
+    out.clear();
+    for (Canvas* c : Enabled())
+        if (c->isRootCanvas()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return out;
+}
+
+void Canvas::UpdateLayout() {
+    RectTransform* rt = rectTransform();
+    if (!rt) return;
+    if (renderMode == RenderMode::WorldSpace) {
+        rt->ForceUpdateRectTransforms();
+        return;
+    }
+    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
+        SetScaleFactor(scaler->ComputeScaleFactor(screenSize_));
+    Vector2 size = screenSize_ / scaleFactor_;
+    rt->SetRootRect(size, {screenSize_.x * 0.5f, screenSize_.y * 0.5f, 0}, scaleFactor_);
+}
+
+void Canvas::ForceUpdateCanvases() {
+    for (Canvas* c : SortedRootCanvases()) c->UpdateLayout();
+}
+
+}  // namespace heft

@@ -1,0 +1,48 @@
+#pragma once
+// The root of a UI hierarchy. Screen-space canvases fill the screen: their root
+// rectangle is the screen size over the scale factor and one world unit is one pixel
+// (origin bottom-left), so hit tests and drawing work in pixels. A world-space canvas
+// keeps the RectTransform its scene gives it. Canvases draw in sortingOrder (higher on top).
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Vector2.h"
+
+namespace heft {
+
+class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+
+class Canvas : public Behaviour {
+public:
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    int sortingOrder = 0;
+    // Distance of a screen-space-camera canvas in front of its camera (drawn as overlay here).
+    float planeDistance = 100.0f;
+
+    float scaleFactor() const { return scaleFactor_; }
+    // Set by the CanvasScaler each layout; a canvas without one keeps what code sets.
+    void SetScaleFactor(float s) { scaleFactor_ = s > 0.0001f ? s : 0.0001f; }
+    bool isRootCanvas() const;
+    RectTransform* rectTransform() const;
+
+    // Lays out this canvas: scaler, root rectangle, every rectangle below it.
+    void UpdateLayout();
+
+    // The screen in pixels; the renderer or the app sets it when the window or target changes.
+    static Vector2 screenSize() { return screenSize_; }
+    static void SetScreenSize(Vector2 pixels) { screenSize_ = pixels; }
+    // Enabled root canvases, sorted by sortingOrder (stable: enable order breaks ties).
+    static const std::vector<Canvas*>& SortedRootCanvases();
+    static void ForceUpdateCanvases();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    float scaleFactor_ = 1.0f;
+    static Vector2 screenSize_;
+};
+
+}  // namespace heft

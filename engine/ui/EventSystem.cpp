@@ -1,0 +1,229 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+
+namespace heft {
+
+namespace ee = ExecuteEvents;
+
+namespace {
+std::vector<EventSystem*>& Enabled() {
+    static std::vector<EventSystem*> v;
+    return v;
+}
+}  // namespace
+
+EventSystem* EventSystem::current() { return Enabled().empty() ? nullptr : Enabled().back(); }
+
+void EventSystem::OnEnable() { Enabled().push_back(this); }
+
+void EventSystem::OnDisable() {
+    std::erase(Enabled(), this);
+    // Handlers must not stay pressed or hovered by a system that no longer runs.
+    for (Pointer& p : pointers_) {
+        if (p.data.pressed) {
+            ee::Execute(p.data.pointerPress.Get(), p.data, &IPointerUpHandler::OnPointerUp);
+            if (p.data.dragging) ee::Execute(p.data.pointerDrag.Get(), p.data, &IEndDragHandler::OnEndDrag);
+        }
+        HandleEnterExit(p.data, nullptr);
+    }
+    pointers_.clear();
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* go) {
+    if (selecting_) return;  // a select handler selecting again would recurse
+    if (go == selected_.Get()) return;
+    selecting_ = true;
+    BaseEventData e;
+    e.selected = go;
+    ee::Execute(selected_.Get(), e, &IDeselectHandler::OnDeselect);
+    selected_ = go;
+    ee::Execute(go, e, &ISelectHandler::OnSelect);
+    selecting_ = false;
+}
+
+bool EventSystem::IsPointerOverGameObject() const {
+    for (const Pointer& p : pointers_)
+        if (p.data.pointerEnter) return true;
+    return false;
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    for (const Pointer& p : pointers_)
+        if (p.data.pointerId == pointerId) return static_cast<bool>(p.data.pointerEnter);
+    return false;
+}
+
+EventSystem::Pointer& EventSystem::PointerFor(int id) {
+    for (Pointer& p : pointers_)
+        if (p.data.pointerId == id) return p;
+    Pointer& p = pointers_.emplace_back();
+    p.data.pointerId = id;
+    return p;
+}
+
+GameObject* EventSystem::RaycastIn(Transform* t, Vector2 p) const {
+    GameObject* go = t->gameObject();
+    if (!go->activeInHierarchy()) return nullptr;
+    if (auto* m = go->GetComponent<Mask>(); m && m->isActiveAndEnabled() && !m->Contains(p)) return nullptr;
+    GameObject* best = nullptr;
+    if (auto* g = go->GetComponent<Graphic>();
+        g && g->isActiveAndEnabled() && g->raycastTarget && g->Raycast(p) && CanvasGroup::BlocksRaycastsFor(go))
+        best = go;
+    // Later siblings draw on top, so the last hit in draw order wins.
+    for (Transform* c : t->children())
+        if (GameObject* h = RaycastIn(c, p)) best = h;
+    return best;
+}
+
+GameObject* EventSystem::RaycastTopmost(Vector2 screenPoint) const {
+    const auto& canvases = Canvas::SortedRootCanvases();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        // World-space canvases are drawn in the scene, not hit by the screen pointer.
+        if ((*it)->renderMode == RenderMode::WorldSpace) continue;
+        if (GameObject* h = RaycastIn((*it)->transform(), screenPoint)) return h;
+    }
+    return nullptr;
+}
+
+void EventSystem::HandleEnterExit(PointerEventData& e, GameObject* newEnter) {
+    GameObject* old = e.pointerEnter.Get();
+    if (old == newEnter) return;
+    // Objects above both stay entered: only the branches below the common ancestor change.
+    Transform* common = nullptr;
+    if (old && newEnter) {
+        for (Transform* t = newEnter->transform(); t && !common; t = t->parent())
+            if (old->transform() == t || old->transform()->IsChildOf(t)) common = t;
+    }
+    hoverScratch_.clear();
+    for (Transform* t = old ? old->transform() : nullptr; t && t != common; t = t->parent())
+        hoverScratch_.push_back(t->gameObject());
+    e.pointerEnter = newEnter;
+    for (auto& r : hoverScratch_) ee::Execute(r.Get(), e, &IPointerExitHandler::OnPointerExit);
+    hoverScratch_.clear();
+    for (Transform* t = newEnter ? newEnter->transform() : nullptr; t && t != common; t = t->parent())
+        hoverScratch_.push_back(t->gameObject());
+    for (auto& r : hoverScratch_) ee::Execute(r.Get(), e, &IPointerEnterHandler::OnPointerEnter);
+}
+
+void EventSystem::DeselectIfSelectionChanged(GameObject* hit) {
+    GameObject* selectable = ee::GetEventHandler<ISelectHandler>(hit);
+    if (selectable != selected_.Get()) SetSelectedGameObject(nullptr);
+}
+
+void EventSystem::ProcessPointer(const PointerSample& s) {
+    Pointer& p = PointerFor(s.id);
+    PointerEventData& e = p.data;
+    e.delta = p.active ? s.position - e.position : Vector2{};
+    e.position = s.position;
+    p.active = true;
+    p.seenThisFrame = true;
+    GameObject* hit = RaycastTopmost(s.position);
+    const bool touchLike = s.id != -1;
+    // A finger hovers only while it is down; the mouse always does.
+    if (!touchLike || s.pressed || e.pressed) HandleEnterExit(e, hit);
+
+    if (s.pressed && !e.pressed) {
+        e.pressed = true;
+        e.eligibleForClick = true;
+        e.dragging = false;
+        e.useDragThreshold = true;
+        e.pressPosition = s.position;
+        e.delta = {};
+        DeselectIfSelectionChanged(hit);
+        GameObject* press = ee::ExecuteHierarchy(hit, e, &IPointerDownHandler::OnPointerDown);
+        if (!press) press = ee::GetEventHandler<IPointerClickHandler>(hit);
+        e.pointerPress = press;
+        e.rawPointerPress = hit;
+        GameObject* drag = ee::GetEventHandler<IDragHandler>(hit);
+        e.pointerDrag = drag;
+        if (drag) ee::Execute(drag, e, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+    } else if (s.pressed && e.pressed) {
+        if (GameObject* drag = e.pointerDrag.Get()) {
+            if (!e.dragging && (!e.useDragThreshold || Vector2::Distance(e.pressPosition, e.position) >= pixelDragThreshold)) {
+                ee::Execute(drag, e, &IBeginDragHandler::OnBeginDrag);
+                e.dragging = true;
+                e.eligibleForClick = false;  // a drag is never a click
+            }
+            if (e.dragging) {
+                // A drag handler above the pressed object takes the press over.
+                if (e.pointerPress.Get() != drag) {
+                    ee::Execute(e.pointerPress.Get(), e, &IPointerUpHandler::OnPointerUp);
+                    e.eligibleForClick = false;
+                    e.pointerPress = nullptr;
+                    e.rawPointerPress = nullptr;
+                }
+                if (e.delta.sqrMagnitude() > 0) ee::Execute(drag, e, &IDragHandler::OnDrag);
+            }
+        }
+    } else if (!s.pressed && e.pressed) {
+        ee::Execute(e.pointerPress.Get(), e, &IPointerUpHandler::OnPointerUp);
+        GameObject* clickHandler = ee::GetEventHandler<IPointerClickHandler>(hit);
+        if (e.eligibleForClick && clickHandler && e.pointerPress.Get() == clickHandler) {
+            ++e.clickCount;
+            ee::Execute(clickHandler, e, &IPointerClickHandler::OnPointerClick);
+        }
+        if (e.dragging) ee::Execute(e.pointerDrag.Get(), e, &IEndDragHandler::OnEndDrag);
+        e.pressed = false;
+        e.dragging = false;
+        e.eligibleForClick = false;
+        e.pointerPress = nullptr;
+        e.rawPointerPress = nullptr;
+        e.pointerDrag = nullptr;
+        if (touchLike) HandleEnterExit(e, nullptr);
+    }
+}
+
+void EventSystem::EndFrame() {
+    for (size_t i = 0; i < pointers_.size();) {
+        Pointer& p = pointers_[i];
+        if (p.seenThisFrame) {
+            p.seenThisFrame = false;
+            ++i;
+            continue;
+        }
+        if (p.data.pressed) ProcessPointer({p.data.pointerId, p.data.position, false});
+        HandleEnterExit(pointers_[i].data, nullptr);
+        pointers_.erase(pointers_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void EventSystem::SendTextInput(std::string_view utf8) {
+    ee::ForEachHandler<ITextInputHandler>(selected_.Get(), [&](ITextInputHandler& h) { h.OnTextInput(utf8); });
+}
+
+void EventSystem::SendKey(UIKey key) {
+    ee::ForEachHandler<ITextInputHandler>(selected_.Get(), [&](ITextInputHandler& h) { h.OnKey(key); });
+}
+
+bool EventSystem::SimulateTap(GameObject* target) {
+    auto* rt = target ? dynamic_cast<RectTransform*>(target->transform()) : nullptr;
+    if (!rt || !target->activeInHierarchy()) return false;
+    Vector2 at = rt->worldRect().center();
+    GameObject* hit = RaycastTopmost(at);
+    ProcessPointer({kSimulatedPointerId, at, true});
+    ProcessPointer({kSimulatedPointerId, at, false});
+    return hit && (hit == target || hit->transform()->IsChildOf(target->transform()) ||
+                   target->transform()->IsChildOf(hit->transform()));
+}
+
+bool EventSystem::SimulateSliderDrag(Slider& slider, float value, int steps) {
+    Vector2 from, to;
+    if (!slider.ScreenPointForValue(slider.value(), from) || !slider.ScreenPointForValue(value, to)) return false;
+    steps = std::max(steps, 1);
+    ProcessPointer({kSimulatedPointerId, from, true});
+    for (int i = 1; i <= steps; ++i)
+        ProcessPointer({kSimulatedPointerId, Vector2::Lerp(from, to, static_cast<float>(i) / steps), true});
+    ProcessPointer({kSimulatedPointerId, to, false});
+    return true;
+}
+
+}  // namespace heft

@@ -1,0 +1,62 @@
+#include "engine/ui/Graphic.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/MeshModifier.h"
+#include "engine/ui/RectTransform.h"
+
+namespace heft {
+
+Color32 Color32::From(Color c) {
+    auto b = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+void Graphic::SetColor(Color c) {
+    if (c == color_) return;
+    color_ = c;
+    dirty_ = true;
+}
+
+void Graphic::SetTintColor(Color c) {
+    if (c == tint_) return;
+    tint_ = c;
+    dirty_ = true;
+}
+
+RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+Canvas* Graphic::canvas() const {
+    Canvas* found = nullptr;
+    for (Transform* t = transform(); t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) found = c;
+    return found;
+}
+
+const VertexHelper& Graphic::GetMesh() {
+    RectTransform* rt = rectTransform();
+    Rect r = rt ? rt->rect() : Rect{};
+    Canvas* c = canvas();
+    float scale = c ? c->scaleFactor() : 1.0f;
+    if (dirty_ || r.width != builtW_ || r.height != builtH_ || scale != builtScale_) {
+        dirty_ = false;
+        builtW_ = r.width;
+        builtH_ = r.height;
+        builtScale_ = scale;
+        mesh_.Clear();
+        OnPopulateMesh(mesh_);
+        for (const auto& comp : gameObject()->components())
+            if (auto* m = dynamic_cast<MeshModifier*>(comp.get()); m && comp->isActiveAndEnabled()) m->ModifyMesh(mesh_);
+    }
+    return mesh_;
+}
+
+bool Graphic::Raycast(Vector2 worldPoint) const {
+    RectTransform* rt = rectTransform();
+    return rt && rt->ContainsWorldPoint(worldPoint);
+}
+
+}  // namespace heft

@@ -1,0 +1,154 @@
+#include "engine/ui/Sprite.h"
+
+#include <stb_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+
+#include "engine/core/Debug.h"
+
+namespace heft {
+
+namespace {
+
+std::string& ContentRoot() {
+    static std::string root = "content";
+    return root;
+}
+
+std::map<std::string, std::unique_ptr<Sprite>, std::less<>>& Cache() {
+    static std::map<std::string, std::unique_ptr<Sprite>, std::less<>> c;
+    return c;
+}
+
+float SmoothStep01(float e0, float e1, float x) {
+    float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+// Signed distance from a rounded rectangle centred at 0 with half size h and radius r.
+float RoundedRectDistance(float px, float py, float hx, float hy, float r) {
+    float qx = std::fabs(px) - (hx - r), qy = std::fabs(py) - (hy - r);
+    float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+}
+
+float SegmentDistance(float px, float py, float ax, float ay, float bx, float by) {
+    float vx = bx - ax, vy = by - ay, wx = px - ax, wy = py - ay;
+    float t = std::clamp((wx * vx + wy * vy) / (vx * vx + vy * vy), 0.0f, 1.0f);
+    float dx = wx - vx * t, dy = wy - vy * t;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+template <class F>
+std::vector<uint8_t> Paint(int w, int h, F&& alphaAt) {
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float a = std::clamp(alphaAt(x + 0.5f, y + 0.5f), 0.0f, 1.0f);
+            uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<uint8_t>(std::lround(a * 255.0f));
+        }
+    return px;
+}
+
+std::unique_ptr<Sprite> MakeBuiltin(std::string_view name) {
+    if (name == "White") {
+        return Sprite::FromPixels("White", 4, 4, Paint(4, 4, [](float, float) { return 1.0f; }));
+    }
+    if (name == "RoundedRect") {
+        // Radius 40 px in a 128 px square; the slice border keeps the corners whole.
+        const int s = 128;
+        const float r = 40;
+        auto px = Paint(s, s, [&](float x, float y) {
+            float d = RoundedRectDistance(x - s * 0.5f, y - s * 0.5f, s * 0.5f, s * 0.5f, r);
+            return 1.0f - SmoothStep01(-0.75f, 0.75f, d);
+        });
+        return Sprite::FromPixels("RoundedRect", s, s, std::move(px), {48, 48, 48, 48});
+    }
+    if (name == "Circle") {
+        const int s = 256;
+        auto px = Paint(s, s, [&](float x, float y) {
+            float d = std::hypot(x - s * 0.5f, y - s * 0.5f) - (s * 0.5f - 1.0f);
+            return 1.0f - SmoothStep01(-0.75f, 0.75f, d);
+        });
+        return Sprite::FromPixels("Circle", s, s, std::move(px), {127, 127, 127, 127});
+    }
+    if (name == "Shadow") {
+        // A rounded rectangle with a wide soft edge: draw it larger than its panel, offset down.
+        const int s = 192;
+        const float blur = 40;
+        auto px = Paint(s, s, [&](float x, float y) {
+            float d = RoundedRectDistance(x - s * 0.5f, y - s * 0.5f, s * 0.5f - blur, s * 0.5f - blur, 40);
+            return 1.0f - SmoothStep01(-blur, blur, d);
+        });
+        return Sprite::FromPixels("Shadow", s, s, std::move(px), {88, 88, 88, 88});
+    }
+    if (name == "Check") {
+        const int s = 128;
+        auto px = Paint(s, s, [&](float x, float y) {
+            float d = std::min(SegmentDistance(x, y, 26, 66, 52, 38), SegmentDistance(x, y, 52, 38, 102, 92)) - 11;
+            return 1.0f - SmoothStep01(-0.75f, 0.75f, d);
+        });
+        return Sprite::FromPixels("Check", s, s, std::move(px));
+    }
+    return nullptr;
+}
+
+std::unique_ptr<Sprite> LoadPng(const std::string& relPath) {
+    namespace fs = std::filesystem;
+    fs::path rel(relPath);
+    // Content paths stay inside the content folder.
+    if (rel.is_absolute() || std::any_of(rel.begin(), rel.end(), [](const fs::path& p) { return p == ".."; })) {
+        Debug::LogError(Str("Sprite: ", relPath, ": path must be relative to the content folder"));
+        return nullptr;
+    }
+    std::string full = (fs::path(ContentRoot()) / rel).string();
+    int w = 0, h = 0, n = 0;
+    stbi_set_flip_vertically_on_load(1);
+    unsigned char* data = stbi_load(full.c_str(), &w, &h, &n, 4);
+    if (!data) {
+        Debug::LogError(Str("Sprite: ", relPath, ": cannot load image (", stbi_failure_reason(), ")"));
+        return nullptr;
+    }
+    std::vector<uint8_t> px(data, data + static_cast<size_t>(w) * h * 4);
+    stbi_image_free(data);
+    return Sprite::FromPixels(rel.stem().string(), w, h, std::move(px));
+}
+
+}  // namespace
+
+void Sprite::SetContentRoot(std::string dir) { ContentRoot() = std::move(dir); }
+
+std::unique_ptr<Sprite> Sprite::FromPixels(std::string name, int w, int h, std::vector<uint8_t> rgba, Vector4 border) {
+    auto s = std::make_unique<Sprite>();
+    s->SetName(std::move(name));
+    s->texture_ = std::make_shared<UITexture>();
+    s->texture_->width = w;
+    s->texture_->height = h;
+    s->texture_->pixels = std::move(rgba);
+    s->rect_ = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+    s->border_ = border;
+    return s;
+}
+
+Sprite* Sprite::Find(std::string_view nameOrPath) {
+    auto& cache = Cache();
+    if (auto it = cache.find(nameOrPath); it != cache.end()) return it->second.get();
+    std::unique_ptr<Sprite> made;
+    constexpr std::string_view kBuiltin = "builtin/";
+    if (nameOrPath.substr(0, kBuiltin.size()) == kBuiltin) {
+        made = MakeBuiltin(nameOrPath.substr(kBuiltin.size()));
+        if (!made) Debug::LogError(Str("Sprite: ", nameOrPath, ": no such built-in sprite"));
+    } else {
+        made = LoadPng(std::string(nameOrPath));
+    }
+    Sprite* raw = made.get();
+    cache.emplace(std::string(nameOrPath), std::move(made));  // failures are cached too: one error per path
+    return raw;
+}
+
+}  // namespace heft

@@ -1,0 +1,195 @@
+// Pointer routing: topmost target, handler order, bubbling, drag, hover, over-UI queries.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+#include "tests/engine/ui/UITestWorld.h"
+
+namespace heft::test {
+namespace {
+
+Journal* gJournal = nullptr;
+
+// Writes every pointer event it gets as "object.Event".
+class Recorder : public Behaviour,
+                 public IPointerDownHandler,
+                 public IPointerUpHandler,
+                 public IPointerClickHandler,
+                 public IPointerEnterHandler,
+                 public IPointerExitHandler,
+                 public IBeginDragHandler,
+                 public IDragHandler,
+                 public IEndDragHandler {
+public:
+    void Log(const char* what) { gJournal->Add(gameObject()->name() + "." + what); }
+    void OnPointerDown(PointerEventData&) override { Log("Down"); }
+    void OnPointerUp(PointerEventData&) override { Log("Up"); }
+    void OnPointerClick(PointerEventData&) override { Log("Click"); }
+    void OnPointerEnter(PointerEventData&) override { Log("Enter"); }
+    void OnPointerExit(PointerEventData&) override { Log("Exit"); }
+    void OnBeginDrag(PointerEventData&) override { Log("BeginDrag"); }
+    void OnDrag(PointerEventData&) override { Log("Drag"); }
+    void OnEndDrag(PointerEventData&) override { Log("EndDrag"); }
+};
+
+class EventSystemTest : public UITestWorld {
+protected:
+    void SetUp() override {
+        UITestWorld::SetUp();
+        gJournal = &journal;
+        Resize(1080, 1920);
+    }
+    Journal journal;
+};
+
+TEST_F(EventSystemTest, TopmostTargetTakesThePressAndTheOneBelowDoesNot) {
+    Image* below = MakeImage("Below", {0, 0}, {400, 400});
+    Image* above = MakeImage("Above", {100, 0}, {400, 400});  // later sibling: drawn on top
+    below->gameObject()->AddComponent<Recorder>();
+    above->gameObject()->AddComponent<Recorder>();
+
+    Tap({640, 960});  // inside both
+    EXPECT_EQ(journal.Joined(), "Above.Enter Above.Down Above.Up Above.Click Above.Exit");
+
+    journal.Clear();
+    Tap({400, 960});  // only inside Below
+    EXPECT_EQ(journal.Joined(), "Below.Enter Below.Down Below.Up Below.Click Below.Exit");
+}
+
+TEST_F(EventSystemTest, HigherSortingOrderCanvasWinsAndNonTargetsLetThePressThrough) {
+    Image* base = MakeImage("Base", {0, 0}, {400, 400});
+    base->gameObject()->AddComponent<Recorder>();
+
+    GameObject* popupCanvas = Make("Popup");
+    popupCanvas->AddComponent<RectTransform>();
+    popupCanvas->AddComponent<Canvas>()->sortingOrder = 5;
+    Image* cover = MakeImage("Cover", {0, 0}, {400, 400}, popupCanvas->transform());
+    cover->gameObject()->AddComponent<Recorder>();
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(events->RaycastTopmost({540, 960}), cover->gameObject());
+    popupCanvas->GetComponent<Canvas>()->sortingOrder = -1;  // now below the main canvas
+    EXPECT_EQ(events->RaycastTopmost({540, 960}), base->gameObject());
+    popupCanvas->GetComponent<Canvas>()->sortingOrder = 5;
+
+    cover->raycastTarget = false;
+    EXPECT_EQ(events->RaycastTopmost({540, 960}), base->gameObject());
+    cover->raycastTarget = true;
+
+    cover->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    EXPECT_EQ(events->RaycastTopmost({540, 960}), base->gameObject());
+
+    cover->gameObject()->SetActive(false);
+    EXPECT_EQ(events->RaycastTopmost({540, 960}), base->gameObject());
+}
+
+TEST_F(EventSystemTest, EventsBubbleToTheNearestAncestorWithAHandler) {
+    Image* button = MakeImage("Button", {0, 0}, {400, 200});
+    button->gameObject()->AddComponent<Recorder>();
+    Image* label = MakeImage("Label", {0, 0}, {300, 100}, button->transform());
+    (void)label;
+    Tap({540, 960});
+    // Enter goes to every object the pointer newly covers, innermost first; the press
+    // and click go to the Button, which is the nearest one handling them.
+    EXPECT_EQ(journal.Joined(), "Button.Enter Button.Down Button.Up Button.Click Button.Exit");
+}
+
+TEST_F(EventSystemTest, DragPastThresholdEndsTheClickAndReportsDragEvents) {
+    Image* pad = MakeImage("Pad", {0, 0}, {800, 800});
+    pad->gameObject()->AddComponent<Recorder>();
+    Pointer({540, 960}, true);
+    Pointer({545, 960}, true);  // below the 10 px threshold: still a press
+    EXPECT_EQ(journal.Joined(), "Pad.Enter Pad.Down");
+    journal.Clear();
+    Pointer({600, 960}, true);
+    Pointer({650, 960}, true);
+    Pointer({650, 960}, false);
+    // The drag handler is the pressed object, so its press goes on until the release,
+    // but a drag is never a click.
+    EXPECT_EQ(journal.Joined(), "Pad.BeginDrag Pad.Drag Pad.Drag Pad.Up Pad.EndDrag Pad.Exit");
+}
+
+TEST_F(EventSystemTest, ReleaseOutsideThePressedObjectIsNotAClick) {
+    Image* a = MakeImage("A", {-300, 0}, {200, 200});
+    Image* b = MakeImage("B", {300, 0}, {200, 200});
+    a->gameObject()->AddComponent<Recorder>();
+    b->gameObject()->AddComponent<Recorder>();
+    Pointer(Centre(a), true);
+    Pointer(Centre(b), false);
+    EXPECT_EQ(journal.Joined(), "A.Enter A.Down A.Exit B.Enter A.Up B.Exit");
+}
+
+TEST_F(EventSystemTest, MouseHoverEntersAndExitsWithoutAPress) {
+    Image* a = MakeImage("A", {0, 0}, {200, 200});
+    a->gameObject()->AddComponent<Recorder>();
+    Pointer({540, 960}, false, -1);
+    Pointer({100, 100}, false, -1);
+    EXPECT_EQ(journal.Joined(), "A.Enter A.Exit");
+}
+
+TEST_F(EventSystemTest, IsPointerOverGameObjectDuringAPressOnAButtonAndOnEmptyScreen) {
+    Image* img = MakeImage("Button", {0, 0}, {300, 120});
+    img->gameObject()->AddComponent<Button>();
+
+    Pointer({540, 960}, true);
+    EXPECT_TRUE(events->IsPointerOverGameObject());
+    EXPECT_TRUE(events->IsPointerOverGameObject(0));
+    EXPECT_FALSE(events->IsPointerOverGameObject(-1));
+    Pointer({540, 960}, false);
+    EXPECT_FALSE(events->IsPointerOverGameObject());  // a lifted finger is over nothing
+
+    Pointer({100, 200}, true);
+    EXPECT_FALSE(events->IsPointerOverGameObject());
+    EXPECT_FALSE(events->IsPointerOverGameObject(0));
+    Pointer({100, 200}, false);
+}
+
+TEST_F(EventSystemTest, MaskClipsTargetsOutsideItsRectangle) {
+    Image* viewport = MakeImage("Viewport", {0, 0}, {400, 400});
+    viewport->gameObject()->AddComponent<Mask>();
+    Image* item = MakeImage("Item", {300, 0}, {400, 200}, viewport->transform());
+    EXPECT_EQ(events->RaycastTopmost({540 + 150, 960}), item->gameObject());
+    EXPECT_EQ(events->RaycastTopmost({540 + 350, 960}), nullptr);  // on the item, outside the mask
+}
+
+TEST_F(EventSystemTest, FingerNotReportedAgainIsReleasedAtItsLastPosition) {
+    Image* a = MakeImage("A", {0, 0}, {200, 200});
+    a->gameObject()->AddComponent<Recorder>();
+    Pointer({540, 960}, true, 3);
+    events->EndFrame();
+    events->EndFrame();  // not reported this frame: released where it was last seen
+    EXPECT_EQ(journal.Joined(), "A.Enter A.Down A.Up A.Click A.Exit");
+    EXPECT_FALSE(events->IsPointerOverGameObject());
+}
+
+TEST_F(EventSystemTest, ObjectDestroyedByAHandlerIsNotCalledAgain) {
+    Image* a = MakeImage("A", {0, 0}, {200, 200});
+    a->gameObject()->AddComponent<Recorder>();
+    auto* button = a->gameObject()->AddComponent<Button>();
+    GameObject* go = a->gameObject();
+    button->onClick.AddListener([go] { Object::Destroy(go); });
+    Tap({540, 960});
+    Step();  // the destroy happens at the end of the frame
+    EXPECT_EQ(events->RaycastTopmost({540, 960}), nullptr);
+    Tap({540, 960});
+    // An object being destroyed gets no more events (not even the exit of the same tap).
+    EXPECT_EQ(journal.Joined(), "A.Enter A.Down A.Up A.Click");
+}
+
+TEST_F(EventSystemTest, SimulatedTapPressesTheWidgetThroughTheNormalRouting) {
+    Image* img = MakeImage("Continue", {0, -300}, {400, 150});
+    auto* button = img->gameObject()->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    EXPECT_TRUE(events->SimulateTap(img->gameObject()));
+    EXPECT_EQ(clicks, 1);
+
+    // Covered by a pop-up: the tap lands on the pop-up, as a finger would.
+    MakeImage("Popup", {0, 0}, {1080, 1920});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_FALSE(events->SimulateTap(img->gameObject()));
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace heft::test
