@@ -29,8 +29,8 @@ public:
 // Development keys: the win key ends the run as a win, the lose key as a loss; once.
 class Game_GameEnderButton final : public Behaviour {
 public:
-    GameKey WinKeyCode = GameKey::G;
-    GameKey LoseKeyCode = GameKey::H;
+    KeyCode WinKeyCode = KeyCode::G;
+    KeyCode LoseKeyCode = KeyCode::H;
     void Update() override;
 
 private:

@@ -1,30 +1,20 @@
 #pragma once
-// What the game core reads of the player's input: the primary pointer going down, keys,
-// and whether a UI element holds the selection. Backed by the engine's input once it
-// is in the build; until then fed by Press/Release calls (tests, scripted runs), which
-// take effect for the next frame.
-#include <cstdint>
+// What the game core reads of the player's input, over the engine's Input: the primary
+// pointer going down, keys, and whether a UI element holds the selection.
+#include "engine/input/KeyCode.h"
 
 namespace heft {
 
-enum class GameKey : uint8_t { None, T, G, H, LeftControl, Space, Escape, Count };
-
 class GameInput {
 public:
-    static bool PointerDown();             // touch began or mouse button 0 pressed this frame
-    static bool GetKey(GameKey key);       // held
-    static bool GetKeyDown(GameKey key);   // went down this frame
-    static bool UISelected();              // a UI element holds the selection
-
-    // Feeding (test side). A press is seen as "down" in the next frame only.
-    static void PressPointer();
-    static void Press(GameKey key);
-    static void Release(GameKey key);
-    static void SetUISelected(bool selected);
-    static void Reset();
+    // A touch began or mouse button 0 went down this frame.
+    static bool PointerDown();
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);
+    // A UI element is currently selected (the UI's event system answers once wired).
+    static bool UISelected();
+    using SelectionQuery = bool (*)();
+    static void SetSelectionQuery(SelectionQuery query);
 };
-
-// Name → key for designer fields ("T", "G", "LeftControl"); None when unknown.
-GameKey ParseGameKey(const char* name);
 
 }  // namespace heft

@@ -33,7 +33,7 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
-    if (GameInput::GetKey(GameKey::LeftControl) && GameInput::GetKeyDown(GameKey::T))
+    if (GameInput::GetKey(KeyCode::LeftControl) && GameInput::GetKeyDown(KeyCode::T))
         Msg::Queue<Game_EndGame>(true, "");
 }
 

@@ -16,7 +16,7 @@ void InvokeEventOnMessage::OnMessage(Message&) {
 }
 
 void InvokeMessageOnKey::Update() {
-    if (keyCode == GameKey::None || !GameInput::GetKeyDown(keyCode)) return;
+    if (keyCode == KeyCode::None || !GameInput::GetKeyDown(keyCode)) return;
     MessagePtr m = Msg::GetMessage(MsgName);
     if (!m) {
         Debug::LogWarning(Str("InvokeMessageOnKey: no message type named \"", MsgName, "\""));

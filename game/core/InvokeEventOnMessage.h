@@ -25,7 +25,7 @@ public:
 class InvokeMessageOnKey final : public Behaviour {
 public:
     std::string MsgName;
-    GameKey keyCode = GameKey::None;
+    KeyCode keyCode = KeyCode::None;
     void Update() override;
 };
 

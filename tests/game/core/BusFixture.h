@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/InputSystem.h"
 #include "game/core/GameCoreTypes.h"
 #include "game/core/GameInput.h"
 #include "game/core/GamePrefs.h"
@@ -40,6 +41,7 @@ protected:
         RegisterGameCoreTypes();
         MessageRegistry::Add<Probe_A>();
         MessageRegistry::Add<Probe_B>();
+        input = &engine->AddSystem<InputSystem>(0);
         bus = Make("Bus")->AddComponent<Msg>();
     }
     void TearDown() override {
@@ -49,7 +51,8 @@ protected:
     static void ResetGameStatics() {
         Msg::ResetStatics();
         GamePrefs::DeleteAll();
-        GameInput::Reset();
+        GameInput::SetSelectionQuery(nullptr);
+        Input::Reset();
     }
     Recorder* MakeRecorder(const std::string& label) {
         auto* r = Make(label)->AddComponent<Recorder>();
@@ -59,6 +62,7 @@ protected:
     }
 
     Msg* bus = nullptr;
+    InputSystem* input = nullptr;
     Journal journal;
 };
 

@@ -220,12 +220,14 @@ TEST_F(GameFlowTest, SkipButtonImageFollowsRewardedAvailabilityEveryFrame) {
 TEST_F(GameFlowTest, TapStartsUnlessAUIElementIsSelected) {
     auto* tap = Make("tap")->AddComponent<Game_TapStartGameButton>();
     Step();
-    GameInput::SetUISelected(true);
-    GameInput::PressPointer();
-    Step();
+    static bool selected = true;
+    GameInput::SetSelectionQuery([] { return selected; });
+    input->InjectPointerDown(100, 100);
+    input->InjectPointerUp(100, 100);
+    Step(2);
     EXPECT_FALSE(gm()->gameStarted);
-    GameInput::SetUISelected(false);
-    GameInput::PressPointer();
+    selected = false;
+    input->InjectTouchDown(1, 100, 100);
     Step();
     EXPECT_TRUE(gm()->gameStarted);  // delivered at once, not queued
     EXPECT_FALSE(tap->gameObject()->activeSelf());
@@ -234,16 +236,16 @@ TEST_F(GameFlowTest, TapStartsUnlessAUIElementIsSelected) {
 TEST_F(GameFlowTest, DevelopmentKeysEndTheRun) {
     struct Case {
         const char* name;
-        std::vector<GameKey> keys;
+        std::vector<KeyCode> keys;
         int endRequests;
         const char* ended;  // null: no end
     } cases[] = {
         // ctrl+T asks every time it is pressed; the ender keys only once.
-        {"ctrl+T wins", {GameKey::LeftControl, GameKey::T}, 2, R"(Game_GameEnded{"level":1,"success":true,"deathReason":""})"},
-        {"T alone does nothing", {GameKey::T}, 0, nullptr},
-        {"win key", {GameKey::G}, 1, R"(Game_GameEnded{"level":1,"success":true,"deathReason":""})"},
-        {"lose key", {GameKey::H}, 1, R"(Game_GameEnded{"level":1,"success":false,"deathReason":""})"},
-        {"both keys in one frame: both sent, the win counts", {GameKey::G, GameKey::H}, 2,
+        {"ctrl+T wins", {KeyCode::LeftControl, KeyCode::T}, 2, R"(Game_GameEnded{"level":1,"success":true,"deathReason":""})"},
+        {"T alone does nothing", {KeyCode::T}, 0, nullptr},
+        {"win key", {KeyCode::G}, 1, R"(Game_GameEnded{"level":1,"success":true,"deathReason":""})"},
+        {"lose key", {KeyCode::H}, 1, R"(Game_GameEnded{"level":1,"success":false,"deathReason":""})"},
+        {"both keys in one frame: both sent, the win counts", {KeyCode::G, KeyCode::H}, 2,
          R"(Game_GameEnded{"level":1,"success":true,"deathReason":""})"},
     };
     for (const auto& c : cases) {
@@ -253,12 +255,12 @@ TEST_F(GameFlowTest, DevelopmentKeysEndTheRun) {
         Make("ender")->AddComponent<Game_GameEnderButton>();
         Step();
         delivered.clear();
-        for (GameKey k : c.keys) GameInput::Press(k);
-        Step(2);
-        for (GameKey k : c.keys) GameInput::Release(k);
-        for (GameKey k : c.keys) GameInput::Press(k);  // pressed again: the ender sent once already
-        Step(2);
-        for (GameKey k : c.keys) GameInput::Release(k);
+        for (int press = 0; press < 2; ++press) {  // pressed again: the ender has sent once already
+            for (KeyCode k : c.keys) input->InjectKeyDown(k);
+            Step(2);
+            for (KeyCode k : c.keys) input->InjectKeyUp(k);
+            Step();
+        }
         EXPECT_EQ(Count(delivered, "Game_EndGame"), c.endRequests);
         if (c.ended) EXPECT_NE(std::find(delivered.begin(), delivered.end(), c.ended), delivered.end());
         else EXPECT_EQ(Count(delivered, "Game_GameEnded"), 0);
