@@ -1,0 +1,37 @@
+#pragma once
+// A triangle mesh: static (any shape, only without a dynamic body) or convex (its hull,
+// usable on dynamic bodies). The mesh is given as vertices and triangle indices.
+#include <memory>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+
+namespace heft {
+
+struct MeshColliderTree;
+
+class MeshCollider : public Collider {
+public:
+    MeshCollider();
+    ~MeshCollider() override;
+
+    // Indices are three per triangle; out-of-range indices drop their triangle (logged).
+    void SetMesh(std::vector<Vector3> vertices, std::vector<int> triangles);
+    const std::vector<Vector3>& vertices() const { return vertices_; }
+    const std::vector<int>& triangles() const { return triangles_; }
+    bool convex() const { return convex_; }
+    void SetConvex(bool c) { convex_ = c; ShapeChanged(); }
+
+protected:
+    std::unique_ptr<btCollisionShape> BuildShape(Vector3 scale) const override;
+
+private:
+    std::vector<Vector3> vertices_;
+    std::vector<int> triangles_;
+    bool convex_ = false;
+    // The unscaled triangle tree, shared by every scaled shape built from it (a shape in
+    // use keeps its tree alive after SetMesh).
+    mutable std::shared_ptr<MeshColliderTree> tree_;
+};
+
+}  // namespace heft

@@ -1,0 +1,134 @@
+#pragma once
+// A simulated body. Its colliders are those on its object and on children without a
+// body of their own; bodies on child objects are independent (ragdolls). Dynamic
+// bodies write their pose to the transform after each step; kinematic bodies follow
+// their transform (MovePosition/MoveRotation give them a velocity for the step).
+// Angular velocities are in radians per second, as the torque math expects.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Quaternion.h"
+
+class btRigidBody;
+class btCollisionShape;
+
+namespace heft {
+
+class Collider;
+class Joint;
+class PhysicsWorld;
+
+enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
+enum class CollisionDetectionMode { Discrete, Continuous, ContinuousDynamic, ContinuousSpeculative };
+
+namespace RigidbodyConstraints {
+enum : int {
+    None = 0,
+    FreezePositionX = 2,
+    FreezePositionY = 4,
+    FreezePositionZ = 8,
+    FreezeRotationX = 16,
+    FreezeRotationY = 32,
+    FreezeRotationZ = 64,
+    FreezePosition = 14,
+    FreezeRotation = 112,
+    FreezeAll = 126,
+};
+}
+
+class Rigidbody : public Component {
+public:
+    Rigidbody();
+    ~Rigidbody() override;
+
+    float mass() const { return mass_; }
+    void SetMass(float m);
+    float drag() const { return drag_; }
+    void SetDrag(float d);
+    float angularDrag() const { return angularDrag_; }
+    void SetAngularDrag(float d);
+    bool useGravity() const { return useGravity_; }
+    void SetUseGravity(bool g);
+    bool isKinematic() const { return isKinematic_; }
+    void SetIsKinematic(bool k);
+    bool detectCollisions() const { return detectCollisions_; }
+    void SetDetectCollisions(bool d);
+    int constraints() const { return constraints_; }
+    void SetConstraints(int c);
+    CollisionDetectionMode collisionDetectionMode() const { return ccdMode_; }
+    void SetCollisionDetectionMode(CollisionDetectionMode m);
+
+    Vector3 velocity() const;
+    void SetVelocity(Vector3 v);
+    Vector3 angularVelocity() const;
+    void SetAngularVelocity(Vector3 w);
+    float maxAngularVelocity() const { return maxAngularVelocity_; }
+    void SetMaxAngularVelocity(float w) { maxAngularVelocity_ = w; }
+    // The body's pose in the simulation (the transform's, between steps).
+    Vector3 position() const;
+    Quaternion rotation() const;
+    Vector3 worldCenterOfMass() const;
+    Vector3 centerOfMass() const { return centerOfMass_; }  // local, from the colliders
+    Vector3 GetPointVelocity(Vector3 worldPoint) const;
+
+    void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
+    void AddRelativeForce(Vector3 force, ForceMode mode = ForceMode::Force);
+    void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
+    void AddRelativeTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
+    void AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode = ForceMode::Force);
+    // Falls off linearly from `force` at the centre to 0 at `radius` (no fall-off when
+    // radius is 0); directed from the centre, lowered by upwardsModifier, to the body.
+    void AddExplosionForce(float force, Vector3 position, float radius, float upwardsModifier = 0.0f,
+                           ForceMode mode = ForceMode::Force);
+
+    // Moves the body to the pose during the next step (kinematic bodies sweep there and
+    // push what is in the way; dynamic bodies are placed there).
+    void MovePosition(Vector3 p);
+    void MoveRotation(Quaternion q);
+
+    bool IsSleeping() const;
+    void Sleep();
+    void WakeUp();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class PhysicsWorld;
+    friend class Collider;
+    friend class Joint;
+    void Changed();  // mass properties or flags: applied at the next step
+    void ApplyForce(Vector3 force, Vector3 relPos, bool atPoint, ForceMode mode);
+
+    float mass_ = 1.0f;
+    float drag_ = 0.0f;
+    float angularDrag_ = 0.05f;
+    float maxAngularVelocity_ = 7.0f;
+    bool useGravity_ = true;
+    bool isKinematic_ = false;
+    bool detectCollisions_ = true;
+    int constraints_ = RigidbodyConstraints::None;
+    CollisionDetectionMode ccdMode_ = CollisionDetectionMode::Discrete;
+
+    // World bookkeeping.
+    PhysicsWorld* world_ = nullptr;
+    std::unique_ptr<btRigidBody> body_;
+    std::unique_ptr<btCollisionShape> compound_;  // when the body has several shapes
+    std::vector<Collider*> colliders_;           // attached, solid and trigger
+    Vector3 centerOfMass_;
+    Vector3 builtScale_{0, 0, 0};
+    Vector3 preVelocity_, preAngular_;  // before the step, for impact velocities
+    Vector3 movePosition_;
+    Quaternion moveRotation_;
+    uint32_t seenChange_ = 0xFFFFFFFFu;
+    uint32_t seenLayer_ = 0xFFFFFFFFu;
+    int layer_ = 0;
+    int depth_ = 0;
+    bool dirty_ = true;
+    bool inWorld_ = false;
+    bool hasMovePosition_ = false, hasMoveRotation_ = false;
+};
+
+}  // namespace heft
