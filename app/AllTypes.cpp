@@ -1,0 +1,16 @@
+#include "app/AllTypes.h"
+
+#include "engine/data/DataTypes.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "game/core/GameCoreTypes.h"
+
+namespace heft {
+
+// One line per feature folder. A type used in content but missing here is reported by
+// the loader and by `heft validate`.
+void RegisterAllTypes(TypeRegistry& r) {
+    RegisterDataTypes(r);
+    RegisterGameCoreTypes();
+}
+
+}  // namespace heft

@@ -1,0 +1,17 @@
+#include "engine/data/DataError.h"
+
+#include "engine/core/Debug.h"
+
+namespace heft {
+
+std::string DataError::ToString() const {
+    if (path.empty() || path == "$") return file + ": " + reason;
+    return file + ": " + path + ": " + reason;
+}
+
+void DataErrors::Add(std::string file, std::string path, std::string reason) {
+    list_.push_back({std::move(file), std::move(path), std::move(reason)});
+    if (!quiet) Debug::LogError(list_.back().ToString());
+}
+
+}  // namespace heft
