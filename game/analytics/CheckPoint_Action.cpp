@@ -1,6 +1,7 @@
 #include "game/analytics/CheckPoint_Action.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "game/analytics/CheckPointManager.h"
 
 namespace heft {
@@ -10,6 +11,8 @@ void CheckPoint_Action::SendCheckPoint() {
     isDone = true;
     CheckPointManager::SendCheckpoint(msg);
 }
+
+void CheckPoint_Trigger::OnTriggerEnter(Collider& other) { EnteredBy(*other.gameObject()); }
 
 void CheckPoint_Trigger::EnteredBy(const GameObject& other) {
     if (isDone || !other.CompareTag("Player")) return;

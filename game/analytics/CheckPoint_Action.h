@@ -23,6 +23,7 @@ public:
     std::string msg;
     // An object entered the trigger volume; only the player counts.
     void EnteredBy(const GameObject& other);
+    void OnTriggerEnter(Collider& other) override;
     bool done() const { return isDone; }
 
 private:
