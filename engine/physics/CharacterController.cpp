@@ -71,6 +71,9 @@ int CharacterController::Move(Vector3 motion) {
 
     // Collide and slide: walls and steep slopes stop the motion across them, walkable
     // surfaces take it along their plane.
+    // Contacts above the feet plus the step offset are walls, however their normal leans:
+    // the rounded capsule would otherwise ride up over any edge.
+    const float climbTop = from.y - halfHeight() + std::max(motion.y, 0.0f) + stepOffset_ + skin;
     auto slide = [&](Vector3 pos, Vector3 delta, int& flags, bool horizontal) {
         Vector3 original = delta;
         for (int i = 0; i < kSlideIterations; ++i) {
@@ -89,7 +92,7 @@ int CharacterController::Move(Vector3 motion) {
             if (n.y > 0.7f) flags |= CollisionFlags::Below;
             else if (n.y < -0.7f) flags |= CollisionFlags::Above;
             else flags |= CollisionFlags::Sides;
-            if (horizontal && !walkable(n)) {
+            if (horizontal && (!walkable(n) || hit.point.y > climbTop)) {
                 Vector3 flat{n.x, 0.0f, n.z};
                 if (flat.sqrMagnitude() > 1e-8f) n = flat.normalized();
             }
@@ -129,12 +132,19 @@ int CharacterController::Move(Vector3 motion) {
             float d = hit.fraction * (down + probe);
             pos -= up * std::min(down, std::max(0.0f, d - skin));
             w->NoteControllerHit(this, hit.collider, hit.point, hit.normal);
-            bool ok = walkable(hit.normal);
-            if (!ok) {
+            // Ground higher than a step is no ground to land on from a step.
+            bool ok = hit.point.y <= climbTop + 1e-3f && walkable(hit.normal);
+            if (!ok && hit.point.y <= climbTop + 1e-3f) {
                 // Resting on an edge gives a slanted normal: look at what lies beneath.
                 Vector3 n;
                 Vector3 foot = pos - up * (halfHeight() - bodyRadius());
                 ok = w->ControllerGroundRay(this, foot, bodyRadius() + stepOffset_ + probe + skin, n) && walkable(n);
+            }
+            if (!ok) {
+                // Touching an edge while walkable ground lies right under the capsule.
+                Vector3 n;
+                Vector3 foot = pos - up * (halfHeight() - bodyRadius());
+                ok = w->ControllerGroundRay(this, foot, bodyRadius() + probe + skin, n) && walkable(n);
             }
             if (ok) {
                 r.grounded = true;
@@ -154,9 +164,18 @@ int CharacterController::Move(Vector3 motion) {
     };
 
     MoveResult result = attempt(stepOffset_);
-    // A step that lands on ground too steep to stand on is no step: climbing a steep slope
-    // in small steps is what the slope limit forbids.
-    if (result.steepGround && result.center.y > from.y + 1e-4f && stepOffset_ > 0.0f) result = attempt(0.0f);
+    bool stepped = stepOffset_ > 0.0f && (motion.x != 0.0f || motion.z != 0.0f);
+    if (stepped && (result.center.y > from.y + 1e-4f || result.steepGround)) {
+        // A step must earn its height: one that lands on ground too steep to stand on (a
+        // steep slope climbed in small steps) or that gets no further than walking
+        // (perched on the edge of a step that is too high) is not taken.
+        MoveResult flat = attempt(0.0f);
+        auto progress = [&](const MoveResult& r) {
+            Vector3 d = r.center - from;
+            return std::sqrt(d.x * d.x + d.z * d.z);
+        };
+        if (result.steepGround || progress(flat) >= progress(result) - 1e-4f) result = flat;
+    }
 
     w->PlaceController(this, result.center);
     t->SetPosition(result.center - scaledCenter);
