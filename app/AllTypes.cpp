@@ -2,7 +2,9 @@
 
 #include "engine/data/DataTypes.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/spline/SplineTypes.h"
 #include "game/core/GameCoreTypes.h"
+#include "game/utility/UtilityTypes.h"
 
 namespace heft {
 
@@ -11,6 +13,8 @@ namespace heft {
 void RegisterAllTypes(TypeRegistry& r) {
     RegisterDataTypes(r);
     RegisterGameCoreTypes();
+    RegisterSplineTypes(r);
+    RegisterUtilityTypes(r);
 }
 
 }  // namespace heft

@@ -4,9 +4,33 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/spline/Bezier.h"
 
 namespace heft {
+
+void BezierPoint::Reflect(TypeBuilder<BezierPoint>& t) {
+    t.Field("position", &BezierPoint::position)
+        .Field("handle1", &BezierPoint::handle1)
+        .Field("handle2", &BezierPoint::handle2)
+        .Field("handleMode", &BezierPoint::handleMode)
+        .Field("usableForRoad", &BezierPoint::usableForRoad)
+        .Field("fields", &BezierPoint::fields);
+}
+
+void BezierSpline::Reflect(TypeBuilder<BezierSpline>& t) {
+    t.Base<Component>()
+        .Field("points", &BezierSpline::points_)
+        .Field("fieldNames", &BezierSpline::fieldNames_)
+        .Field("loop", &BezierSpline::loop_)
+        .Field("resolution", &BezierSpline::resolution_);
+}
+
+void BezierSpline::AssignIds() {
+    for (auto& p : points_) {
+        if (p.id == 0) p.id = nextId_++;
+    }
+}
 
 void BezierSpline::SetLoop(bool loop) {
     if (loop_ != loop) {
@@ -16,7 +40,7 @@ void BezierSpline::SetLoop(bool loop) {
 }
 
 void BezierSpline::SetResolution(int samplesPerSegment) {
-    resolution_ = std::max(4, samplesPerSegment);
+    resolution_ = std::clamp(samplesPerSegment, 4, 1024);
     Changed();
 }
 
@@ -30,6 +54,7 @@ int BezierSpline::InsertPoint(int index, Vector3 worldPosition) {
 
 int BezierSpline::InsertPoint(int index, BezierPoint point) {
     index = std::clamp(index, 0, pointCount());
+    AssignIds();
     point.id = nextId_++;
     point.fields.resize(fieldNames_.size(), 0.0f);
     points_.insert(points_.begin() + index, std::move(point));
@@ -49,7 +74,14 @@ void BezierSpline::ClearPoints() {
     Changed();
 }
 
-int BezierSpline::IndexOf(uint32_t pointId) const {
+uint32_t BezierSpline::PointId(int index) {
+    if (index < 0 || index >= pointCount()) return 0;
+    AssignIds();
+    return points_[static_cast<size_t>(index)].id;
+}
+
+int BezierSpline::IndexOf(uint32_t pointId) {
+    AssignIds();
     for (size_t i = 0; i < points_.size(); ++i) {
         if (points_[i].id == pointId) return static_cast<int>(i);
     }
@@ -165,6 +197,7 @@ void BezierSpline::EnsureTable() const {
     if (builtVersion_ == version_ && builtTransform_ == tc) return;
     builtVersion_ = version_;
     builtTransform_ = tc;
+    resolution_ = std::clamp(resolution_, 4, 1024);  // a file may hold anything
     Rebuild();
 }
 

@@ -13,6 +13,9 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
 // Free: handles independent. Aligned: opposite directions, own lengths. Mirrored: the
 // second handle is the first one reflected (the "symmetrical" mode).
 enum class BezierHandleMode { Free = 0, Aligned = 1, Mirrored = 2 };
@@ -25,14 +28,20 @@ struct BezierPoint {
     bool usableForRoad = true;
     std::vector<float> fields;  // by the spline's field index; missing entries read 0
     uint32_t id = 0;            // stable while the point exists, unique in its spline
+
+    static void Reflect(TypeBuilder<BezierPoint>& t);
 };
 
 class BezierSpline : public Component {
 public:
+    static void Reflect(TypeBuilder<BezierSpline>& t);
+    // Points loaded from a file come without ids.
+    void Awake() override { AssignIds(); }
+
     // Closed: a last segment joins the last point back to the first.
     bool loop() const { return loop_; }
     void SetLoop(bool loop);
-    // Table samples per segment (at least 4); more gives a closer arc length.
+    // Table samples per segment (4 to 1024); more gives a closer arc length.
     int resolution() const { return resolution_; }
     void SetResolution(int samplesPerSegment);
 
@@ -48,7 +57,9 @@ public:
     bool RemovePoint(int index);
     void ClearPoints();
     // Index of the point with that id, -1 when gone.
-    int IndexOf(uint32_t pointId) const;
+    int IndexOf(uint32_t pointId);
+    // Id of the point at an index (0 when out of range).
+    uint32_t PointId(int index);
 
     Vector3 GetPointPosition(int index) const;     // world
     Vector3 GetHandle1Position(int index) const;   // world position of the first handle
@@ -95,6 +106,7 @@ private:
         Vector3 p0, p1, p2, p3;  // world
     };
     void Changed() { ++version_; }
+    void AssignIds();
     void Rebuild() const;
     void EnsureTable() const;
     float Wrap(float distance) const;
@@ -107,7 +119,7 @@ private:
     std::vector<BezierPoint> points_;
     std::vector<std::string> fieldNames_;
     bool loop_ = false;
-    int resolution_ = 32;
+    mutable int resolution_ = 32;  // clamped when the table is built (files may hold anything)
     uint32_t nextId_ = 1;
     uint32_t version_ = 1;
 

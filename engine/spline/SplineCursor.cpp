@@ -2,8 +2,21 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace heft {
+
+void SplineCursor::Reflect(TypeBuilder<SplineCursor>& t) {
+    t.Base<Behaviour>()
+        .Field("spline", &SplineCursor::spline)
+        .Field("autoAdvance", &SplineCursor::autoAdvance)
+        .Field("speed", &SplineCursor::speed)
+        .Field("endMode", &SplineCursor::endMode)
+        .Field("alignFollowers", &SplineCursor::alignFollowers)
+        .Field("followers", &SplineCursor::followers)
+        .Field("distance", &SplineCursor::distance_)
+        .Method("UpdateFollowers", &SplineCursor::UpdateFollowers);
+}
 
 void SplineCursor::SetDistance(float distance) {
     const BezierSpline* s = spline.Get();

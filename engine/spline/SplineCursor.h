@@ -13,11 +13,15 @@
 namespace heft {
 
 class Transform;
+template <class T>
+class TypeBuilder;
 
 enum class CursorEndMode { Stop = 0, Loop = 1 };
 
 class SplineCursor : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<SplineCursor>& t);
+
     Ref<BezierSpline> spline;
     bool autoAdvance = false;
     float speed = 1.0f;

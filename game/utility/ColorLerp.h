@@ -6,7 +6,12 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
 struct ColorLerp {
+    static void Reflect(TypeBuilder<ColorLerp>& t);
+
     AnimationCurve Curve = AnimationCurve::Linear(0, 0, 1, 1);
     LerpTimer Timer;
     Color From = Color::white();

@@ -1,8 +1,30 @@
 #include "game/utility/FloatLerp.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace heft {
+
+void FloatLerp::Reflect(TypeBuilder<FloatLerp>& t) {
+    t.Field("Curve", &FloatLerp::Curve).Field("Timer", &FloatLerp::Timer).Field("From", &FloatLerp::From).Field("To", &FloatLerp::To);
+}
+
+void ThreeFloatLerp::Reflect(TypeBuilder<ThreeFloatLerp>& t) {
+    t.Field("Curve", &ThreeFloatLerp::Curve)
+        .Field("Timer", &ThreeFloatLerp::Timer)
+        .Field("From", &ThreeFloatLerp::From)
+        .Field("Middle", &ThreeFloatLerp::Middle)
+        .Field("To", &ThreeFloatLerp::To);
+}
+
+void FourFloatLerp::Reflect(TypeBuilder<FourFloatLerp>& t) {
+    t.Field("Curve", &FourFloatLerp::Curve)
+        .Field("Timer", &FourFloatLerp::Timer)
+        .Field("From", &FourFloatLerp::From)
+        .Field("Middle1", &FourFloatLerp::Middle1)
+        .Field("Middle2", &FourFloatLerp::Middle2)
+        .Field("To", &FourFloatLerp::To);
+}
 
 float FloatLerp::GetValue() {
     float a = Curve.Evaluate(Timer.Value());

@@ -6,7 +6,12 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
 struct FloatLerp {
+    static void Reflect(TypeBuilder<FloatLerp>& t);
+
     AnimationCurve Curve = AnimationCurve::Linear(0, 0, 1, 1);
     LerpTimer Timer;
     float From = 0.0f;
@@ -24,6 +29,8 @@ struct FloatLerp {
 };
 
 struct ThreeFloatLerp {
+    static void Reflect(TypeBuilder<ThreeFloatLerp>& t);
+
     AnimationCurve Curve = AnimationCurve::Linear(0, 0, 1, 1);
     LerpTimer Timer;
     float From = 0.0f;
@@ -43,6 +50,8 @@ struct ThreeFloatLerp {
 };
 
 struct FourFloatLerp {
+    static void Reflect(TypeBuilder<FourFloatLerp>& t);
+
     AnimationCurve Curve = AnimationCurve::Linear(0, 0, 1, 1);
     LerpTimer Timer;
     float From = 0.0f;

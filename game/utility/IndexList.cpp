@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/reflect/TypeBuilder.h"
+
 namespace heft {
+
+void IndexList::Reflect(TypeBuilder<IndexList>& t) {
+    t.Field("xIndexes", &IndexList::xIndexes).Field("yIndexes", &IndexList::yIndexes);
+}
 
 int IndexList::IndexOf(int x, int y) const {
     for (int i = 0; i < Count(); ++i) {

@@ -6,6 +6,9 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
 class IndexList {
 public:
     using Pair = std::pair<int, int>;
@@ -13,6 +16,8 @@ public:
     std::vector<int> xIndexes;
     std::vector<int> yIndexes;
     bool initialized = true;
+
+    static void Reflect(TypeBuilder<IndexList>& t);
 
     void Add(int x, int y) {
         xIndexes.push_back(x);

@@ -2,8 +2,16 @@
 
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace heft {
+
+void LerpTimer::Reflect(TypeBuilder<LerpTimer>& t) {
+    t.Field("from", &LerpTimer::from)
+        .Field("to", &LerpTimer::to)
+        .Field("duration", &LerpTimer::duration)
+        .Field("UnScaledTime", &LerpTimer::UnScaledTime);
+}
 
 float LerpTimer::GetTime() const { return UnScaledTime ? Time::realtimeSinceStartup() : Time::time(); }
 

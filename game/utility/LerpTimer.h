@@ -7,12 +7,17 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
 class LerpTimer {
 public:
     float from = 0.0f;
     float to = 1.0f;
     float duration = 1.0f;
     bool UnScaledTime = false;
+
+    static void Reflect(TypeBuilder<LerpTimer>& t);
 
     LerpTimer() = default;
     explicit LerpTimer(float durationSeconds) : duration(durationSeconds) {}

@@ -1,8 +1,19 @@
 #include "game/utility/LocalScaleLerp.h"
 
 #include "engine/core/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace heft {
+
+void LocalScaleLerp::Reflect(TypeBuilder<LocalScaleLerp>& t) {
+    t.Base<Behaviour>()
+        .Field("goUp", &LocalScaleLerp::goUp)
+        .Field("goDown", &LocalScaleLerp::goDown)
+        .Field("goDownWhenFinished", &LocalScaleLerp::goDownWhenFinished)
+        .Field("PlayOnStart", &LocalScaleLerp::PlayOnStart)
+        .Field("Loop", &LocalScaleLerp::Loop)
+        .Method("StartLerp", &LocalScaleLerp::StartLerp);
+}
 
 void LocalScaleLerp::OnEnable() {
     if (PlayOnStart) StartLerp();

@@ -6,8 +6,13 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
 class LocalScaleLerp : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<LocalScaleLerp>& t);
+
     TwoVector3Lerp goUp;
     TwoVector3Lerp goDown;
     bool goDownWhenFinished = false;

@@ -6,7 +6,12 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
 struct QuaternionLerp {
+    static void Reflect(TypeBuilder<QuaternionLerp>& t);
+
     AnimationCurve Curve = AnimationCurve::Linear(0, 0, 1, 1);
     LerpTimer Timer;
     Quaternion From;

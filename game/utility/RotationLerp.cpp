@@ -1,8 +1,18 @@
 #include "game/utility/RotationLerp.h"
 
 #include "engine/core/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace heft {
+
+void RotationLerp::Reflect(TypeBuilder<RotationLerp>& t) {
+    t.Base<Behaviour>()
+        .Field("localRotation", &RotationLerp::localRotation)
+        .Field("startLerp", &RotationLerp::startLerp)
+        .Field("returnLerp", &RotationLerp::returnLerp)
+        .Field("Return", &RotationLerp::Return)
+        .Method("Activate", static_cast<void (RotationLerp::*)()>(&RotationLerp::Activate));
+}
 
 void RotationLerp::Activate() {
     if (activated) return;

@@ -8,8 +8,13 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
 class RotationLerp : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<RotationLerp>& t);
+
     bool localRotation = false;
     QuaternionLerp startLerp;
     QuaternionLerp returnLerp;

@@ -65,9 +65,13 @@ public:
     }
 };
 
+template <class T>
+class TypeBuilder;
+
 class StringList : public SerializableList<std::string> {
 public:
     using SerializableList<std::string>::SerializableList;
+    static void Reflect(TypeBuilder<StringList>& t);
 };
 
 // Materials are shared assets owned by the asset database.

@@ -7,6 +7,9 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
 struct Vector3Lerp {
     AnimationCurve Curve = AnimationCurve::Linear(0, 0, 1, 1);
     LerpTimer Timer;
@@ -28,6 +31,8 @@ protected:
 };
 
 struct TwoVector3Lerp : Vector3Lerp {
+    static void Reflect(TypeBuilder<TwoVector3Lerp>& t);
+
     Vector3 From;
     Vector3 To;
 
@@ -41,6 +46,8 @@ struct TwoVector3Lerp : Vector3Lerp {
 };
 
 struct ThreeVector3Lerp : Vector3Lerp {
+    static void Reflect(TypeBuilder<ThreeVector3Lerp>& t);
+
     Vector3 From;
     Vector3 Middle;
     Vector3 To;
@@ -57,6 +64,8 @@ struct ThreeVector3Lerp : Vector3Lerp {
 };
 
 struct FourVector3Lerp : Vector3Lerp {
+    static void Reflect(TypeBuilder<FourVector3Lerp>& t);
+
     Vector3 From;
     Vector3 Middle1;
     Vector3 Middle2;
