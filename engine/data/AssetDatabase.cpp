@@ -103,33 +103,38 @@ std::unique_ptr<Asset> LoadJsonAsset(const std::string& full, AssetLoadContext& 
 void AssetLoadContext::Error(std::string_view reason) { errors_.Add(file_, Path(), std::string(reason)); }
 
 Object* AssetLoadContext::LoadAsset(std::string_view path, const std::type_info& want, const char* wantName) {
-    std::string norm, reason;
+    std::string reason;
+    Object* o = AssetDatabase::LoadForField(path, want, wantName, errors_, reason);
+    if (!o) Error(reason);
+    return o;
+}
+
+Object* AssetDatabase::LoadForField(std::string_view path, const std::type_info& want, const char* wantName,
+                                    DataErrors& errors, std::string& reason) {
+    std::string norm;
     if (!NormalizeContentPath(path, norm, reason)) {
-        Error("asset '" + std::string(path) + "': " + reason);
+        reason = "asset '" + std::string(path) + "': " + reason;
         return nullptr;
     }
     if (S().loading.count(norm)) {
         std::string chain;
         for (const std::string& p : S().loadingOrder) chain += p + " -> ";
-        Error("reference cycle: " + chain + norm);
+        reason = "reference cycle: " + chain + norm;
         return nullptr;
     }
-    Asset* a = AssetDatabase::LoadWith(norm, errors_, file_);
+    Asset* a = LoadWith(norm, errors, "");
     if (!a) {
         auto it = S().assets.find(norm);
-        Error("asset '" + norm + "' did not load" + (it != S().assets.end() && !it->second.failure.empty() ? " (" + it->second.failure + ")" : ""));
+        reason = "asset '" + norm + "' did not load";
+        if (it != S().assets.end() && !it->second.failure.empty()) reason += " (" + it->second.failure + ")";
         return nullptr;
     }
     if (want != typeid(Asset) && want != typeid(Object)) {
         const TypeInfo* wt = TypeRegistry::Instance().Find(std::type_index(want));
         const TypeInfo* at = TypeRegistry::Instance().TypeOf(*a);
-        if (wt && at ? !at->IsA(*wt) : false) {
-            Error("asset '" + norm + "' is a " + at->name + ", expected " + wantName);
+        if (wt && at && !at->IsA(*wt)) {
+            reason = "asset '" + norm + "' is a " + at->name + ", expected " + wantName;
             return nullptr;
-        }
-        if (!wt || !at) {
-            // Unregistered types: the field's own dynamic_cast decides; say so when it fails.
-            (void)wantName;
         }
     }
     return a;

@@ -55,6 +55,11 @@ public:
     // Already loaded (or failed); does not load.
     static Asset* Find(std::string_view path);
 
+    // For field readers: the asset at `path` if it loads and is a `want`; else null with
+    // `reason` ("asset 'x' did not load (...)", "reference cycle: ...", "... is a Mesh, expected Material").
+    static Object* LoadForField(std::string_view path, const std::type_info& want, const char* wantName,
+                                DataErrors& errors, std::string& reason);
+
     static void RegisterJsonLoader(std::string typeName, JsonLoader loader);
     static void RegisterFileLoader(std::string extension, FileLoader loader);
     // An asset made in code, under a path (tests, generated assets). Replaces nothing.

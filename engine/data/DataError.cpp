@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 
+
 namespace heft {
 
 std::string DataError::ToString() const {
@@ -10,7 +11,10 @@ std::string DataError::ToString() const {
 }
 
 void DataErrors::Add(std::string file, std::string path, std::string reason) {
-    list_.push_back({std::move(file), std::move(path), std::move(reason)});
+    DataError e{std::move(file), std::move(path), std::move(reason)};
+    std::string text = e.ToString();
+    if (!seen_.insert(std::move(text)).second) return;
+    list_.push_back(std::move(e));
     if (!quiet) Debug::LogError(list_.back().ToString());
 }
 

@@ -3,6 +3,7 @@
 // them (not just the first), logs each one, and skips the offending object or field.
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace heft {
@@ -22,11 +23,15 @@ public:
     const std::vector<DataError>& list() const { return list_; }
     bool empty() const { return list_.empty(); }
     size_t size() const { return list_.size(); }
-    void Clear() { list_.clear(); }
+    void Clear() {
+        list_.clear();
+        seen_.clear();
+    }
     bool quiet = false;
 
 private:
     std::vector<DataError> list_;
+    std::unordered_set<std::string> seen_;  // a prefab's own errors are reported once, not per use
 };
 
 }  // namespace heft
