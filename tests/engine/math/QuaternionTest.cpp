@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 
 namespace heft {
@@ -133,6 +134,25 @@ TEST(Mathf, WrapsAnglesAndEases) {
     for (size_t i = 0; i < std::size(cases); ++i) EXPECT_NEAR(cases[i].got, cases[i].expected, 1e-5f) << "case " << i;
     EXPECT_TRUE(Mathf::Approximately(1.0f, 1.0f + 1e-7f));
     EXPECT_FALSE(Mathf::Approximately(1.0f, 1.001f));
+}
+
+}  // namespace
+}  // namespace heft
+
+namespace heft {
+namespace {
+
+TEST(Matrix4x4, TrsAgreesWithQuaternionRotationAndInverts) {
+    Vector3 t{1, 2, 3}, s{2, 1, 0.5f};
+    Quaternion q = Quaternion::Euler(30, 60, 10);
+    Matrix4x4 m = Matrix4x4::TRS(t, q, s);
+    const Vector3 points[] = {{0, 0, 0}, {1, 0, 0}, {-2, 5, 1.5f}};
+    for (Vector3 p : points) {
+        ExpectVec(m.MultiplyPoint3x4(p), t + q * Vector3::Scale(s, p));
+        ExpectVec(m.inverse().MultiplyPoint3x4(m.MultiplyPoint3x4(p)), p);
+    }
+    ExpectVec(m.MultiplyVector({0, 0, 1}), q * Vector3(0, 0, 0.5f));
+    ExpectVec(m.GetPosition(), t);
 }
 
 }  // namespace
