@@ -3,6 +3,7 @@
 #include "engine/data/DataTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/spline/SplineTypes.h"
+#include "engine/ui/UITypes.h"
 #include "game/core/GameCoreTypes.h"
 #include "game/utility/UtilityTypes.h"
 
@@ -15,6 +16,7 @@ void RegisterAllTypes(TypeRegistry& r) {
     RegisterGameCoreTypes();
     RegisterSplineTypes(r);
     RegisterUtilityTypes(r);
+    RegisterUITypes(r);
 }
 
 }  // namespace heft

@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/reflect/TypeBuilder.h"
 namespace heft {
 
 void Button::Press() {
@@ -8,5 +9,9 @@ void Button::Press() {
 }
 
 void Button::OnPointerClick(PointerEventData&) { Press(); }
+
+void Button::Reflect(TypeBuilder<Button>& t) {
+    t.Base<Selectable>().Field("onClick", &Button::onClick).Method("Press", &Button::Press);
+}
 
 }  // namespace heft

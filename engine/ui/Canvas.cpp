@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/reflect/TypeBuilder.h"
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -57,6 +58,14 @@ void Canvas::UpdateLayout() {
 
 void Canvas::ForceUpdateCanvases() {
     for (Canvas* c : SortedRootCanvases()) c->UpdateLayout();
+}
+
+void Canvas::Reflect(TypeBuilder<Canvas>& t) {
+    t.Base<Behaviour>()
+        .Field("renderMode", &Canvas::renderMode)
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("planeDistance", &Canvas::planeDistance)
+        .Property("scaleFactor", &Canvas::scaleFactor, &Canvas::SetScaleFactor);
 }
 
 }  // namespace heft

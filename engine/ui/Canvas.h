@@ -10,6 +10,10 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
+
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
@@ -36,6 +40,8 @@ public:
     // Enabled root canvases, sorted by sortingOrder (stable: enable order breaks ties).
     static const std::vector<Canvas*>& SortedRootCanvases();
     static void ForceUpdateCanvases();
+
+    static void Reflect(TypeBuilder<Canvas>& t);
 
     void OnEnable() override;
     void OnDisable() override;

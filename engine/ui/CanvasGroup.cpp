@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 
 namespace heft {
@@ -41,6 +42,14 @@ bool CanvasGroup::BlocksRaycastsFor(const GameObject* go) {
         return ok;
     });
     return ok;
+}
+
+void CanvasGroup::Reflect(TypeBuilder<CanvasGroup>& t) {
+    t.Base<Behaviour>()
+        .Field("alpha", &CanvasGroup::alpha)
+        .Field("interactable", &CanvasGroup::interactable)
+        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+        .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 }
 
 }  // namespace heft

@@ -6,6 +6,10 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
+
 class CanvasGroup : public Behaviour {
 public:
     float alpha = 1.0f;
@@ -17,6 +21,8 @@ public:
     static float AlphaFor(const GameObject* go);
     static bool InteractableFor(const GameObject* go);
     static bool BlocksRaycastsFor(const GameObject* go);
+
+    static void Reflect(TypeBuilder<CanvasGroup>& t);
 };
 
 }  // namespace heft

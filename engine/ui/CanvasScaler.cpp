@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasScaler.h"
 
+#include "engine/reflect/TypeBuilder.h"
 #include <cmath>
 
 namespace heft {
@@ -11,6 +12,14 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
     float lw = std::log2(screen.x / referenceResolution.x);
     float lh = std::log2(screen.y / referenceResolution.y);
     return std::exp2(lw + (lh - lw) * m);
+}
+
+void CanvasScaler::Reflect(TypeBuilder<CanvasScaler>& t) {
+    t.Base<Behaviour>()
+        .Field("uiScaleMode", &CanvasScaler::uiScaleMode)
+        .Field("referenceResolution", &CanvasScaler::referenceResolution)
+        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
+        .Field("scaleFactor", &CanvasScaler::scaleFactor);
 }
 
 }  // namespace heft

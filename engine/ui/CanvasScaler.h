@@ -7,6 +7,10 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
+
 enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
 
 class CanvasScaler : public Behaviour {
@@ -17,6 +21,8 @@ public:
     float scaleFactor = 1.0f;  // ConstantPixelSize
 
     float ComputeScaleFactor(Vector2 screen) const;
+
+    static void Reflect(TypeBuilder<CanvasScaler>& t);
 };
 
 }  // namespace heft

@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/reflect/TypeBuilder.h"
 #include <algorithm>
 
 #include "engine/ui/Canvas.h"
@@ -224,6 +225,10 @@ bool EventSystem::SimulateSliderDrag(Slider& slider, float value, int steps) {
         ProcessPointer({kSimulatedPointerId, Vector2::Lerp(from, to, static_cast<float>(i) / steps), true});
     ProcessPointer({kSimulatedPointerId, to, false});
     return true;
+}
+
+void EventSystem::Reflect(TypeBuilder<EventSystem>& t) {
+    t.Base<Behaviour>().Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
 }
 
 }  // namespace heft

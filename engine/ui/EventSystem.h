@@ -14,6 +14,10 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
+
 class Canvas;
 class Graphic;
 class Slider;
@@ -60,6 +64,8 @@ public:
     bool SimulateTap(GameObject* target);
     // Presses the slider's handle and drags it to the value in steps, then releases.
     bool SimulateSliderDrag(Slider& slider, float value, int steps = 8);
+
+    static void Reflect(TypeBuilder<EventSystem>& t);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/reflect/TypeBuilder.h"
 #include <algorithm>
 #include <cmath>
 
@@ -57,6 +58,12 @@ const VertexHelper& Graphic::GetMesh() {
 bool Graphic::Raycast(Vector2 worldPoint) const {
     RectTransform* rt = rectTransform();
     return rt && rt->ContainsWorldPoint(worldPoint);
+}
+
+void Graphic::Reflect(TypeBuilder<Graphic>& t) {
+    t.Base<Behaviour>()
+        .Property("color", &Graphic::color, &Graphic::SetColor)
+        .Field("raycastTarget", &Graphic::raycastTarget);
 }
 
 }  // namespace heft

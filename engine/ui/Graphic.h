@@ -8,6 +8,10 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
+
 class Canvas;
 class RectTransform;
 class Sprite;
@@ -36,6 +40,8 @@ public:
     virtual bool Raycast(Vector2 worldPoint) const;
 
     void OnEnable() override { dirty_ = true; }
+
+    static void Reflect(TypeBuilder<Graphic>& t);
 
 protected:
     virtual void OnPopulateMesh(VertexHelper& vh) = 0;

@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/reflect/TypeBuilder.h"
 #include <algorithm>
 #include <cmath>
 
@@ -174,6 +175,20 @@ void Image::Filled(VertexHelper& vh, Rect r) const {
     }
     uint32_t last = add(boundary(start + sweep));
     vh.AddTriangle(centre, prev, last);
+}
+
+void Image::Reflect(TypeBuilder<Image>& t) {
+    t.Base<Graphic>()
+        .Property("sprite", &Image::sprite, &Image::SetSprite)
+        .Property("imageType", &Image::type, &Image::SetType)  // "type" names the component in files
+        .Property("fillMethod", &Image::fillMethod, &Image::SetFillMethod)
+        .Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount)
+        .Property("fillOrigin", &Image::fillOrigin, &Image::SetFillOrigin)
+        .Property("fillClockwise", &Image::fillClockwise, &Image::SetFillClockwise)
+        .Property("fillCenter", &Image::fillCenter, &Image::SetFillCenter)
+        .Property("preserveAspect", &Image::preserveAspect, &Image::SetPreserveAspect)
+        .Property("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier, &Image::SetPixelsPerUnitMultiplier)
+        .Method("SetFillAmount", &Image::SetFillAmount);
 }
 
 }  // namespace heft

@@ -7,6 +7,10 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
+
 enum class ImageType { Simple = 0, Sliced = 1, Filled = 3 };
 enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
 // fillOrigin: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top;
@@ -35,6 +39,8 @@ public:
     void SetPixelsPerUnitMultiplier(float m);
 
     UITexture* mainTexture() const override;
+
+    static void Reflect(TypeBuilder<Image>& t);
 
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;

@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -115,6 +116,18 @@ void InputField::OnKey(UIKey key) {
                 es->SetSelectedGameObject(nullptr);
             break;
     }
+}
+
+void InputField::Reflect(TypeBuilder<InputField>& t) {
+    t.Base<Selectable>()
+        .Field("textComponent", &InputField::textComponent)
+        .Field("placeholder", &InputField::placeholder)
+        .Field("characterLimit", &InputField::characterLimit)
+        .Field("contentType", &InputField::contentType)
+        .Property("text", &InputField::text, &InputField::SetTextWithoutNotify)
+        .Field("onValueChanged", &InputField::onValueChanged)
+        .Field("onEndEdit", &InputField::onEndEdit)
+        .Method("SetText", &InputField::SetText);
 }
 
 }  // namespace heft

@@ -6,9 +6,13 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UIEvent.h"
+#include "engine/data/Event.h"
 
 namespace heft {
+
+template <class T>
+class TypeBuilder;
+
 
 class Graphic;
 class Text;
@@ -17,8 +21,8 @@ enum class ContentType { Standard = 0, IntegerNumber = 1, DecimalNumber = 2 };
 
 class InputField : public Selectable, public IPointerClickHandler, public ITextInputHandler {
 public:
-    UIEvent<const std::string&> onValueChanged;
-    UIEvent<const std::string&> onEndEdit;
+    Event<std::string> onValueChanged;
+    Event<std::string> onEndEdit;
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;
     int characterLimit = 0;  // 0: no limit (in code points)
@@ -28,6 +32,8 @@ public:
     void SetText(std::string t) { Set(std::move(t), true); }
     void SetTextWithoutNotify(std::string t) { Set(std::move(t), false); }
     bool isFocused() const { return focused_; }
+
+    static void Reflect(TypeBuilder<InputField>& t);
 
     void OnEnable() override;
     void OnPointerClick(PointerEventData& e) override;

@@ -7,12 +7,18 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
+
 class Mask : public Behaviour {
 public:
     bool showMaskGraphic = true;
     // The clip rectangle in world units (screen pixels on screen-space canvases).
     Rect clipRect() const;
     bool Contains(Vector2 worldPoint) const { return clipRect().Contains(worldPoint); }
+
+    static void Reflect(TypeBuilder<Mask>& t);
 };
 
 }  // namespace heft

@@ -1,5 +1,6 @@
 #include "engine/ui/MeshModifier.h"
 
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 
@@ -38,6 +39,10 @@ void Outline::ModifyMesh(VertexHelper& vh) {
     AddCopy(vh, v, i, {-d.x, d.y});
     AddCopy(vh, v, i, {d.x, -d.y});
     AddCopy(vh, v, i, {-d.x, -d.y});
+}
+
+void Shadow::Reflect(TypeBuilder<Shadow>& t) {
+    t.Base<Behaviour>().Field("effectColor", &Shadow::effectColor).Field("effectDistance", &Shadow::effectDistance);
 }
 
 }  // namespace heft

@@ -6,6 +6,10 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
+
 class MeshModifier : public Behaviour {
 public:
     virtual void ModifyMesh(VertexHelper& vh) = 0;
@@ -22,6 +26,8 @@ public:
     Color effectColor{0, 0, 0, 0.5f};
     Vector2 effectDistance{1, -1};
     void ModifyMesh(VertexHelper& vh) override;
+
+    static void Reflect(TypeBuilder<Shadow>& t);
 
 protected:
     void AddCopy(VertexHelper& vh, size_t vertexCount, size_t indexCount, Vector2 offset);

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/reflect/TypeBuilder.h"
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -118,6 +119,15 @@ Rect RectTransform::worldRect() const {
 bool RectTransform::ContainsWorldPoint(Vector2 worldPoint) const {
     Vector3 local = InverseTransformPoint({worldPoint.x, worldPoint.y, position().z});
     return rect().Contains({local.x, local.y});
+}
+
+void RectTransform::Reflect(TypeBuilder<RectTransform>& t) {
+    t.Base<Transform>()
+        .Property("anchorMin", &RectTransform::anchorMin, &RectTransform::SetAnchorMin)
+        .Property("anchorMax", &RectTransform::anchorMax, &RectTransform::SetAnchorMax)
+        .Property("pivot", &RectTransform::pivot, &RectTransform::SetPivot)
+        .Property("anchoredPosition", &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition)
+        .Property("sizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta);
 }
 
 }  // namespace heft

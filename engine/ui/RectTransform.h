@@ -10,6 +10,10 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
+
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
     float xMin() const { return x; }
@@ -54,6 +58,8 @@ public:
     void ForceUpdateRectTransforms();
     // Canvases size their root rectangle directly (screen size over the scale factor).
     void SetRootRect(Vector2 size, Vector3 position, float scale);
+
+    static void Reflect(TypeBuilder<RectTransform>& t);
 
 protected:
     void OnTransformParentChanged() override { ForceUpdateRectTransforms(); }

@@ -1,5 +1,6 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -90,6 +91,24 @@ void Selectable::OnSelect(BaseEventData&) {
 void Selectable::OnDeselect(BaseEventData&) {
     hasSelection_ = false;
     ApplyTransition();
+}
+
+void Selectable::Reflect(TypeBuilder<Selectable>& t) {
+    t.Base<Behaviour>()
+        .Field("transition", &Selectable::transition)
+        .Field("colors", &Selectable::colors)
+        .Field("targetGraphic", &Selectable::targetGraphic)
+        .Property("interactable", &Selectable::interactable, &Selectable::SetInteractable)
+        .Method("SetInteractable", &Selectable::SetInteractable);
+}
+
+void ColorBlock::Reflect(TypeBuilder<ColorBlock>& t) {
+    t.Field("normalColor", &ColorBlock::normalColor)
+        .Field("highlightedColor", &ColorBlock::highlightedColor)
+        .Field("pressedColor", &ColorBlock::pressedColor)
+        .Field("selectedColor", &ColorBlock::selectedColor)
+        .Field("disabledColor", &ColorBlock::disabledColor)
+        .Field("colorMultiplier", &ColorBlock::colorMultiplier);
 }
 
 }  // namespace heft

@@ -10,6 +10,10 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
+
 class Graphic;
 
 enum class Transition { None = 0, ColorTint = 1 };
@@ -21,6 +25,7 @@ struct ColorBlock {
     Color selectedColor{0.96f, 0.96f, 0.96f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     float colorMultiplier = 1.0f;
+    static void Reflect(TypeBuilder<ColorBlock>& t);
 };
 
 enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
@@ -44,6 +49,8 @@ public:
     SelectionState currentSelectionState() const;
     // Shows the state's tint at once (also called on every state change).
     void ApplyTransition();
+
+    static void Reflect(TypeBuilder<Selectable>& t);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,5 +1,6 @@
 #include "engine/ui/Slider.h"
 
+#include "engine/reflect/TypeBuilder.h"
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -120,6 +121,19 @@ void Slider::OnInitializePotentialDrag(PointerEventData& e) { e.useDragThreshold
 void Slider::OnDrag(PointerEventData& e) {
     if (!IsInteractable()) return;
     UpdateDrag(e.position);
+}
+
+void Slider::Reflect(TypeBuilder<Slider>& t) {
+    t.Base<Selectable>()
+        .Field("fillRect", &Slider::fillRect)
+        .Field("handleRect", &Slider::handleRect)
+        .Property("direction", &Slider::direction, &Slider::SetDirection)
+        .Property("minValue", &Slider::minValue, &Slider::SetMinValue)
+        .Property("maxValue", &Slider::maxValue, &Slider::SetMaxValue)
+        .Property("wholeNumbers", &Slider::wholeNumbers, &Slider::SetWholeNumbers)
+        .Property("value", &Slider::value, &Slider::SetValueWithoutNotify)
+        .Field("onValueChanged", &Slider::onValueChanged)
+        .Method("SetValue", &Slider::SetValue);
 }
 
 }  // namespace heft

@@ -5,9 +5,13 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UIEvent.h"
+#include "engine/data/Event.h"
 
 namespace heft {
+
+template <class T>
+class TypeBuilder;
+
 
 class RectTransform;
 
@@ -17,7 +21,7 @@ class Slider : public Selectable,
                public IInitializePotentialDragHandler,
                public IDragHandler {
 public:
-    UIEvent<float> onValueChanged;
+    Event<float> onValueChanged;
     Ref<RectTransform> fillRect;
     Ref<RectTransform> handleRect;
 
@@ -39,6 +43,8 @@ public:
     // Where on screen the pointer must be for this value (along the middle of the track).
     bool ScreenPointForValue(float v, Vector2& out) const;
     void UpdateVisuals();
+
+    static void Reflect(TypeBuilder<Slider>& t);
 
     void OnEnable() override;
     void OnPointerDown(PointerEventData& e) override;

@@ -4,19 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/data/AssetDatabase.h"
 
 namespace heft {
 
 namespace {
-
-std::string& ContentRoot() {
-    static std::string root = "content";
-    return root;
-}
 
 std::map<std::string, std::unique_ptr<Sprite>, std::less<>>& Cache() {
     static std::map<std::string, std::unique_ptr<Sprite>, std::less<>> c;
@@ -98,30 +94,27 @@ std::unique_ptr<Sprite> MakeBuiltin(std::string_view name) {
     return nullptr;
 }
 
-std::unique_ptr<Sprite> LoadPng(const std::string& relPath) {
-    namespace fs = std::filesystem;
-    fs::path rel(relPath);
-    // Content paths stay inside the content folder.
-    if (rel.is_absolute() || std::any_of(rel.begin(), rel.end(), [](const fs::path& p) { return p == ".."; })) {
-        Debug::LogError(Str("Sprite: ", relPath, ": path must be relative to the content folder"));
+std::unique_ptr<Sprite> LoadImageSprite(const std::string& contentPath, AssetLoadContext& ctx) {
+    std::string reason;
+    const std::string full = AssetDatabase::FullPath(contentPath, &reason);  // stays inside content/
+    if (full.empty()) {
+        ctx.Error("image: " + reason);
         return nullptr;
     }
-    std::string full = (fs::path(ContentRoot()) / rel).string();
     int w = 0, h = 0, n = 0;
     stbi_set_flip_vertically_on_load(1);
     unsigned char* data = stbi_load(full.c_str(), &w, &h, &n, 4);
     if (!data) {
-        Debug::LogError(Str("Sprite: ", relPath, ": cannot load image (", stbi_failure_reason(), ")"));
+        ctx.Error("image: cannot read '" + contentPath + "' (" + stbi_failure_reason() + ")");
         return nullptr;
     }
     std::vector<uint8_t> px(data, data + static_cast<size_t>(w) * h * 4);
     stbi_image_free(data);
-    return Sprite::FromPixels(rel.stem().string(), w, h, std::move(px));
+    return Sprite::FromPixels("", w, h, std::move(px));
 }
 
 }  // namespace
 
-void Sprite::SetContentRoot(std::string dir) { ContentRoot() = std::move(dir); }
 
 std::unique_ptr<Sprite> Sprite::FromPixels(std::string name, int w, int h, std::vector<uint8_t> rgba, Vector4 border) {
     auto s = std::make_unique<Sprite>();
@@ -135,20 +128,58 @@ std::unique_ptr<Sprite> Sprite::FromPixels(std::string name, int w, int h, std::
     return s;
 }
 
-Sprite* Sprite::Find(std::string_view nameOrPath) {
+Sprite* Sprite::Builtin(std::string_view name) {
     auto& cache = Cache();
-    if (auto it = cache.find(nameOrPath); it != cache.end()) return it->second.get();
-    std::unique_ptr<Sprite> made;
-    constexpr std::string_view kBuiltin = "builtin/";
-    if (nameOrPath.substr(0, kBuiltin.size()) == kBuiltin) {
-        made = MakeBuiltin(nameOrPath.substr(kBuiltin.size()));
-        if (!made) Debug::LogError(Str("Sprite: ", nameOrPath, ": no such built-in sprite"));
-    } else {
-        made = LoadPng(std::string(nameOrPath));
-    }
+    if (auto it = cache.find(name); it != cache.end()) return it->second.get();
+    std::unique_ptr<Sprite> made = MakeBuiltin(name);
     Sprite* raw = made.get();
-    cache.emplace(std::string(nameOrPath), std::move(made));  // failures are cached too: one error per path
+    if (raw) cache.emplace(std::string(name), std::move(made));
     return raw;
+}
+
+void Sprite::RegisterLoader() {
+    AssetDatabase::RegisterJsonLoader("Sprite", [](const nlohmann::json& doc, AssetLoadContext& ctx) -> std::unique_ptr<Asset> {
+        std::unique_ptr<Sprite> sprite;
+        auto shape = doc.find("shape");
+        auto image = doc.find("image");
+        if (shape != doc.end()) {
+            if (!shape->is_string()) {
+                ctx.Error("shape: expected a string");
+                return nullptr;
+            }
+            const Sprite* b = Builtin(shape->get<std::string>());
+            if (!b) {
+                ctx.Error("shape: no built-in sprite '" + shape->get<std::string>() +
+                          "' (White, RoundedRect, Circle, Shadow, Check)");
+                return nullptr;
+            }
+            sprite = std::make_unique<Sprite>();
+            sprite->texture_ = b->texture_;
+            sprite->rect_ = b->rect_;
+            sprite->border_ = b->border_;
+        } else if (image != doc.end()) {
+            if (!image->is_string()) {
+                ctx.Error("image: expected a content path");
+                return nullptr;
+            }
+            sprite = LoadImageSprite(image->get<std::string>(), ctx);
+            if (!sprite) return nullptr;
+        } else {
+            ctx.Error("a Sprite needs \"shape\" or \"image\"");
+            return nullptr;
+        }
+        if (auto border = doc.find("border"); border != doc.end()) {
+            bool ok = border->is_array() && border->size() == 4;
+            for (size_t i = 0; ok && i < 4; ++i) ok = (*border)[i].is_number() && (*border)[i].get<float>() >= 0;
+            if (!ok) {
+                ctx.Error("border: expected [left, bottom, right, top] in pixels, none negative");
+                return nullptr;
+            }
+            sprite->border_ = {(*border)[0].get<float>(), (*border)[1].get<float>(), (*border)[2].get<float>(),
+                               (*border)[3].get<float>()};
+        }
+        return sprite;
+    });
 }
 
 }  // namespace heft

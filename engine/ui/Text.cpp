@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/reflect/TypeBuilder.h"
 #include <algorithm>
 #include <cmath>
 
@@ -73,7 +74,7 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
     // atlas only when it is the same face (the default), otherwise they stay regular.
     const bool boldFaceShared = FaceFor(true) == font;
 
-    RichText::Parse(text_, Color::white(), richText_, chars_);
+    RichText::Parse(text_, color(), richText_, chars_);
     const Rect r = rt->rect();
     const float maxWidth = r.width / toUnits;  // in pixels
     const bool wrap = hOverflow_ == HorizontalWrapMode::Wrap;
@@ -127,7 +128,8 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
     const float rectH = r.height / toUnits, rectW = r.width / toUnits;
     // Top of the text block, in pixels from the rectangle's bottom.
     float top = row == 0 ? rectH : row == 1 ? (rectH + blockH) * 0.5f : blockH;
-    const Color tint = tintColor() * color();
+    // Markup replaces the text's colour (keeping its alpha); the tint multiplies both.
+    const Color tint = tintColor() * Color(1, 1, 1, color().a);
 
     for (size_t li = 0; li < shown; ++li) {
         const Line& ln = lines_[li];
@@ -152,6 +154,19 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
             x += g.advance;
         }
     }
+}
+
+void Text::Reflect(TypeBuilder<Text>& t) {
+    t.Base<Graphic>()
+        .Property("text", &Text::text, &Text::SetText)
+        .Property("font", &Text::font, &Text::SetFont)
+        .Property("fontSize", &Text::fontSize, &Text::SetFontSize)
+        .Property("alignment", &Text::alignment, &Text::SetAlignment)
+        .Property("supportRichText", &Text::supportRichText, &Text::SetSupportRichText)
+        .Property("horizontalOverflow", &Text::horizontalOverflow, &Text::SetHorizontalOverflow)
+        .Property("verticalOverflow", &Text::verticalOverflow, &Text::SetVerticalOverflow)
+        .Property("lineSpacing", &Text::lineSpacing, &Text::SetLineSpacing)
+        .Method("SetText", &Text::SetText);
 }
 
 }  // namespace heft

@@ -11,6 +11,10 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
+
 class Font;
 
 enum class TextAnchor {
@@ -45,6 +49,8 @@ public:
     int lineCount() const { return lineCount_; }
     // Width of the widest line of the last layout, canvas units.
     float preferredWidth() const { return preferredWidth_; }
+
+    static void Reflect(TypeBuilder<Text>& t);
 
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;

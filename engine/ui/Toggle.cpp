@@ -1,5 +1,6 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/reflect/TypeBuilder.h"
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -40,6 +41,19 @@ void Toggle::Set(bool on, bool notify) {
 void Toggle::OnPointerClick(PointerEventData&) {
     if (!isActiveAndEnabled() || !IsInteractable()) return;
     SetIsOn(!isOn_);
+}
+
+void Toggle::Reflect(TypeBuilder<Toggle>& t) {
+    t.Base<Selectable>()
+        .Field("graphic", &Toggle::graphic)
+        .Field("group", &Toggle::group)
+        .Property("isOn", &Toggle::isOn, &Toggle::SetIsOnWithoutNotify)
+        .Field("onValueChanged", &Toggle::onValueChanged)
+        .Method("SetIsOn", &Toggle::SetIsOn);
+}
+
+void ToggleGroup::Reflect(TypeBuilder<ToggleGroup>& t) {
+    t.Base<Behaviour>().Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
 }
 
 }  // namespace heft

@@ -3,16 +3,20 @@
 // mark) is shown only while on. Toggles in one ToggleGroup are exclusive.
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UIEvent.h"
+#include "engine/data/Event.h"
 
 namespace heft {
+
+template <class T>
+class TypeBuilder;
+
 
 class Graphic;
 class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
-    UIEvent<bool> onValueChanged;
+    Event<bool> onValueChanged;
     Ref<Graphic> graphic;
     Ref<ToggleGroup> group;
 
@@ -23,6 +27,8 @@ public:
     void OnEnable() override;
     void OnPointerClick(PointerEventData& e) override;
 
+    static void Reflect(TypeBuilder<Toggle>& t);
+
 private:
     void Set(bool on, bool notify);
     void UpdateGraphic();
@@ -32,6 +38,7 @@ private:
 class ToggleGroup : public Behaviour {
 public:
     bool allowSwitchOff = false;
+    static void Reflect(TypeBuilder<ToggleGroup>& t);
 };
 
 }  // namespace heft

@@ -1,12 +1,12 @@
 #include "engine/ui/UIRenderer.h"
 
+#include <SDL.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Gpu.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -16,6 +16,22 @@
 namespace heft {
 
 UIRenderer::~UIRenderer() { ReleaseGpu(); }
+
+namespace {
+// GL objects belong to one context. A new current context, or a renderer letting go of
+// its objects (the context is about to close), starts a new generation, so texture
+// handles made earlier are made again rather than used.
+uint32_t gGeneration = 1;
+void* gContext = nullptr;
+uint32_t CurrentGeneration() {
+    void* ctx = SDL_GL_GetCurrentContext();
+    if (ctx != gContext) {
+        gContext = ctx;
+        ++gGeneration;
+    }
+    return gGeneration;
+}
+}  // namespace
 
 namespace {
 Rect Intersect(Rect a, Rect b) {
@@ -121,13 +137,13 @@ GLuint Compile(GLenum type, const char* body, bool gles) {
 }  // namespace
 
 bool UIRenderer::EnsureGpu() {
-    if (!gpu::available()) return false;
-    if (program_ && generation_ == gpu::generation()) return true;
+    if (!SDL_GL_GetCurrentContext()) return false;
+    if (program_ && generation_ == CurrentGeneration()) return true;
     // A new context: handles of the old one are gone with it.
     program_ = vao_ = vbo_ = ebo_ = 0;
     vboCapacity_ = eboCapacity_ = 0;
-    generation_ = gpu::generation();
-    const bool gles = gpu::gles();
+    generation_ = CurrentGeneration();
+    const bool gles = !epoxy_is_desktop_gl();
     GLuint vs = Compile(GL_VERTEX_SHADER, kVertex, gles), fs = Compile(GL_FRAGMENT_SHADER, kFragment, gles);
     program_ = glCreateProgram();
     glAttachShader(program_, vs);
@@ -231,13 +247,14 @@ void UIRenderer::DrawScreenCanvases(Vector2 screen) {
 
 void UIRenderer::ReleaseGpu() {
     // Texture handles die with their context; only this renderer's own objects are freed.
-    if (program_ && gpu::available() && generation_ == gpu::generation()) {
+    if (program_ && SDL_GL_GetCurrentContext() && generation_ == CurrentGeneration()) {
         glDeleteProgram(program_);
         glDeleteBuffers(1, &vbo_);
         glDeleteBuffers(1, &ebo_);
         glDeleteVertexArrays(1, &vao_);
     }
     program_ = vao_ = vbo_ = ebo_ = 0;
+    ++gGeneration;
 }
 
 }  // namespace heft

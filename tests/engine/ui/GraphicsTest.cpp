@@ -82,7 +82,7 @@ TEST_F(GraphicsTest, HorizontalFillFromTheLeftStartsAtTheLeftEdgeAndRadialStarts
 
 TEST_F(GraphicsTest, SlicedImageKeepsCornersAndShrinksThemInSmallRectangles) {
     Image* img = MakeImage("Panel", {0, 0}, {400, 300});
-    img->SetSprite(Sprite::Find("builtin/RoundedRect"));
+    img->SetSprite(Sprite::Builtin("RoundedRect"));
     img->SetType(ImageType::Sliced);
     const VertexHelper& vh = img->GetMesh();
     EXPECT_EQ(vh.triangleCount(), 18u);  // nine quads
