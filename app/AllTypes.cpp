@@ -1,6 +1,7 @@
 #include "app/AllTypes.h"
 
 #include "engine/data/DataTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/spline/SplineTypes.h"
 #include "engine/ui/UITypes.h"
@@ -13,6 +14,7 @@ namespace heft {
 // the loader and by `heft validate`.
 void RegisterAllTypes(TypeRegistry& r) {
     RegisterDataTypes(r);
+    RegisterPhysicsTypes(r);
     RegisterGameCoreTypes();
     RegisterSplineTypes(r);
     RegisterUtilityTypes(r);

@@ -3,8 +3,13 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
 class BoxCollider : public Collider {
 public:
+    static void Reflect(TypeBuilder<BoxCollider>& t);
+
     Vector3 center() const { return center_; }
     void SetCenter(Vector3 c) { center_ = c; ShapeChanged(); }
     Vector3 size() const { return size_; }

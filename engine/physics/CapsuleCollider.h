@@ -3,9 +3,14 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
 // height is the whole length, caps included; direction 0, 1, 2 is the x, y or z axis.
 class CapsuleCollider : public Collider {
 public:
+    static void Reflect(TypeBuilder<CapsuleCollider>& t);
+
     Vector3 center() const { return center_; }
     void SetCenter(Vector3 c) { center_ = c; ShapeChanged(); }
     float radius() const { return radius_; }

@@ -13,12 +13,17 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
 namespace CollisionFlags {
 enum : int { None = 0, Sides = 1, Above = 2, Below = 4 };
 }
 
 class CharacterController : public Collider {
 public:
+    static void Reflect(TypeBuilder<CharacterController>& t);
+
     // Returns the CollisionFlags of the move.
     int Move(Vector3 motion);
     // Move with gravity of the current world over deltaTime ignored, as SimpleMove does:

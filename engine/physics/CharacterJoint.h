@@ -6,13 +6,19 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
 struct SoftJointLimit {
     float limit = 0.0f;  // degrees
     float bounciness = 0.0f;
+    static void Reflect(TypeBuilder<SoftJointLimit>& t);
 };
 
 class CharacterJoint : public Joint {
 public:
+    static void Reflect(TypeBuilder<CharacterJoint>& t);
+
     Vector3 swingAxis() const { return swingAxis_; }
     void SetSwingAxis(Vector3 a) { swingAxis_ = a; Changed(); }
     SoftJointLimit lowTwistLimit() const { return lowTwist_; }

@@ -15,11 +15,16 @@ class btCollisionObject;
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
 class Rigidbody;
 class PhysicsWorld;
 
 class Collider : public Component {
 public:
+    static void Reflect(TypeBuilder<Collider>& t);
+
     Collider();
     ~Collider() override;
 

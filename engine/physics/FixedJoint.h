@@ -5,7 +5,13 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
 class FixedJoint : public Joint {
+public:
+    static void Reflect(TypeBuilder<FixedJoint>& t);
+
 protected:
     std::unique_ptr<btTypedConstraint> Build(btRigidBody& bodyA, btRigidBody& bodyB, const btTransform& frameA,
                                              const btTransform& frameB) override;

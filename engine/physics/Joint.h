@@ -15,11 +15,16 @@ class btTransform;
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
 class Rigidbody;
 class PhysicsWorld;
 
 class Joint : public Component {
 public:
+    static void Reflect(TypeBuilder<Joint>& t);
+
     Joint();
     ~Joint() override;
 

@@ -8,10 +8,15 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
 struct MeshColliderTree;
 
 class MeshCollider : public Collider {
 public:
+    static void Reflect(TypeBuilder<MeshCollider>& t);
+
     MeshCollider();
     ~MeshCollider() override;
 

@@ -366,6 +366,9 @@ void PhysicsWorld::JointChanged(Joint* j) {
 }
 
 void PhysicsWorld::RemoveJointConstraint(Joint* j) {
+    // Bodies asleep in the joint's hold must notice it is gone.
+    for (Rigidbody* rb : {j->builtA_, j->builtB_})
+        if (rb && rb->body_ && !rb->isKinematic_) rb->body_->activate(true);
     if (j->constraint_) world_->removeConstraint(j->constraint_.get());
     j->constraint_.reset();
     j->builtA_ = j->builtB_ = nullptr;
@@ -637,6 +640,7 @@ void PhysicsWorld::Sync() {
         for (Collider* c : own_) CleanPairs(c->object_.get());
         for (Rigidbody* rb : bodies_) CleanPairs(rb->body_.get());
     }
+    const bool structural = structureDirty_;
     if (structureDirty_) {
         structureDirty_ = false;
         for (size_t i = 0; i < bodies_.size(); ++i)
@@ -646,8 +650,6 @@ void PhysicsWorld::Sync() {
             if (!c->body_ && (c->shapeDirty_ || !c->object_)) RebuildOwnObject(c);
             else if (c->body_ && c->shapeDirty_) RebuildOwnObject(c);
         }
-        for (Joint* j : joints_)
-            if (j->dirty_) RebuildJoint(j);
     }
     // Layers.
     for (Collider* c : colliders_) {
@@ -712,6 +714,10 @@ void PhysicsWorld::Sync() {
         }
         rb->seenChange_ = t->changeCount();
     }
+    // Joints last: they are built from the poses just pushed.
+    if (structural)
+        for (Joint* j : joints_)
+            if (j->dirty_) RebuildJoint(j);
 }
 
 void PhysicsWorld::Step(float dt) {

@@ -16,11 +16,14 @@ class btCollisionShape;
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
 class Collider;
 class Joint;
 class PhysicsWorld;
 
-enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
+enum class ForceMode { Force = 0, Impulse = 1, VelocityChange = 2, Acceleration = 5 };
 enum class CollisionDetectionMode { Discrete, Continuous, ContinuousDynamic, ContinuousSpeculative };
 
 namespace RigidbodyConstraints {
@@ -40,6 +43,8 @@ enum : int {
 
 class Rigidbody : public Component {
 public:
+    static void Reflect(TypeBuilder<Rigidbody>& t);
+
     Rigidbody();
     ~Rigidbody() override;
 

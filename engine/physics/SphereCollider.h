@@ -3,9 +3,14 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
 // The radius scales with the largest axis of the transform's scale.
 class SphereCollider : public Collider {
 public:
+    static void Reflect(TypeBuilder<SphereCollider>& t);
+
     Vector3 center() const { return center_; }
     void SetCenter(Vector3 c) { center_ = c; ShapeChanged(); }
     float radius() const { return radius_; }
