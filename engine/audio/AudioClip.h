@@ -1,0 +1,62 @@
+#pragma once
+// A sound held as 16-bit mono samples: read from a WAV file or synthesised from a
+// small JSON description (tones, noise, envelopes, pitch), so the game has its coin,
+// pop, glass, whoosh and piano sounds without shipping recordings.
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace heft {
+
+class AudioClip : public Object {
+public:
+    AudioClip();
+    ~AudioClip() override;
+
+    static std::unique_ptr<AudioClip> FromSamples(std::vector<int16_t> samples, int frequency, std::string name);
+    // Null with a logged error naming the file and the reason.
+    static std::unique_ptr<AudioClip> LoadWav(const std::string& path);
+    static std::unique_ptr<AudioClip> LoadWavFromMemory(const void* data, size_t size, const std::string& name);
+
+    float length() const { return frequency_ > 0 ? static_cast<float>(samples_.size()) / frequency_ : 0.0f; }
+    int frequency() const { return frequency_; }
+    int channels() const { return 1; }
+    size_t sampleCount() const { return samples_.size(); }
+    const std::vector<int16_t>& samples() const { return samples_; }
+    // The clip as a RIFF WAV file (16-bit mono), for the mixer and for tools.
+    std::vector<uint8_t> EncodeWav() const;
+
+    // Device side: mixer chunks per playback pitch, made on first use.
+    void* DeviceChunk(float pitch) const;
+    void FreeDeviceChunks() const;
+
+private:
+    std::vector<int16_t> samples_;
+    int frequency_ = 44100;
+    struct Chunk {
+        int pitchKey;
+        void* chunk;
+    };
+    mutable std::vector<Chunk> chunks_;
+};
+
+// Synthesises a clip from its description:
+//   {"type": "SynthClip", "sampleRate": 44100, "duration": 0.3, "volume": 0.8, "pitch": 1,
+//    "envelope": {"attack": 0.005, "decay": 0.1, "sustain": 0.5, "release": 0.15},
+//    "layers": [{"wave": "sine", "frequency": 880, "frequencyEnd": 1320, "volume": 1,
+//                "start": 0, "duration": 0.3, "envelope": {...}},
+//               {"wave": "noise", "lowpass": 2000, "volume": 0.3},
+//               {"wave": "triangle", "note": "C5"}]}
+// Waves: sine, square, triangle, saw, noise (seeded, so every run sounds the same).
+// "note" names a pitch such as A4 (440 Hz), C#5 or Eb3 instead of "frequency".
+// Errors name the file, the field and the reason; null when no sound can be made.
+std::unique_ptr<AudioClip> SynthesizeAudioClip(const nlohmann::json& j, std::string_view file);
+// A note name's frequency in Hz, 0 when it is not one.
+float NoteFrequency(std::string_view note);
+
+}  // namespace heft
