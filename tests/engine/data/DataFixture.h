@@ -55,9 +55,12 @@ struct Span {
     }
 };
 
+enum class DoorMode { Closed = 0, Open = 1, Locked = 4 };
+
 class Door : public Behaviour {
 public:
     int Strength = 1;
+    DoorMode Mode = DoorMode::Closed;
     Ref<GameObject> Key;
     Ref<Transform> Anchor;
     Ref<Lamp> Light;
@@ -70,6 +73,7 @@ public:
     static void Reflect(TypeBuilder<Door>& t) {
         t.Base<Behaviour>()
             .Field("Strength", &Door::Strength)
+            .Field("Mode", &Door::Mode)
             .Field("Key", &Door::Key)
             .Field("Anchor", &Door::Anchor)
             .Field("Light", &Door::Light)
@@ -88,6 +92,7 @@ protected:
         TestWorld::SetUp();
         TypeRegistry& r = TypeRegistry::Instance();
         RegisterDataTypes(r);
+        r.AddEnum<DoorMode>("DoorMode", {{"Closed", 0}, {"Open", 1}, {"Locked", 4}});
         r.Add<ItemAsset>("ItemAsset");
         r.Add<Lamp>("Lamp");
         r.Add<Span>("Span");
