@@ -47,6 +47,12 @@ struct Mathf {
         t = Repeat(t, length * 2.0f);
         return length - Abs(t - length);
     }
+    // The three-point blend of size-dependent values: a quadratic Bezier through min, mid
+    // and max, so t = 0.5 gives (min + 2 mid + max) / 4. t is not clamped.
+    static float ThreePointBlend(float min, float mid, float max, float t) {
+        float u = 1.0f - t;
+        return u * u * min + 2.0f * u * t * mid + t * t * max;
+    }
     static float SmoothStep(float from, float to, float t) {
         t = Clamp01(t);
         t = -2.0f * t * t * t + 3.0f * t * t;

@@ -99,6 +99,11 @@ struct Vector3 {
     }
     static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
                               float maxSpeed, float deltaTime);
+    // Mathf::ThreePointBlend per component.
+    static Vector3 ThreePointBlend(Vector3 min, Vector3 mid, Vector3 max, float t) {
+        float u = 1.0f - t;
+        return min * (u * u) + mid * (2.0f * u * t) + max * (t * t);
+    }
     static Vector3 Min(Vector3 a, Vector3 b) {
         return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
     }

@@ -132,6 +132,12 @@ TEST(Mathf, WrapsAnglesAndEases) {
         {Mathf::SmoothStep(2, 4, 0.25f), 2.3125f}, {Mathf::Clamp01(-2.0f), 0.0f},
     };
     for (size_t i = 0; i < std::size(cases); ++i) EXPECT_NEAR(cases[i].got, cases[i].expected, 1e-5f) << "case " << i;
+    struct Blend { float t, expected; };
+    const Blend blends[] = {{0, 2}, {1, 10}, {0.5f, (2 + 2 * 3 + 10) / 4.0f}, {0.25f, 0.5625f * 2 + 0.375f * 3 + 0.0625f * 10}};
+    for (const auto& b : blends) {
+        EXPECT_NEAR(Mathf::ThreePointBlend(2, 3, 10, b.t), b.expected, 1e-5f) << b.t;
+        EXPECT_NEAR(Vector3::ThreePointBlend({2, 0, 0}, {3, 1, 0}, {10, 0, 0}, b.t).x, b.expected, 1e-5f) << b.t;
+    }
     EXPECT_TRUE(Mathf::Approximately(1.0f, 1.0f + 1e-7f));
     EXPECT_FALSE(Mathf::Approximately(1.0f, 1.001f));
 }
