@@ -5,7 +5,10 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/spline/SplineTypes.h"
 #include "engine/ui/UITypes.h"
+#include "game/ads/AdsTypes.h"
+#include "game/analytics/GameAnalyticsTypes.h"
 #include "game/core/GameCoreTypes.h"
+#include "game/utility/FeedbackServiceTypes.h"
 #include "game/utility/UtilityTypes.h"
 
 namespace heft {
@@ -15,7 +18,10 @@ namespace heft {
 void RegisterAllTypes(TypeRegistry& r) {
     RegisterDataTypes(r);
     RegisterPhysicsTypes(r);
-    RegisterGameCoreTypes();
+    RegisterGameCoreTypes(r);
+    RegisterAnalyticsTypes(r);
+    RegisterAdsTypes(r);
+    RegisterFeedbackServiceTypes(r);
     RegisterSplineTypes(r);
     RegisterUtilityTypes(r);
     RegisterUITypes(r);

@@ -10,7 +10,7 @@ struct Ads_WatchedAd final : Message {
     Ads_WatchedAd() : Message(TypeName) {}
     explicit Ads_WatchedAd(GameAdType t) : Message(TypeName), adType(t) {}
     GameAdType adType = GameAdType::GameEndedInter;
-    static void Reflect(MessageFields<Ads_WatchedAd>& t) { t.Field("adType", &Ads_WatchedAd::adType); }
+    static void Reflect(TypeBuilder<Ads_WatchedAd>& t) { t.Base<Message>().Field("adType", &Ads_WatchedAd::adType); }
 };
 
 }  // namespace heft

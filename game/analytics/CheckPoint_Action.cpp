@@ -1,5 +1,7 @@
 #include "game/analytics/CheckPoint_Action.h"
 
+#include "engine/reflect/TypeBuilder.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/analytics/CheckPointManager.h"
@@ -19,5 +21,10 @@ void CheckPoint_Trigger::EnteredBy(const GameObject& other) {
     isDone = true;
     CheckPointManager::SendCheckpoint(msg);
 }
+
+void CheckPoint_Action::Reflect(TypeBuilder<CheckPoint_Action>& t) {
+    t.Field("msg", &CheckPoint_Action::msg).Method("SendCheckPoint", &CheckPoint_Action::SendCheckPoint);
+}
+void CheckPoint_Trigger::Reflect(TypeBuilder<CheckPoint_Trigger>& t) { t.Field("msg", &CheckPoint_Trigger::msg); }
 
 }  // namespace heft

@@ -7,10 +7,14 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
 class GameObject;
 
 class CheckPoint_Action final : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<CheckPoint_Action>& t);
     std::string msg;
     void SendCheckPoint();
 
@@ -20,6 +24,7 @@ private:
 
 class CheckPoint_Trigger final : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<CheckPoint_Trigger>& t);
     std::string msg;
     // An object entered the trigger volume; only the player counts.
     void EnteredBy(const GameObject& other);

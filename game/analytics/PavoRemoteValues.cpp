@@ -1,5 +1,7 @@
 #include "game/analytics/PavoRemoteValues.h"
 
+#include "engine/reflect/TypeBuilder.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -108,5 +110,7 @@ void PavoRemoteValues::OnSdkInitialized() {
     // The test bucket, read directly: ReturnDefaults does not apply to it.
     if (g_dimension) g_dimension(g_service->GetString("Bucket", ""));
 }
+
+void PavoRemoteValues::Reflect(TypeBuilder<PavoRemoteValues>& t) { t.Field("ReturnDefaults", &PavoRemoteValues::ReturnDefaults); }
 
 }  // namespace heft

@@ -11,6 +11,9 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
 // The variable service as the game uses it (the SDK side implements it).
 class RemoteVariableService {
 public:
@@ -22,6 +25,7 @@ public:
 
 class PavoRemoteValues final : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<PavoRemoteValues>& t);
     static Ref<PavoRemoteValues> instance;
     bool ReturnDefaults = false;
 

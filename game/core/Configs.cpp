@@ -1,5 +1,7 @@
 #include "game/core/Configs.h"
 
+#include "engine/reflect/TypeBuilder.h"
+
 #include "engine/core/GameObject.h"
 
 namespace heft {
@@ -43,5 +45,16 @@ void ResolutionSetter::Awake() {
     DisplaySettings::fullScreen = true;
     DidSet = true;
 }
+
+void Configs::Reflect(TypeBuilder<Configs>& t) {
+    t.Field("debugBuild", &Configs::debugBuild)
+        .Field("noUI", &Configs::noUI)
+        .Field("noAds", &Configs::noAds)
+        .Field("envColorIndex", &Configs::envColorIndex)
+        .Field("playerColorIndex", &Configs::playerColorIndex)
+        .Field("levelsIndex", &Configs::levelsIndex);
+}
+void FrameRateSetter::Reflect(TypeBuilder<FrameRateSetter>& t) { t.Field("FrameRate", &FrameRateSetter::FrameRate); }
+void ResolutionSetter::Reflect(TypeBuilder<ResolutionSetter>& t) { t.Field("percentage", &ResolutionSetter::percentage); }
 
 }  // namespace heft

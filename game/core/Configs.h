@@ -6,8 +6,12 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
 class Configs final : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<Configs>& t);
     static Ref<Configs> instance;
 
     bool debugBuild = false;
@@ -43,12 +47,14 @@ public:
 
 class FrameRateSetter final : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<FrameRateSetter>& t);
     int FrameRate = 60;
     void Start() override;
 };
 
 class ResolutionSetter final : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<ResolutionSetter>& t);
     float percentage = 1.0f;
     static bool DidSet;
     void Awake() override;

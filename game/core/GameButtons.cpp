@@ -1,5 +1,7 @@
 #include "game/core/GameButtons.h"
 
+#include "engine/reflect/TypeBuilder.h"
+
 #include "engine/core/GameObject.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/GameMessages.h"
@@ -56,5 +58,22 @@ void Game_SkipGameButton::Update() {
 }
 
 void Game_SkipGameButton::OnButtonPressed() { Msg::Queue<Game_SkipGame>(); }
+
+void Game_TapStartGameButton::Reflect(TypeBuilder<Game_TapStartGameButton>& t) { t.Field("Panel", &Game_TapStartGameButton::Panel); }
+void Game_GameStarterButton::Reflect(TypeBuilder<Game_GameStarterButton>& t) {
+    t.Method("OnButtonDown", &Game_GameStarterButton::OnButtonDown);
+}
+void Game_GameEnderButton::Reflect(TypeBuilder<Game_GameEnderButton>& t) {
+    t.Field("WinKeyCode", &Game_GameEnderButton::WinKeyCode).Field("LoseKeyCode", &Game_GameEnderButton::LoseKeyCode);
+}
+void Game_RestartGameButton::Reflect(TypeBuilder<Game_RestartGameButton>& t) {
+    t.Method("OnButtonDown", &Game_RestartGameButton::OnButtonDown);
+}
+void Game_GameResetButton::Reflect(TypeBuilder<Game_GameResetButton>& t) {
+    t.Method("OnButtonDown", &Game_GameResetButton::OnButtonDown);
+}
+void Game_SkipGameButton::Reflect(TypeBuilder<Game_SkipGameButton>& t) {
+    t.Field("image", &Game_SkipGameButton::image).Method("OnButtonPressed", &Game_SkipGameButton::OnButtonPressed);
+}
 
 }  // namespace heft

@@ -6,12 +6,16 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
 class GameObject;
 class Message;
 
 // A tap anywhere but on a UI element starts the run (delivered at once).
 class Game_TapStartGameButton final : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<Game_TapStartGameButton>& t);
     Ref<GameObject> Panel;
     void Start() override;
     void Update() override;
@@ -23,12 +27,14 @@ private:
 
 class Game_GameStarterButton final : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<Game_GameStarterButton>& t);
     void OnButtonDown();
 };
 
 // Development keys: the win key ends the run as a win, the lose key as a loss; once.
 class Game_GameEnderButton final : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<Game_GameEnderButton>& t);
     KeyCode WinKeyCode = KeyCode::G;
     KeyCode LoseKeyCode = KeyCode::H;
     void Update() override;
@@ -39,18 +45,21 @@ private:
 
 class Game_RestartGameButton final : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<Game_RestartGameButton>& t);
     void OnButtonDown();
 };
 
 // Deletes every stored setting, then restarts.
 class Game_GameResetButton final : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<Game_GameResetButton>& t);
     void OnButtonDown();
 };
 
 // Shown only while a rewarded video could be offered; skipping counts as a win.
 class Game_SkipGameButton final : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<Game_SkipGameButton>& t);
     Ref<GameObject> image;
     void Update() override;
     void OnButtonPressed();

@@ -14,7 +14,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/InvokeEventOnMessage.h"
 #include "game/core/Level.h"
-#include "game/core/MessageRegistry.h"
 #include "game/core/Msg.h"
 #include "game/core/RemoteSpawner.h"
 #include "game/utility/CameraShaker.h"
@@ -29,11 +28,7 @@ MessageLogger& logger() {
     return l;
 }
 void LogDelivery(const Message& m) {
-    static std::string fields;  // reused: logging allocates only while the buffer grows
-    fields.clear();
-    if (const MessageType* t = MessageRegistry::FindByTypeName(m.type)) t->WriteFields(m, fields);
-    else fields = "{}";
-    if (auto& l = logger()) l(m.type, fields);
+    if (auto& l = logger()) l(m.type, Msg::FieldsJson(m));
 }
 
 bool BuildBoot(Scene&) {
@@ -66,9 +61,9 @@ bool BuildLevel(Scene&) {
         t->AddComponent<Level>();
         spawner->AllLevels.push_back(t);
         spawner->UseableLevels.push_back(t);
-        spawner->dic[n] = t;
+        spawner->dic.Add(n, t);
     }
-    spawner->PreDefined = {{"Level_A", "Level_B", "Level_C"}, {"Level_C", "Level_B", "Level_A"}};
+    spawner->PreDefined = {StringList({"Level_A", "Level_B", "Level_C"}), StringList({"Level_C", "Level_B", "Level_A"})};
 
     GameObject* cam = GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
@@ -90,10 +85,7 @@ bool BuildLevel(Scene&) {
 }
 }  // namespace
 
-void InstallGameCore() {
-    RegisterGameCoreTypes();
-    Msg::SetDeliveryListener(&LogDelivery);
-}
+void InstallGameCore() { Msg::SetDeliveryListener(&LogDelivery); }
 
 void SetMessageLogger(MessageLogger l) { logger() = std::move(l); }
 

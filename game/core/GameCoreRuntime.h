@@ -12,7 +12,7 @@ namespace heft {
 
 class Message;
 
-// Registers the game core's types; safe to call more than once.
+// Hooks the message log into the bus (the types are registered by RegisterAllTypes).
 void InstallGameCore();
 
 // Called for every message the bus delivers: its routing name and its registered fields

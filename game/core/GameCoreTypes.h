@@ -1,5 +1,7 @@
 #pragma once
-// Registration of the game core's types, called once at start-up (app/AllTypes.cpp).
+// Registration of the game core's types (components, records, enums, messages), called
+// once at start-up from app/AllTypes.cpp.
 namespace heft {
-void RegisterGameCoreTypes();
-}
+class TypeRegistry;
+void RegisterGameCoreTypes(TypeRegistry& r);
+}  // namespace heft

@@ -1,5 +1,7 @@
 #include "game/core/GameManager.h"
 
+#include "engine/reflect/TypeBuilder.h"
+
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -88,6 +90,12 @@ void GameManager::OnRestartGame(bool shown) {
     CheckPointManager::SendCheckpoint("Scene_End");
     if (shouldIncreaseLevel) SetCurrentLevel(CurrentLevel() + 1);
     SceneManager::LoadScene(LevelScene);
+}
+
+void GameManager::Reflect(TypeBuilder<GameManager>& t) {
+    t.Field("LevelScene", &GameManager::LevelScene)
+        .Field("gameStarted", &GameManager::gameStarted)
+        .Field("gameEnded", &GameManager::gameEnded);
 }
 
 }  // namespace heft

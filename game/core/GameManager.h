@@ -7,8 +7,12 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
 class GameManager final : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<GameManager>& t);
     static Ref<GameManager> instance;
 
     bool gameStarted = false;

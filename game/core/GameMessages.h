@@ -5,13 +5,15 @@
 
 #include "engine/core/Delegate.h"
 #include "game/core/Message.h"
-#include "game/core/MessageRegistry.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace heft {
 
-#define HEFT_MESSAGE_NAME(T)                           \
-    static constexpr std::string_view TypeName = #T;  \
-    T() : Message(TypeName) {}
+// A message without payload: its name, its constructor, its registration.
+#define HEFT_MESSAGE_NAME(T)                                                  \
+    static constexpr std::string_view TypeName = #T;                         \
+    T() : Message(TypeName) {}                                               \
+    static void Reflect(TypeBuilder<T>& t) { t.template Base<Message>(); }
 
 struct Game_StartGame final : Message {
     HEFT_MESSAGE_NAME(Game_StartGame)
@@ -22,7 +24,7 @@ struct Game_GameStarted final : Message {
     Game_GameStarted() : Message(TypeName) {}
     explicit Game_GameStarted(int lvl) : Message(TypeName), level(lvl) {}
     int level = 0;
-    static void Reflect(MessageFields<Game_GameStarted>& t) { t.Field("level", &Game_GameStarted::level); }
+    static void Reflect(TypeBuilder<Game_GameStarted>& t) { t.Base<Message>().Field("level", &Game_GameStarted::level); }
 };
 
 struct Game_EndGame final : MessageDic {
@@ -31,8 +33,8 @@ struct Game_EndGame final : MessageDic {
     Game_EndGame(bool won, std::string reason) : MessageDic(TypeName), success(won), deathReason(std::move(reason)) {}
     bool success = false;
     std::string deathReason;
-    static void Reflect(MessageFields<Game_EndGame>& t) {
-        t.Field("success", &Game_EndGame::success).Field("deathReason", &Game_EndGame::deathReason);
+    static void Reflect(TypeBuilder<Game_EndGame>& t) {
+        t.Base<MessageDic>().Field("success", &Game_EndGame::success).Field("deathReason", &Game_EndGame::deathReason);
     }
 };
 
@@ -44,8 +46,8 @@ struct Game_GameEnded final : MessageDic {
     int level = 0;
     bool success = false;
     std::string deathReason;
-    static void Reflect(MessageFields<Game_GameEnded>& t) {
-        t.Field("level", &Game_GameEnded::level)
+    static void Reflect(TypeBuilder<Game_GameEnded>& t) {
+        t.Base<MessageDic>().Field("level", &Game_GameEnded::level)
             .Field("success", &Game_GameEnded::success)
             .Field("deathReason", &Game_GameEnded::deathReason);
     }

@@ -1,6 +1,9 @@
 #include "game/core/InvokeEventOnMessage.h"
 
+#include "engine/reflect/TypeBuilder.h"
+
 #include "engine/core/Debug.h"
+#include "game/core/GameInput.h"
 #include "game/core/Msg.h"
 
 namespace heft {
@@ -10,7 +13,7 @@ void InvokeEventOnMessage::Start() {
 }
 
 void InvokeEventOnMessage::OnMessage(Message&) {
-    if (!eventToInvoke.empty()) eventToInvoke.Invoke();
+    eventToInvoke.Invoke();
     if (OneTime)
         Msg::RemoveListener(Msg::GetType(MsgName), Msg::MessageHandleDelegate(this, &InvokeEventOnMessage::OnMessage));
 }
@@ -26,7 +29,17 @@ void InvokeMessageOnKey::Update() {
 }
 
 void EventOnStart::Start() {
-    if (!OnStart.empty()) OnStart.Invoke();
+    OnStart.Invoke();
 }
+
+void InvokeEventOnMessage::Reflect(TypeBuilder<InvokeEventOnMessage>& t) {
+    t.Field("MsgName", &InvokeEventOnMessage::MsgName)
+        .Field("OneTime", &InvokeEventOnMessage::OneTime)
+        .Field("eventToInvoke", &InvokeEventOnMessage::eventToInvoke);
+}
+void InvokeMessageOnKey::Reflect(TypeBuilder<InvokeMessageOnKey>& t) {
+    t.Field("MsgName", &InvokeMessageOnKey::MsgName).Field("keyCode", &InvokeMessageOnKey::keyCode);
+}
+void EventOnStart::Reflect(TypeBuilder<EventOnStart>& t) { t.Field("OnStart", &EventOnStart::OnStart); }
 
 }  // namespace heft

@@ -3,19 +3,23 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "game/core/ActionList.h"
-#include "game/core/GameInput.h"
+#include "engine/data/Event.h"
+#include "engine/input/KeyCode.h"
 
 namespace heft {
+
+template <class T>
+class TypeBuilder;
 
 class Message;
 
 // Runs eventToInvoke on every message named MsgName (once, with OneTime).
 class InvokeEventOnMessage final : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<InvokeEventOnMessage>& t);
     std::string MsgName;
     bool OneTime = false;
-    ActionList eventToInvoke;
+    Event<> eventToInvoke;
 
     void Start() override;
     void OnMessage(Message& message);
@@ -24,6 +28,7 @@ public:
 // Queues a default message named MsgName when keyCode goes down.
 class InvokeMessageOnKey final : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<InvokeMessageOnKey>& t);
     std::string MsgName;
     KeyCode keyCode = KeyCode::None;
     void Update() override;
@@ -32,7 +37,8 @@ public:
 // Runs OnStart on the component's first frame.
 class EventOnStart final : public Behaviour {
 public:
-    ActionList OnStart;
+    static void Reflect(TypeBuilder<EventOnStart>& t);
+    Event<> OnStart;
     void Start() override;
 };
 

@@ -3,6 +3,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/reflect/Serialize.h"
+#include "engine/reflect/TypeRegistry.h"
+
+#include <nlohmann/json.hpp>
 
 namespace heft {
 
@@ -44,20 +48,20 @@ int Msg::HandlerCount(std::string_view typeName) const {
     return it == listenerDict_.end() ? -1 : static_cast<int>(it->second.size());
 }
 
-void Msg::AddListener(const MessageType* type, const MessageHandleDelegate& handler) {
+void Msg::AddListener(const TypeInfo* type, const MessageHandleDelegate& handler) {
     if (!type) {
         Debug::Log(kNoType);
         return;
     }
-    AddListener(type->name, handler);
+    AddListener(RoutingName(*type), handler);
 }
 
-void Msg::RemoveListener(const MessageType* type, const MessageHandleDelegate& handler) {
+void Msg::RemoveListener(const TypeInfo* type, const MessageHandleDelegate& handler) {
     if (!type) {
         Debug::Log(kNoType);
         return;
     }
-    RemoveListener(type->name, handler);
+    RemoveListener(RoutingName(*type), handler);
 }
 
 void Msg::AddListener(std::string_view typeName, const MessageHandleDelegate& handler) {
@@ -173,11 +177,29 @@ void Msg::QueueSavedMessages() {
     for (const auto& m : replay) TriggerMessage(*m);
 }
 
-const MessageType* Msg::GetType(std::string_view name) { return MessageRegistry::Find(name); }
+const TypeInfo* Msg::GetType(std::string_view name) {
+    const TypeRegistry& r = TypeRegistry::Instance();
+    const TypeInfo* t = r.Find(name);
+    const TypeInfo* message = r.Find<Message>();
+    if (!t || !message || t == message || !t->IsA(*message)) return nullptr;
+    return t;
+}
 
 MessagePtr Msg::GetMessage(std::string_view name) {
-    const MessageType* t = GetType(name);
-    return t ? t->Create() : nullptr;
+    const TypeInfo* t = GetType(name);
+    return t ? TypeRegistry::Instance().CreateAs<Message>(t->name) : nullptr;
+}
+
+std::string_view Msg::RoutingName(const TypeInfo& type) {
+    std::string_view n = type.name;
+    const size_t dot = n.rfind('.');
+    return dot == std::string_view::npos ? n : n.substr(dot + 1);
+}
+
+std::string Msg::FieldsJson(const Message& message) {
+    const TypeInfo* t = TypeRegistry::Instance().Find(std::type_index(typeid(message)));
+    if (!t) return "{}";
+    return ToJson(*t, dynamic_cast<const void*>(&message)).dump();
 }
 
 void Msg::Awake() { instance = this; }

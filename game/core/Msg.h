@@ -25,7 +25,10 @@
 #include "engine/core/Ref.h"
 #include "game/core/ActionList.h"
 #include "game/core/Message.h"
-#include "game/core/MessageRegistry.h"
+
+namespace heft {
+struct TypeInfo;
+}
 
 namespace heft {
 
@@ -81,8 +84,8 @@ public:
         RemoveListener(T::TypeName, MessageHandleDelegate(target, method));
     }
     // Designer forms: a type from GetType; null logs and does nothing.
-    static void AddListener(const MessageType* type, const MessageHandleDelegate& handler);
-    static void RemoveListener(const MessageType* type, const MessageHandleDelegate& handler);
+    static void AddListener(const TypeInfo* type, const MessageHandleDelegate& handler);
+    static void RemoveListener(const TypeInfo* type, const MessageHandleDelegate& handler);
     static void AddListener(std::string_view typeName, const MessageHandleDelegate& handler);
     static void RemoveListener(std::string_view typeName, const MessageHandleDelegate& handler);
 
@@ -103,9 +106,15 @@ public:
     void FireMessages();
     void QueueSavedMessages();
 
-    // --- names ---
-    static const MessageType* GetType(std::string_view name);
+    // --- names (through the type registry) ---
+    // A registered message type by its qualified name: "Game_StartGame",
+    // "RunnerSystem.PathManager_PlayerAtEndMsg"; null when none.
+    static const TypeInfo* GetType(std::string_view name);
     static MessagePtr GetMessage(std::string_view name);
+    // The routing key of a type: its name without the namespace part.
+    static std::string_view RoutingName(const TypeInfo& type);
+    // {"level":3,...}: the registered fields of a message ("{}" when its type is not registered).
+    static std::string FieldsJson(const Message& message);
 
     // Called for every delivered message before its handlers (the scripted run's log).
     using DeliveryListener = Delegate<void(const Message&)>;

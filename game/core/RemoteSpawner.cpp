@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/math/SystemRandom.h"
 #include "game/analytics/PavoRemoteValues.h"
 #include "game/core/Configs.h"
@@ -22,6 +23,34 @@ GameObject* PlainCopy(GameObject* t) {
 RemoteSpawner::InstantiateFn g_instantiate = &PlainCopy;
 }  // namespace
 
+GameObject* StringLevelDic::Find(const std::string& key) const {
+    for (const auto& e : entries)
+        if (e.key == key) return e.value.Get();
+    return nullptr;
+}
+
+bool StringLevelDic::ContainsKey(const std::string& key) const {
+    for (const auto& e : entries)
+        if (e.key == key) return true;
+    return false;
+}
+
+void StringLevelDic::Add(const std::string& key, Ref<GameObject> value) {
+    if (!ContainsKey(key)) entries.push_back({key, value});
+}
+
+void StringLevelDic::Entry::Reflect(TypeBuilder<Entry>& t) { t.Field("key", &Entry::key).Field("value", &Entry::value); }
+void StringLevelDic::Reflect(TypeBuilder<StringLevelDic>& t) { t.Field("entries", &StringLevelDic::entries); }
+
+void RemoteSpawner::Reflect(TypeBuilder<RemoteSpawner>& t) {
+    t.Field("UsePredefined", &RemoteSpawner::UsePredefined)
+        .Field("dic", &RemoteSpawner::dic)
+        .Field("AllLevels", &RemoteSpawner::AllLevels)
+        .Field("UseableLevels", &RemoteSpawner::UseableLevels)
+        .Field("PreDefined", &RemoteSpawner::PreDefined)
+        .Method("CheckLevels", &RemoteSpawner::CheckLevels);
+}
+
 void RemoteSpawner::SetInstantiate(InstantiateFn fn) { g_instantiate = fn ? fn : &PlainCopy; }
 
 void RemoteSpawner::Start() { LoadLevels(); }
@@ -37,18 +66,18 @@ void RemoteSpawner::LoadLevels() {
         Debug::LogError(Str("RemoteSpawner: PreDefined has no order ", index, " (", PreDefined.size(),
                             " orders); choosing at random"));
     }
-    const int orderSize = static_cast<int>(order->size());
+    const int orderSize = order->Count();
     if (orderSize < n) Level::SetIsRepeating(true);
 
     std::string name = UsePredefined ? std::string() : PavoRemoteValues::Get("Level" + std::to_string(n), std::string());
-    if (name.empty() && n - 1 >= 0 && n - 1 < orderSize) name = (*order)[size_t(n - 1)];
+    if (name.empty() && n - 1 >= 0 && n - 1 < orderSize) name = (*order)[n - 1];
 
-    auto it = name.empty() ? dic.end() : dic.find(name);
-    if (it == dic.end() || !it->second) {
+    GameObject* chosen = name.empty() ? nullptr : dic.Find(name);
+    if (!chosen) {
         SpawnRandom(n);
         return;
     }
-    Spawn(it->second.Get());
+    Spawn(chosen);
 }
 
 int RemoteSpawner::RandomIndex(int level, int count) {
@@ -93,11 +122,11 @@ GameObject* RemoteSpawner::Spawn(GameObject* levelTemplate) {
 void RemoteSpawner::CheckLevels() {
     for (const auto& r : AllLevels) {
         GameObject* g = r.Get();
-        if (g && !dic.count(g->name())) dic[g->name()] = r;
+        if (g) dic.Add(g->name(), r);
     }
     for (const auto& order : PreDefined)
-        for (const auto& name : order)
-            if (!dic.count(name)) Debug::Log("Level Not Found " + name);
+        for (const auto& name : order.list)
+            if (!dic.ContainsKey(name)) Debug::Log("Level Not Found " + name);
 }
 
 }  // namespace heft

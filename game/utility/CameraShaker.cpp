@@ -1,5 +1,7 @@
 #include "game/utility/CameraShaker.h"
 
+#include "engine/reflect/TypeBuilder.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
@@ -57,6 +59,25 @@ void CameraImpulse::Update() {
     if (Transform* t = ImpulseTransform.Get())
         t->SetLocalPosition(Vector3::SmoothDamp(t->localPosition(), ImpulseVector, impulseVelocity, ImpulseSpeed * dt, dt));
     ImpulseVector = Vector3::SmoothDamp(ImpulseVector, Vector3::zero(), resetVelocity, VelocitySpeed * dt, dt);
+}
+
+void CameraShaker::Reflect(TypeBuilder<CameraShaker>& t) {
+    t.Field("shake", &CameraShaker::shake)
+        .Field("OriginalShakeDuration", &CameraShaker::OriginalShakeDuration)
+        .Field("LightShakeDuration", &CameraShaker::LightShakeDuration)
+        .Field("shakeDuration", &CameraShaker::shakeDuration)
+        .Field("shakeMagnitude", &CameraShaker::shakeMagnitude)
+        .Field("dampingSpeed", &CameraShaker::dampingSpeed)
+        .Field("CameraTransform", &CameraShaker::CameraTransform)
+        .Method("Shake", &CameraShaker::Shake);
+}
+void CameraImpulse::Reflect(TypeBuilder<CameraImpulse>& t) {
+    t.Field("ImpulseTransform", &CameraImpulse::ImpulseTransform)
+        .Field("ImpulseRadius", &CameraImpulse::ImpulseRadius)
+        .Field("ImpulseSpeed", &CameraImpulse::ImpulseSpeed)
+        .Field("VelocitySpeed", &CameraImpulse::VelocitySpeed)
+        .Method("Impulse", &CameraImpulse::Impulse)
+        .Method("ImpulseBackward", &CameraImpulse::ImpulseBackward);
 }
 
 }  // namespace heft

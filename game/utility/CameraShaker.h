@@ -7,10 +7,14 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
 class Transform;
 
 class CameraShaker final : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<CameraShaker>& t);
     static Ref<CameraShaker> instance;
 
     bool shake = false;
@@ -32,6 +36,7 @@ public:
 
 class CameraImpulse final : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<CameraImpulse>& t);
     static Ref<CameraImpulse> instance;
 
     Ref<Transform> ImpulseTransform;

@@ -1,10 +1,13 @@
 #include "game/utility/Feedback.h"
 
+#include "engine/reflect/TypeBuilder.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 
 namespace heft {
 
@@ -35,6 +38,17 @@ Coroutine Feedback::PopUp() {
         co_await NextFrame();
     }
     gameObject()->SetActive(false);
+}
+
+void Feedback::Reflect(TypeBuilder<Feedback>& t) {
+    t.Field("MyTransform", &Feedback::MyTransform)
+        .Field("myImage", &Feedback::myImage)
+        .Field("Words", &Feedback::Words)
+        .Field("isRandom", &Feedback::isRandom)
+        .Field("ScaleCurve", &Feedback::ScaleCurve)
+        .Field("ScaleDownCurve", &Feedback::ScaleDownCurve)
+        .Field("Speed", &Feedback::Speed)
+        .Field("WaitTime", &Feedback::WaitTime);
 }
 
 }  // namespace heft

@@ -9,12 +9,16 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
 class Image;
 class Sprite;
 class Transform;
 
 class Feedback final : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<Feedback>& t);
     Ref<Transform> MyTransform;
     Ref<Image> myImage;
     std::vector<Sprite*> Words;

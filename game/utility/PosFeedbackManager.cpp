@@ -21,6 +21,28 @@ void SpawnUnder(GameObject* original, Transform* parent) {
 }
 }  // namespace
 
+GameObject* FeedbackDic::Find(FeedBackTypes key) const {
+    for (const auto& e : entries)
+        if (e.key == key) return e.value.Get();
+    return nullptr;
+}
+void FeedbackDic::Add(FeedBackTypes key, Ref<GameObject> value) {
+    for (const auto& e : entries)
+        if (e.key == key) return;
+    entries.push_back({key, value});
+}
+void FeedbackDic::Entry::Reflect(TypeBuilder<Entry>& t) { t.Field("key", &Entry::key).Field("value", &Entry::value); }
+void FeedbackDic::Reflect(TypeBuilder<FeedbackDic>& t) { t.Field("entries", &FeedbackDic::entries); }
+
+void PosFeedbackManager::Reflect(TypeBuilder<PosFeedbackManager>& t) {
+    t.Field("generalFeedbacks", &PosFeedbackManager::generalFeedbacks)
+        .Field("dictionary", &PosFeedbackManager::dictionary)
+        .Field("ContentPanel", &PosFeedbackManager::ContentPanel);
+}
+void PosFeedback_Request::Reflect(TypeBuilder<PosFeedback_Request>& t) {
+    t.Field("feedbackType", &PosFeedback_Request::feedbackType).Method("RequestFeedback", &PosFeedback_Request::RequestFeedback);
+}
+
 void PosFeedbackManager::SetInstantiate(InstantiateFn fn) { g_instantiate = fn ? fn : &PlainCopy; }
 
 void PosFeedbackManager::Awake() { instance = this; }
@@ -44,12 +66,12 @@ void PosFeedbackManager::OnGeneral(Message&) {
 }
 
 void PosFeedbackManager::OnSpecific(PosFeedbackManager_DoSpecificFeedBack& m) {
-    auto it = dictionary.find(m.feedBackType);
-    if (it == dictionary.end() || !it->second) {
+    GameObject* original = dictionary.Find(m.feedBackType);
+    if (!original) {
         Debug::LogWarning(Str("PosFeedbackManager: no feedback for kind ", static_cast<int>(m.feedBackType)));
         return;
     }
-    SpawnUnder(it->second.Get(), ContentPanel.Get());
+    SpawnUnder(original, ContentPanel.Get());
 }
 
 void PosFeedback_Request::RequestFeedback() { Msg::Queue<PosFeedbackManager_DoSpecificFeedBack>(feedbackType); }

@@ -1,7 +1,6 @@
 #pragma once
 // Pop-up praise words: a random general one, or the one of a given kind, created under
 // the content panel on request through the bus.
-#include <map>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -10,6 +9,9 @@
 #include "game/utility/FeedBackTypes.h"
 
 namespace heft {
+
+template <class T>
+class TypeBuilder;
 
 class GameObject;
 class Transform;
@@ -23,15 +25,27 @@ struct PosFeedbackManager_DoSpecificFeedBack final : Message {
     PosFeedbackManager_DoSpecificFeedBack() : Message(TypeName) {}
     explicit PosFeedbackManager_DoSpecificFeedBack(FeedBackTypes t) : Message(TypeName), feedBackType(t) {}
     FeedBackTypes feedBackType = FeedBackTypes::Strike;
-    static void Reflect(MessageFields<PosFeedbackManager_DoSpecificFeedBack>& t) {
-        t.Field("feedBackType", &PosFeedbackManager_DoSpecificFeedBack::feedBackType);
+    static void Reflect(TypeBuilder<PosFeedbackManager_DoSpecificFeedBack>& t) {
+        t.Base<Message>().Field("feedBackType", &PosFeedbackManager_DoSpecificFeedBack::feedBackType);
     }
 };
 
-using FeedbackDic = std::map<FeedBackTypes, Ref<GameObject>>;
+// Kind of praise -> its template, as the scene stores it: a list of entries.
+struct FeedbackDic {
+    struct Entry {
+        FeedBackTypes key = FeedBackTypes::Strike;
+        Ref<GameObject> value;
+        static void Reflect(TypeBuilder<Entry>& t);
+    };
+    std::vector<Entry> entries;
+    GameObject* Find(FeedBackTypes key) const;
+    void Add(FeedBackTypes key, Ref<GameObject> value);
+    static void Reflect(TypeBuilder<FeedbackDic>& t);
+};
 
 class PosFeedbackManager final : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<PosFeedbackManager>& t);
     static Ref<PosFeedbackManager> instance;
 
     std::vector<Ref<GameObject>> generalFeedbacks;
@@ -52,6 +66,7 @@ public:
 // Designer component: asks for the praise of its kind.
 class PosFeedback_Request final : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<PosFeedback_Request>& t);
     FeedBackTypes feedbackType = FeedBackTypes::Strike;
     void RequestFeedback();
 };

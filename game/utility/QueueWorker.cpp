@@ -1,5 +1,7 @@
 #include "game/utility/QueueWorker.h"
 
+#include "engine/reflect/TypeBuilder.h"
+
 #include "engine/core/Time.h"
 
 namespace heft {
@@ -24,6 +26,10 @@ void QueueWorker::RunCurrent() {
 void QueueWorker::EntryDone() {
     ++Index;
     if (Index < static_cast<int>(queueEntries.size())) RunCurrent();
+}
+
+void QueueWorker::Reflect(TypeBuilder<QueueWorker>& t) {
+    t.Field("queueEntries", &QueueWorker::queueEntries).Field("Index", &QueueWorker::Index);
 }
 
 }  // namespace heft

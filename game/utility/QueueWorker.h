@@ -9,6 +9,9 @@
 
 namespace heft {
 
+template <class T>
+class TypeBuilder;
+
 class QueueEntry : public Behaviour {
 public:
     void Run(Action onDone) {
@@ -31,6 +34,7 @@ private:
 
 class QueueWorker final : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<QueueWorker>& t);
     std::vector<Ref<QueueEntry>> queueEntries;
     int Index = 0;
 

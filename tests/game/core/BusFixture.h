@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "engine/input/InputSystem.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "game/ads/AdsTypes.h"
+#include "game/analytics/GameAnalyticsTypes.h"
 #include "game/core/GameCoreTypes.h"
+#include "game/utility/FeedbackServiceTypes.h"
 #include "game/core/GameInput.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/Msg.h"
@@ -17,11 +21,12 @@ struct Probe_A final : Message {
     Probe_A() : Message(TypeName) {}
     explicit Probe_A(int v) : Message(TypeName), value(v) {}
     int value = 0;
-    static void Reflect(MessageFields<Probe_A>& t) { t.Field("value", &Probe_A::value); }
+    static void Reflect(TypeBuilder<Probe_A>& t) { t.Base<Message>().Field("value", &Probe_A::value); }
 };
 struct Probe_B final : Message {
     static constexpr std::string_view TypeName = "Probe_B";
     Probe_B() : Message(TypeName) {}
+    static void Reflect(TypeBuilder<Probe_B>& t) { t.Base<Message>(); }
 };
 
 // Records every message it gets as "<name>:<type>" into a shared journal.
@@ -33,14 +38,23 @@ public:
     void OnA(Probe_A& m) { journal->Add(label + ":A" + std::to_string(m.value)); }
 };
 
+// The game types these tests use, registered once per process as the app does.
+inline void RegisterGameTypes() {
+    TypeRegistry& r = TypeRegistry::Instance();
+    RegisterGameCoreTypes(r);
+    RegisterAnalyticsTypes(r);
+    RegisterAdsTypes(r);
+    RegisterFeedbackServiceTypes(r);
+}
+
 class BusWorld : public TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
         ResetGameStatics();
-        RegisterGameCoreTypes();
-        MessageRegistry::Add<Probe_A>();
-        MessageRegistry::Add<Probe_B>();
+        RegisterGameTypes();
+        TypeRegistry::Instance().Add<Probe_A>("Probe_A");
+        TypeRegistry::Instance().Add<Probe_B>("Probe_B");
         input = &engine->AddSystem<InputSystem>(0);
         bus = Make("Bus")->AddComponent<Msg>();
     }

@@ -60,9 +60,7 @@ protected:
         g_delivered = &delivered;
         GAEvents::SetSender([](std::string_view n) { g_events->emplace_back(n); });
         Msg::SetDeliveryListener([](const Message& m) {
-            std::string line(m.type);
-            if (const MessageType* t = MessageRegistry::FindByTypeName(m.type)) t->WriteFields(m, line);
-            g_delivered->push_back(line);
+            g_delivered->push_back(std::string(m.type) + Msg::FieldsJson(m));
         });
         GameObject* services = Make("Services");
         ads = services->AddComponent<FakeAds>();
@@ -119,7 +117,7 @@ TEST_F(GameFlowTest, OnlyTheFirstEndRequestCountsAndALossDoesNotAdvance) {
     Msg::Queue<Game_EndGame>(true, "");
     Step();
     EXPECT_EQ(Count(delivered, "Game_GameEnded"), 1);
-    EXPECT_NE(std::find(delivered.begin(), delivered.end(), R"(Game_GameEnded{"level":1,"success":false,"deathReason":"fallen"})"),
+    EXPECT_NE(std::find(delivered.begin(), delivered.end(), R"(Game_GameEnded{"deathReason":"fallen","level":1,"success":false})"),
               delivered.end());
     EXPECT_FALSE(gm()->gameStarted);  // ended without a start
     Msg::Queue<Game_RestartGame>();
@@ -145,7 +143,7 @@ TEST_F(GameFlowTest, SkipEndsAsAWinAndTheReloadShowsTheNextLevel) {
     GamePrefs::SetInt("CurrentLevel", 3);
     Msg::Queue<Game_SkipGame>();
     Step();
-    EXPECT_NE(std::find(delivered.begin(), delivered.end(), R"(Game_GameEnded{"level":3,"success":true,"deathReason":""})"),
+    EXPECT_NE(std::find(delivered.begin(), delivered.end(), R"(Game_GameEnded{"deathReason":"","level":3,"success":true})"),
               delivered.end());
     Msg::Queue<Game_RestartGame>();
     Step();
@@ -241,12 +239,12 @@ TEST_F(GameFlowTest, DevelopmentKeysEndTheRun) {
         const char* ended;  // null: no end
     } cases[] = {
         // ctrl+T asks every time it is pressed; the ender keys only once.
-        {"ctrl+T wins", {KeyCode::LeftControl, KeyCode::T}, 2, R"(Game_GameEnded{"level":1,"success":true,"deathReason":""})"},
+        {"ctrl+T wins", {KeyCode::LeftControl, KeyCode::T}, 2, R"(Game_GameEnded{"deathReason":"","level":1,"success":true})"},
         {"T alone does nothing", {KeyCode::T}, 0, nullptr},
-        {"win key", {KeyCode::G}, 1, R"(Game_GameEnded{"level":1,"success":true,"deathReason":""})"},
-        {"lose key", {KeyCode::H}, 1, R"(Game_GameEnded{"level":1,"success":false,"deathReason":""})"},
+        {"win key", {KeyCode::G}, 1, R"(Game_GameEnded{"deathReason":"","level":1,"success":true})"},
+        {"lose key", {KeyCode::H}, 1, R"(Game_GameEnded{"deathReason":"","level":1,"success":false})"},
         {"both keys in one frame: both sent, the win counts", {KeyCode::G, KeyCode::H}, 2,
-         R"(Game_GameEnded{"level":1,"success":true,"deathReason":""})"},
+         R"(Game_GameEnded{"deathReason":"","level":1,"success":true})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -62,12 +62,12 @@ protected:
         s->UsePredefined = usePredefined;
         for (auto& [n, t] : templates) {
             s->AllLevels.push_back(t);
-            s->dic[n] = t;
+            s->dic.Add(n, t);
         }
         s->UseableLevels = {templates["A"], templates["B"], templates["C"]};
         StringList order;
-        for (int i = 0; i < orderLength; ++i) order.push_back(i % 2 ? "B" : "A");
-        if (orderLength > 0) order.back() = "E";
+        for (int i = 0; i < orderLength; ++i) order.Add(i % 2 ? "B" : "A");
+        if (orderLength > 0) order.list.back() = "E";
         s->PreDefined = {order};
         return s;
     }
@@ -181,11 +181,11 @@ TEST_F(LevelTest, OrderIndexWithoutAnOrderChoosesAtRandomWithAnError) {
 TEST_F(LevelTest, CheckLevelsFillsTheDictionaryAndReportsUnknownNames) {
     auto* s = Make("Spawner")->AddComponent<RemoteSpawner>();
     s->AllLevels = {templates["A"], templates["B"]};
-    s->dic["A"] = templates["C"];  // an existing entry stays
-    s->PreDefined = {{"A", "B", "Zed"}};
+    s->dic.Add("A", templates["C"]);  // an existing entry stays
+    s->PreDefined = {StringList({"A", "B", "Zed"})};
     s->CheckLevels();
-    EXPECT_EQ(s->dic["A"].Get(), templates["C"]);
-    EXPECT_EQ(s->dic["B"].Get(), templates["B"]);
+    EXPECT_EQ(s->dic.Find("A"), templates["C"]);
+    EXPECT_EQ(s->dic.Find("B"), templates["B"]);
     EXPECT_TRUE(LogContains("Level Not Found Zed"));
 }
 

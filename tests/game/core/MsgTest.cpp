@@ -10,6 +10,7 @@ namespace {
 struct Probe_Ns final : Message {
     static constexpr std::string_view TypeName = "Probe_Ns";
     Probe_Ns() : Message(TypeName) {}
+    static void Reflect(TypeBuilder<Probe_Ns>& t) { t.Base<Message>(); }
 };
 
 using MsgTest = BusWorld;
@@ -134,20 +135,23 @@ TEST_F(MsgTest, DestroyedTargetIsNeverCalled) {
 }
 
 TEST_F(MsgTest, NamesResolveThroughTheRegistry) {
-    MessageRegistry::Add<Probe_Ns>("TestSpace.Probe_Ns");
+    TypeRegistry::Instance().Add<Probe_Ns>("TestSpace.Probe_Ns");
     struct Case {
         const char* name;
         const char* routingKey;  // null: unresolved
     } cases[] = {
         {"Game_StartGame", "Game_StartGame"},
+        {"Game_GameEnded", "Game_GameEnded"},  // through MessageDic
         {"TestSpace.Probe_Ns", "Probe_Ns"},
         {"Probe_Ns", nullptr},  // a namespaced type answers only to its qualified name
         {"NoSuchMessage", nullptr},
+        {"GameManager", nullptr},  // registered, but not a message
+        {"Message", nullptr},      // the abstract base
         {"", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const MessageType* t = Msg::GetType(c.name);
+        const TypeInfo* t = Msg::GetType(c.name);
         MessagePtr m = Msg::GetMessage(c.name);
         if (!c.routingKey) {
             EXPECT_EQ(t, nullptr);
@@ -155,7 +159,7 @@ TEST_F(MsgTest, NamesResolveThroughTheRegistry) {
             continue;
         }
         ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t->name, c.routingKey);
+        EXPECT_EQ(Msg::RoutingName(*t), c.routingKey);
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(m->type, c.routingKey);
     }
@@ -165,7 +169,7 @@ TEST_F(MsgTest, MissingTypeOnRegistrationLogsTheFixedLine) {
     Recorder* r = MakeRecorder("r");
     Msg::AddListener(Msg::GetType("Nope"), Msg::MessageHandleDelegate(r, &Recorder::OnAny));
     EXPECT_TRUE(LogContains("MessagingSystem: AttackListener failed due to having no message type specified"));
-    Msg::RemoveListener(static_cast<const MessageType*>(nullptr), Msg::MessageHandleDelegate(r, &Recorder::OnAny));
+    Msg::RemoveListener(static_cast<const TypeInfo*>(nullptr), Msg::MessageHandleDelegate(r, &Recorder::OnAny));
     int count = 0;
     for (const auto& l : logLines()) count += l.find("AttackListener failed") != std::string::npos;
     EXPECT_EQ(count, 2);
@@ -250,9 +254,7 @@ TEST_F(MsgTest, DeliveryListenerSeesEachDeliveredMessageWithItsFields) {
     static std::vector<std::string> seen;
     seen.clear();
     Msg::SetDeliveryListener([](const Message& m) {
-        std::string line(m.type);
-        if (const MessageType* t = MessageRegistry::FindByTypeName(m.type)) t->WriteFields(m, line);
-        seen.push_back(line);
+        seen.push_back(std::string(m.type) + Msg::FieldsJson(m));
     });
     Recorder* r = MakeRecorder("r");
     Msg::AddListener<Probe_A>(r, &Recorder::OnA);
@@ -263,7 +265,7 @@ TEST_F(MsgTest, DeliveryListenerSeesEachDeliveredMessageWithItsFields) {
     Step();
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], R"(Probe_A{"value":5})");
-    EXPECT_EQ(seen[1], R"(Game_GameEnded{"level":3,"success":true,"deathReason":"say \"hi\""})");
+    EXPECT_EQ(seen[1], R"(Game_GameEnded{"deathReason":"say \"hi\"","level":3,"success":true})");
 }
 
 TEST_F(MsgTest, MessageDicValuesAreTypedAndShared) {

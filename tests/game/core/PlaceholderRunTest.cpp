@@ -8,7 +8,7 @@
 #include "game/core/GamePrefs.h"
 #include "game/core/Level.h"
 #include "game/core/Msg.h"
-#include "tests/support/TestWorld.h"
+#include "tests/game/core/BusFixture.h"
 
 namespace heft::test {
 namespace {
@@ -23,6 +23,7 @@ protected:
         TestWorld::SetUp();
         ResetGameCore();
         GamePrefs::DeleteAll();
+        RegisterGameTypes();
         InstallGameCore();
         g_log = &log;
         g_design = &design;
@@ -69,8 +70,8 @@ TEST_F(PlaceholderRunTest, WinWithCtrlTAdvancesTheLevelAndTheNewSceneStarts) {
     Play(KeyCode::T, true);
     const size_t start = Find("Game_StartGame{}");
     const size_t started = Find(R"(Game_GameStarted{"level":1})", start);
-    const size_t end = Find(R"(Game_EndGame{"success":true,"deathReason":""})", started);
-    const size_t ended = Find(R"(Game_GameEnded{"level":1,"success":true,"deathReason":""})", end);
+    const size_t end = Find(R"(Game_EndGame{"deathReason":"","success":true})", started);
+    const size_t ended = Find(R"(Game_GameEnded{"deathReason":"","level":1,"success":true})", end);
     ASSERT_NE(start, std::string::npos);
     ASSERT_NE(started, std::string::npos);
     ASSERT_NE(end, std::string::npos);
@@ -84,7 +85,7 @@ TEST_F(PlaceholderRunTest, WinWithCtrlTAdvancesTheLevelAndTheNewSceneStarts) {
 
 TEST_F(PlaceholderRunTest, LoseKeyKeepsTheLevel) {
     Play(KeyCode::H, false);
-    EXPECT_NE(Find(R"(Game_GameEnded{"level":1,"success":false,"deathReason":""})"), std::string::npos);
+    EXPECT_NE(Find(R"(Game_GameEnded{"deathReason":"","level":1,"success":false})"), std::string::npos);
     EXPECT_EQ(GamePrefs::GetInt("CurrentLevel", 1), 1);
     EXPECT_EQ(Level::LevelName(), "1-Level_A");
 }
