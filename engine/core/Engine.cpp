@@ -692,12 +692,14 @@ void Engine::Quit() {
     ForEachComponent([](Component* c) {
         if (c->isActiveAndEnabled()) c->OnApplicationQuit();
     });
+    ForEachSystem([](EngineSystem& s) { s.ApplicationQuit(); });
 }
 
 void Engine::SetPaused(bool paused) {
     ForEachComponent([paused](Component* c) {
         if (c->isActiveAndEnabled()) c->OnApplicationPause(paused);
     });
+    ForEachSystem([paused](EngineSystem& s) { s.ApplicationPause(paused); });
 }
 
 }  // namespace heft

@@ -23,6 +23,9 @@ public:
     // After destroys and scene loads (settings commit).
     virtual void FrameEnd() {}
     virtual void SceneLoaded(Scene& /*scene*/) {}
+    // After the components' OnApplicationPause / OnApplicationQuit (settings commit).
+    virtual void ApplicationPause(bool /*paused*/) {}
+    virtual void ApplicationQuit() {}
     virtual void Shutdown() {}
 };
 
