@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <set>
 #include <string>
 
 #include "engine/math/Random.h"
+#include "engine/reflect/Serialize.h"
 #include "game/utility/IndexList.h"
 #include "game/utility/IterableDictionary.h"
 #include "game/utility/ListUtility.h"
@@ -121,7 +124,7 @@ TEST_F(CollectionsTest, IterableDictionaryKeepsKeysInStep) {
     d.Add("m", 3);
     d.Add("a", 9);  // duplicate ignored
     EXPECT_EQ(d.At(0).first, "z");
-    EXPECT_EQ(d.At(2).second, 3);
+    EXPECT_EQ(*d.At(2).second, 3);
     EXPECT_TRUE(d.Remove("z"));
     EXPECT_EQ(d.At(0).first, "a");
     EXPECT_EQ(d.GetFirst(), 2);
@@ -134,10 +137,21 @@ TEST_F(CollectionsTest, IterableDictionaryKeepsKeysInStep) {
     EXPECT_NE(d.GetRandom(), v);
     d.Clear();
     EXPECT_EQ(d.GetRandom(), 0);  // logged, no crash
-    // Filled through the map directly: keys are built on first use.
-    IterableDictionary<int, int> direct;
-    direct.map = {{3, 30}, {1, 10}};
-    EXPECT_EQ(direct.At(0).second, 10);
+    EXPECT_TRUE(LogContains("IterableDictionary.GetRandom"));
+}
+
+TEST_F(CollectionsTest, IterableDictionaryFromDataBuildsItsKeysOnFirstUse) {
+    IterableDictionary<std::string, float> d;
+    ErrorListContext ctx;
+    ASSERT_TRUE(d.ReadJson(nlohmann::json::parse(R"([{"key": "b", "value": 2}, {"key": "a", "value": 1}])"), ctx));
+    EXPECT_EQ(d.At(0).first, "b");  // file order
+    EXPECT_EQ(*d.At(1).second, 1.0f);
+    nlohmann::json out;
+    d.WriteJson(out);
+    EXPECT_EQ(out.size(), 2u);
+    EXPECT_FALSE(d.ReadJson(nlohmann::json::parse(R"({"b": 2})"), ctx));
+    EXPECT_EQ(d.Count(), 0);
+    EXPECT_TRUE(d.Keys().empty());
 }
 
 TEST_F(CollectionsTest, IndexListPairs) {
