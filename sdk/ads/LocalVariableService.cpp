@@ -1,0 +1,95 @@
+#include "sdk/ads/LocalVariableService.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Debug.h"
+#include "engine/platform/SdkEventLog.h"
+
+namespace heft {
+
+namespace {
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+}  // namespace
+
+bool LocalVariableService::Apply(const nlohmann::json& values, const std::string& source) {
+    if (!values.is_object()) {
+        Debug::LogError(Str(source, ": expected an object of remote values"));
+        return false;
+    }
+    bool ok = true;
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        const auto& v = it.value();
+        if (v.is_string()) values_[it.key()] = v.get<std::string>();
+        else if (v.is_boolean()) values_[it.key()] = v.get<bool>() ? "true" : "false";
+        else if (v.is_number_integer()) values_[it.key()] = v.dump();
+        else if (v.is_number()) values_[it.key()] = v.dump();  // shortest text that reads back the same
+        else {
+            Debug::LogError(Str(source, ": ", it.key(), ": a remote value is a string, number or bool"));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool LocalVariableService::LoadFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Debug::LogError(Str(file, ": cannot be read"));
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    auto j = nlohmann::json::parse(ss.str(), nullptr, false);
+    if (j.is_discarded()) {
+        Debug::LogError(Str(file, ": malformed JSON"));
+        return false;
+    }
+    return Apply(j, file);
+}
+
+void LocalVariableService::LoadVariables() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        loaded_ = true;
+    }
+    SdkEventLog::Append({{"sdk", "ads"}, {"kind", "LoadVariables"}, {"result", "loaded"}});
+}
+
+std::string LocalVariableService::GetString(const std::string& key, const std::string& defaultValue) {
+    std::string result = defaultValue;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = values_.find(key);
+        if (loaded_ && it != values_.end()) result = it->second;
+    }
+    SdkEventLog::Append({{"sdk", "ads"}, {"kind", "GetString"}, {"key", key}, {"result", result}});
+    return result;
+}
+
+bool LocalVariableService::GetBoolean(const std::string& key, bool defaultValue) {
+    bool result = defaultValue;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = values_.find(key);
+        if (loaded_ && it != values_.end()) {
+            std::string t = Lower(it->second);
+            if (t == "true") result = true;
+            else if (t == "false") result = false;
+        }
+    }
+    SdkEventLog::Append({{"sdk", "ads"}, {"kind", "GetBoolean"}, {"key", key}, {"result", result}});
+    return result;
+}
+
+bool LocalVariableService::loaded() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return loaded_;
+}
+
+}  // namespace heft

@@ -1,0 +1,75 @@
+#pragma once
+// The local stand-in for the game-analytics SDK: every event goes into an offline queue,
+// <data-dir>/analytics/events.jsonl (one JSON object per line), that survives restarts
+// until it is sent (Flush). Each event carries a stable id (session id + sequence,
+// assigned once and stored with it), the session id, its sequence number in the session,
+// a time stamp in milliseconds and the custom dimension of that moment. The queue is
+// capped: beyond maxQueued the oldest events are dropped with a warning. Without a data
+// directory the queue lives in memory only. Every call is also a row in SdkEventLog
+// ("sdk": "analytics"). Main thread.
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "sdk/analytics/AnalyticsSdk.h"
+
+namespace heft {
+
+struct AnalyticsOptions {
+    std::string dataDir;  // empty: memory only
+    size_t maxQueued = 5000;
+    // Session ids from this seed and the stored session count (scripted runs); 0 draws
+    // them from the system's entropy.
+    uint64_t seed = 0;
+    // Milliseconds for time stamps; default: the system clock since the epoch. Scripted
+    // runs pass simulated time.
+    std::function<int64_t()> clock;
+};
+
+class LocalAnalytics final : public AnalyticsSdk {
+public:
+    explicit LocalAnalytics(AnalyticsOptions options);
+    ~LocalAnalytics() override;
+    LocalAnalytics(const LocalAnalytics&) = delete;
+    LocalAnalytics& operator=(const LocalAnalytics&) = delete;
+
+    void Initialize() override;
+    bool IsInitialized() const override { return initialized_; }
+    void NewDesignEvent(const std::string& name) override;
+    void NewDesignEvent(const std::string& name, float value) override;
+    void NewProgressionEvent(ProgressionStatus status, const std::string& progression01) override;
+    void SetCustomDimension01(const std::string& value) override;
+
+    // Sends (removes) up to `max` of the oldest queued events when the device is online;
+    // returns how many went.
+    size_t Flush(size_t max);
+    const std::deque<nlohmann::json>& queued() const { return queue_; }
+    const std::string& sessionId() const { return session_; }
+    int64_t sessionNumber() const { return sessionNumber_; }
+    const std::string& customDimension01() const { return dimension_; }
+    const std::string& queuePath() const { return path_; }
+    size_t droppedCount() const { return dropped_; }
+
+private:
+    void Enqueue(nlohmann::json event, nlohmann::json row);
+    void LoadQueue();
+    void Rewrite();
+    void Trim();
+    int64_t Now() const;
+
+    AnalyticsOptions options_;
+    std::string path_, statePath_;
+    std::deque<nlohmann::json> queue_;
+    std::FILE* file_ = nullptr;
+    bool initialized_ = false;
+    std::string session_;
+    int64_t sessionNumber_ = 0;
+    int64_t sequence_ = 0;
+    std::string dimension_;
+    size_t dropped_ = 0;
+};
+
+}  // namespace heft

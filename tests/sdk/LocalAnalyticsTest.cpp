@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Debug.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/SdkEventLog.h"
+#include "sdk/analytics/LocalAnalytics.h"
+
+namespace heft {
+namespace {
+
+class AnalyticsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Debug::SetEchoToStderr(false);
+        char tmpl[] = "/tmp/heft-analytics-XXXXXX";
+        dir = mkdtemp(tmpl);
+        listener_ = Debug::AddListener([this](LogType t, std::string_view l) {
+            if (t == LogType::Warning) warnings.emplace_back(l);
+        });
+    }
+    void TearDown() override {
+        Debug::RemoveListener(listener_);
+        std::filesystem::remove_all(dir);
+        Device::Reset();
+    }
+    std::unique_ptr<LocalAnalytics> Start(size_t cap = 100) {
+        AnalyticsOptions o;
+        o.dataDir = dir;
+        o.maxQueued = cap;
+        o.seed = 42;
+        o.clock = [this] { return now; };
+        auto a = std::make_unique<LocalAnalytics>(o);
+        a->Initialize();
+        return a;
+    }
+    static std::vector<std::string> Ids(const LocalAnalytics& a) {
+        std::vector<std::string> ids;
+        for (const auto& e : a.queued()) ids.push_back(e["id"].get<std::string>());
+        return ids;
+    }
+    std::string dir;
+    int64_t now = 1000;
+    std::vector<std::string> warnings;
+    int listener_ = 0;
+};
+
+TEST_F(AnalyticsTest, QueuedEventsSurviveARestartWithTheirIds) {
+    std::vector<std::string> before;
+    std::string firstSession;
+    {
+        auto a = Start();
+        firstSession = a->sessionId();
+        a->SetCustomDimension01("bucketA");
+        a->NewDesignEvent("Level:Started:1-Level_A");
+        now = 2000;
+        a->NewDesignEvent("Level:Time:1-Level_A", 59);
+        a->NewProgressionEvent(ProgressionStatus::Complete, "1");
+        before = Ids(*a);
+    }
+    auto b = Start();
+    EXPECT_EQ(Ids(*b), before);
+    EXPECT_NE(b->sessionId(), firstSession) << "a new start is a new session";
+    EXPECT_EQ(b->sessionNumber(), 2);
+    b->NewDesignEvent("after");
+    ASSERT_EQ(b->queued().size(), 4u);
+
+    const auto& e = b->queued();
+    EXPECT_EQ(e[0]["id"], firstSession + "-1");
+    EXPECT_EQ(e[0]["seq"], 1);
+    EXPECT_EQ(e[0]["ts"], 1000);
+    EXPECT_EQ(e[0]["dimension01"], "bucketA");
+    EXPECT_EQ(e[1]["value"], 59.0);
+    EXPECT_EQ(e[2]["status"], "Complete");
+    EXPECT_EQ(e[2]["level"], "1");
+    EXPECT_EQ(e[3]["seq"], 1);
+    EXPECT_EQ(e[3]["dimension01"], "") << "the dimension is per session";
+    EXPECT_EQ(e[3]["session"], b->sessionId());
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(AnalyticsTest, CapDropsTheOldestWithOneWarningAndTheFileFollows) {
+    {
+        auto a = Start(3);
+        for (int i = 1; i <= 5; ++i) a->NewDesignEvent("e" + std::to_string(i));
+        EXPECT_EQ(a->droppedCount(), 2u);
+        EXPECT_EQ(warnings.size(), 1u);
+    }
+    auto b = Start(3);
+    ASSERT_EQ(b->queued().size(), 3u);
+    EXPECT_EQ(b->queued().front()["name"], "e3");
+}
+
+TEST_F(AnalyticsTest, ACutLastLineIsDroppedWithAWarningAndTheRestKept) {
+    {
+        auto a = Start();
+        a->NewDesignEvent("kept");
+    }
+    const std::string file = dir + "/analytics/events.jsonl";
+    std::ofstream(file, std::ios::app) << R"({"id": "x-2", "categ)";
+    auto b = Start();
+    ASSERT_EQ(b->queued().size(), 1u);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(file + ": line 2"), std::string::npos) << warnings[0];
+    b->NewDesignEvent("next");
+    auto c = Start();
+    EXPECT_EQ(c->queued().size(), 2u);
+    EXPECT_EQ(warnings.size(), 1u) << "the file was repaired";
+}
+
+TEST_F(AnalyticsTest, EventLogRowsAndSendingOnlyWhenOnline) {
+    std::vector<std::string> rows;
+    int h = SdkEventLog::AddListener([&](int, const nlohmann::json& r) {
+        if (r["sdk"] == "analytics") rows.push_back(r.dump());
+    });
+    {
+        LocalAnalytics early(AnalyticsOptions{});
+        early.NewDesignEvent("too soon");
+        EXPECT_TRUE(early.queued().empty());
+    }
+    auto a = Start();
+    a->NewDesignEvent("CP:3-Level_A-Game_Start");
+    a->NewDesignEvent("Coins:InLevel:3-Level_A", 12);
+    a->NewProgressionEvent(ProgressionStatus::Fail, "3");
+    a->SetCustomDimension01("Custom20");
+    SdkEventLog::RemoveListener(h);
+    EXPECT_EQ(rows, (std::vector<std::string>{
+                        R"({"kind":"design","name":"too soon","result":"not initialized","sdk":"analytics"})",
+                        R"({"kind":"init","sdk":"analytics"})",
+                        R"({"kind":"design","name":"CP:3-Level_A-Game_Start","sdk":"analytics"})",
+                        R"({"kind":"design","name":"Coins:InLevel:3-Level_A","sdk":"analytics","value":12.0})",
+                        R"({"kind":"progression","level":"3","sdk":"analytics","status":"Fail"})",
+                        R"({"kind":"dimension","sdk":"analytics","value":"Custom20"})"}));
+
+    Device::SetReachable(false);
+    EXPECT_EQ(a->Flush(10), 0u);
+    Device::SetReachable(true);
+    EXPECT_EQ(a->Flush(2), 2u);
+    auto b = Start();
+    EXPECT_EQ(b->queued().size(), 1u) << "sent events leave the file";
+}
+
+}  // namespace
+}  // namespace heft
