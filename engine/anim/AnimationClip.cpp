@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/DataError.h"
 
 namespace heft {
 
@@ -122,8 +123,11 @@ void AnimationClip::SampleAnimation(GameObject* root, float time) const {
 
 namespace {
 
+DataErrors* gErrors = nullptr;  // the sink of the parse in progress
+
 void ClipError(std::string_view file, const std::string& where, std::string_view reason) {
-    Debug::LogError(Str(file, ": ", where, ": ", reason));
+    if (gErrors) gErrors->Add(std::string(file), where, std::string(reason));
+    else Debug::LogError(Str(file, ": ", where, ": ", reason));
 }
 
 bool ReadNumber(const nlohmann::json& j, float& out) {
@@ -185,7 +189,12 @@ void LinearTangents(AnimationCurve& c) {
 
 }  // namespace
 
-std::unique_ptr<AnimationClip> ParseAnimationClip(const nlohmann::json& j, std::string_view file) {
+std::unique_ptr<AnimationClip> ParseAnimationClip(const nlohmann::json& j, std::string_view file, DataErrors* errors) {
+    struct Sink {
+        DataErrors* saved;
+        explicit Sink(DataErrors* e) : saved(gErrors) { gErrors = e; }
+        ~Sink() { gErrors = saved; }
+    } sink(errors);
     if (!j.is_object()) {
         ClipError(file, "$", "an animation clip is a JSON object");
         return nullptr;

@@ -7,11 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/data/Asset.h"
 #include "engine/math/AnimationCurve.h"
 
 namespace heft {
 
+class DataErrors;
 class GameObject;
 class Transform;
 
@@ -48,7 +49,7 @@ struct AnimationClipEvent {
     std::string stringParameter;
 };
 
-class AnimationClip : public Object {
+class AnimationClip : public Asset {
 public:
     // The curves of one path, read together so a pose is written once per transform.
     struct Group {
@@ -91,8 +92,9 @@ private:
 //    "events": [{"time": 0.5, "function": "Step", "int": 2}]}
 // Keys are [time, value], [time, value, in, out] or {"time", "value", "inTangent",
 // "outTangent"}; "tangents": "linear" derives slopes from neighbours. Errors are logged
-// with `file`, the JSON path and the reason; a bad curve or event is skipped, a document
-// that is not a clip gives null.
-std::unique_ptr<AnimationClip> ParseAnimationClip(const nlohmann::json& j, std::string_view file);
+// with `file`, the JSON path and the reason (into `errors` when given, else the log); a
+// bad curve or event is skipped, a document that is not a clip gives null.
+std::unique_ptr<AnimationClip> ParseAnimationClip(const nlohmann::json& j, std::string_view file,
+                                                  DataErrors* errors = nullptr);
 
 }  // namespace heft

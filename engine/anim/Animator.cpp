@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimationClip.h"
-#include "engine/anim/AnimationEventTarget.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/BlendShapeTarget.h"
 #include "engine/anim/StateMachineBehaviour.h"
@@ -13,21 +12,31 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace heft {
 
 namespace {
 enum Hook { kEnter, kUpdate, kExit };
-Animator::EventDispatch gDispatch = nullptr;
 constexpr float kMinLength = 1e-4f;
 }  // namespace
 
 Animator::Animator() = default;
 Animator::~Animator() = default;
 
-void Animator::SetEventDispatch(EventDispatch dispatch) { gDispatch = dispatch; }
+void Animator::Reflect(TypeBuilder<Animator>& t) {
+    t.Base<Behaviour>()
+        .Field("controller", &Animator::controller_)
+        .Field("speed", &Animator::speed)
+        .Field("applyRootMotion", &Animator::applyRootMotion)
+        .Method("SetTrigger", &Animator::SetTrigger)
+        .Method("ResetTrigger", &Animator::ResetTrigger)
+        .Method("Rebind", &Animator::Rebind);
+}
 
 void Animator::OnEnable() {
+    if (!bound_ && controller_) Bind();
     if (!system_) system_ = AnimationSystem::Find();
     if (system_) system_->Add(this);
 }
@@ -58,7 +67,8 @@ void Animator::Warn(std::string_view what, std::string_view name) const {
 // ---- binding -------------------------------------------------------------------------
 
 bool Animator::Bind() {
-    const AnimatorController* c = controller_.Get();
+    const AnimatorController* c = controller_;
+    boundController_ = c;
     params_.clear();
     layers_.clear();
     channels_.clear();
@@ -191,7 +201,7 @@ const Animator::ClipBinding* Animator::BindingOf(const AnimationClip* clip) cons
 // ---- parameters ----------------------------------------------------------------------
 
 int Animator::FindParam(std::string_view name, AnimatorParameterType type) const {
-    const AnimatorController* c = controller_.Get();
+    const AnimatorController* c = controller_;
     const int p = c && bound_ ? c->FindParameter(name) : -1;
     if (p < 0 || c->parameters[p].type != type) {
         const char* kinds[] = {"float parameter", "int parameter", "bool parameter", "trigger"};
@@ -202,7 +212,7 @@ int Animator::FindParam(std::string_view name, AnimatorParameterType type) const
 }
 
 bool Animator::HasParameter(std::string_view name) const {
-    const AnimatorController* c = controller_.Get();
+    const AnimatorController* c = controller_;
     return c && c->FindParameter(name) >= 0;
 }
 
@@ -252,7 +262,7 @@ bool Animator::GetBool(std::string_view name) const {
 // ---- states --------------------------------------------------------------------------
 
 int Animator::ResolveLayer(std::string_view state, int layer, int& stateIndex) const {
-    const AnimatorController* c = controller_.Get();
+    const AnimatorController* c = controller_;
     stateIndex = -1;
     if (c && bound_) {
         if (layer < 0) {
@@ -272,7 +282,7 @@ int Animator::ResolveLayer(std::string_view state, int layer, int& stateIndex) c
 }
 
 bool Animator::HasState(int layer, std::string_view state) const {
-    const AnimatorController* c = controller_.Get();
+    const AnimatorController* c = controller_;
     return c && c->FindState(layer, state) >= 0;
 }
 
@@ -294,7 +304,7 @@ float Animator::BlendWeight(const AnimatorMotion& m, size_t child) const {
 }
 
 float Animator::StateLength(int layer, int state) const {
-    const AnimatorMotion& m = controller_.Get()->layers[layer].states[state].motion;
+    const AnimatorMotion& m = controller_->layers[layer].states[state].motion;
     if (m.clip) return std::max(kMinLength, m.clip->length());
     if (!m.children.empty()) {
         float len = 0.0f;
@@ -305,7 +315,7 @@ float Animator::StateLength(int layer, int state) const {
 }
 
 float Animator::StateSpeed(int layer, int state) const {
-    const AnimatorState& s = controller_.Get()->layers[layer].states[state];
+    const AnimatorState& s = controller_->layers[layer].states[state];
     float v = s.speed;
     if (s.speedParameter >= 0 && s.speedParameter < static_cast<int>(params_.size())) v *= params_[s.speedParameter].f;
     return v;
@@ -313,7 +323,7 @@ float Animator::StateSpeed(int layer, int state) const {
 
 AnimatorStateInfo Animator::Info(int layer, const Playback& p) const {
     AnimatorStateInfo info;
-    const AnimatorController* c = controller_.Get();
+    const AnimatorController* c = controller_;
     if (!c || p.state < 0) return info;
     const AnimatorState& s = c->layers[layer].states[p.state];
     info.stateName = &s.name;
@@ -443,7 +453,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
 // ---- transitions ---------------------------------------------------------------------
 
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {
-    const AnimatorController* c = controller_.Get();
+    const AnimatorController* c = controller_;
     for (const auto& cond : t.conditions) {
         const Param& p = params_[cond.parameter];
         const auto type = c->parameters[cond.parameter].type;
@@ -463,13 +473,13 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 }
 
 void Animator::ConsumeTriggers(const AnimatorTransition& t) {
-    const AnimatorController* c = controller_.Get();
+    const AnimatorController* c = controller_;
     for (const auto& cond : t.conditions)
         if (c->parameters[cond.parameter].type == AnimatorParameterType::Trigger) params_[cond.parameter].b = false;
 }
 
 bool Animator::CheckTransitions(int layer) {
-    const AnimatorLayer& def = controller_.Get()->layers[layer];
+    const AnimatorLayer& def = controller_->layers[layer];
     LayerRuntime& L = layers_[layer];
     const int from = L.current.state;
     auto crossedExit = [&](float e) {
@@ -503,14 +513,28 @@ bool Animator::CheckTransitions(int layer) {
 // ---- events --------------------------------------------------------------------------
 
 void Animator::Dispatch(const AnimationClipEvent& e) {
-    if (gDispatch) {
-        if (!gDispatch(*this, e)) Warn("receiver of animation event", e.functionName);
-        return;
-    }
+    const TypeRegistry& registry = TypeRegistry::Instance();
     bool handled = false;
     for (const auto& c : gameObject()->components()) {
-        if (c->IsDestroying()) continue;
-        if (auto* t = dynamic_cast<AnimationEventTarget*>(c.get())) handled = t->HandleAnimationEvent(e) || handled;
+        if (c->IsDestroying() || !dynamic_cast<Behaviour*>(c.get())) continue;
+        const TypeInfo* type = registry.TypeOf(*c);
+        if (!type || !type->fromObject) continue;
+        void* self = type->fromObject(c.get());
+        const MethodInfo* m = self ? type->FindMethod(e.functionName, &self) : nullptr;
+        if (!m) continue;
+        MethodArg arg;
+        switch (m->arg) {
+            case ArgKind::None: break;
+            case ArgKind::Bool: arg = MethodArg::Bool(e.intParameter != 0); break;
+            case ArgKind::Int: arg = MethodArg::Int(e.intParameter); break;
+            case ArgKind::Float: arg = MethodArg::Float(e.floatParameter); break;
+            case ArgKind::String: arg = MethodArg::String(e.stringParameter); break;
+            case ArgKind::Object:
+                Warn(Str("animation event method taking an object (", type->name, ")"), e.functionName);
+                continue;
+        }
+        m->invoke(self, arg);
+        handled = true;
     }
     if (!handled) Warn("receiver of animation event", e.functionName);
 }
@@ -537,7 +561,7 @@ void Animator::FireEvents(int layer, bool next) {
     LayerRuntime& L = layers_[layer];
     Playback& p = next ? L.next : L.current;
     if (p.state < 0) return;
-    const AnimatorMotion& m = controller_.Get()->layers[layer].states[p.state].motion;
+    const AnimatorMotion& m = controller_->layers[layer].states[p.state].motion;
     const Playback copy = p;
     p.fresh = false;
     const AnimationClip* clip = m.clip;
@@ -584,7 +608,7 @@ void Animator::SampleClip(const AnimationClip& clip, const Playback& p, float we
 
 void Animator::SampleMotion(int layer, const Playback& p, float weight, float layerWeight) {
     if (p.state < 0 || weight <= 0.0f) return;
-    const AnimatorMotion& m = controller_.Get()->layers[layer].states[p.state].motion;
+    const AnimatorMotion& m = controller_->layers[layer].states[p.state].motion;
     if (m.clip) {
         SampleClip(*m.clip, p, weight, layerWeight);
         return;
@@ -642,11 +666,7 @@ void Animator::WritePose() {
 // ---- the step ------------------------------------------------------------------------
 
 void Animator::Evaluate(float deltaTime) {
-    if (!bound_ && !Bind()) return;
-    if (!controller_) {
-        bound_ = false;
-        return;
-    }
+    if ((!bound_ || boundController_ != controller_) && !Bind()) return;
     const float dt = deltaTime * speed;
     for (int l = 0; l < static_cast<int>(layers_.size()); ++l) {
         LayerRuntime& L = layers_[l];

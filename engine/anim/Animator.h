@@ -4,6 +4,9 @@
 // LateUpdate sees this frame's pose and may adjust it.
 //
 // Unknown parameter or state names log one warning per name and do nothing.
+// Clip events call the method of that name (through the type registry) on every
+// behaviour of the animator's object that has one; the method's argument kind picks
+// the event's int, float or string value.
 // State behaviours and clip events run inside Evaluate; they may set parameters and
 // call Play/CrossFade (applied from the next evaluation) but must not destroy the
 // animator's hierarchy at once (Destroy is deferred to the end of the frame anyway).
@@ -25,6 +28,8 @@ class GameObject;
 class StateMachineBehaviour;
 class Transform;
 struct AnimationClipEvent;
+template <class T>
+class TypeBuilder;
 
 struct AnimatorStateInfo {
     const std::string* stateName = nullptr;
@@ -39,10 +44,11 @@ struct AnimatorStateInfo {
 
 class Animator : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<Animator>& t);
     Animator();
     ~Animator() override;
 
-    const AnimatorController* controller() const { return controller_.Get(); }
+    const AnimatorController* controller() const { return controller_; }
     // Binds the curves to the hierarchy and enters each layer's default state.
     void SetController(AnimatorController* controller);
     // Re-resolves curve paths after the hierarchy changed.
@@ -76,11 +82,6 @@ public:
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
     bool IsInTransition(int layer) const;
-
-    // Clip events go through this when set (method calls by name through the type
-    // registry); otherwise to the object's AnimationEventTargets. True when handled.
-    using EventDispatch = bool (*)(Animator& animator, const AnimationClipEvent& e);
-    static void SetEventDispatch(EventDispatch dispatch);
 
     // One animator step of `deltaTime` seconds: time, transitions, behaviours, events, pose.
     void Evaluate(float deltaTime);
@@ -153,7 +154,8 @@ private:
     void SampleClip(const AnimationClip& clip, const Playback& p, float weight, float layerWeight);
     void WritePose();
 
-    Ref<AnimatorController> controller_;
+    AnimatorController* controller_ = nullptr;  // an asset: lives for the run
+    const AnimatorController* boundController_ = nullptr;
     bool bound_ = false;
     std::vector<Param> params_;
     std::vector<LayerRuntime> layers_;

@@ -7,6 +7,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/core/Debug.h"
+#include "engine/data/DataError.h"
 
 namespace heft {
 
@@ -35,11 +36,12 @@ using json = nlohmann::json;
 
 class Reader {
 public:
-    Reader(std::string_view file, const AnimationClipResolver& resolve, AnimatorController& c)
-        : file_(file), resolve_(resolve), c_(c) {}
+    Reader(std::string_view file, const AnimationClipResolver& resolve, AnimatorController& c, DataErrors* errors)
+        : file_(file), resolve_(resolve), c_(c), errors_(errors) {}
 
     void Error(const std::string& where, std::string_view reason) {
-        Debug::LogError(Str(file_, ": ", where, ": ", reason));
+        if (errors_) errors_->Add(std::string(file_), where, std::string(reason));
+        else Debug::LogError(Str(file_, ": ", where, ": ", reason));
     }
 
     bool Number(const json& j, const char* key, float& out, const std::string& where) {
@@ -127,7 +129,7 @@ public:
             return clip;
         }
         if (m.is_object()) {
-            auto clip = ParseAnimationClip(m, file_);
+            auto clip = ParseAnimationClip(m, file_, errors_);
             if (!clip) return nullptr;
             return c_.Own(std::move(clip));
         }
@@ -337,14 +339,15 @@ private:
     std::string_view file_;
     const AnimationClipResolver& resolve_;
     AnimatorController& c_;
+    DataErrors* errors_;
 };
 
 }  // namespace
 
 std::unique_ptr<AnimatorController> ParseAnimatorController(const json& j, std::string_view file,
-                                                            const AnimationClipResolver& resolve) {
+                                                            const AnimationClipResolver& resolve, DataErrors* errors) {
     auto c = std::make_unique<AnimatorController>();
-    Reader r(file, resolve, *c);
+    Reader r(file, resolve, *c, errors);
     if (!j.is_object()) {
         r.Error("$", "an animator controller is a JSON object");
         return nullptr;

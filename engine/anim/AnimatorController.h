@@ -9,11 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/data/Asset.h"
 
 namespace heft {
 
 class AnimationClip;
+class DataErrors;
 
 enum class AnimatorParameterType : uint8_t { Float, Int, Bool, Trigger };
 
@@ -78,7 +79,7 @@ struct AnimatorLayer {
     std::vector<AnimatorTransition> anyStateTransitions;
 };
 
-class AnimatorController : public Object {
+class AnimatorController : public Asset {
 public:
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorLayer> layers;
@@ -106,9 +107,11 @@ using AnimationClipResolver = std::function<const AnimationClip*(std::string_vie
 //                 {"name": "Run", "blendTree": {"parameter": "Speed", "children": [{"motion": {...}, "threshold": 0}]}}],
 //      "anyStateTransitions": [...]}]}
 // A motion is a clip path (through `resolve`) or an inline clip object. Errors name the
-// file, the JSON path and the reason; a bad transition, condition or behaviour is
-// skipped; a document that cannot give a usable controller gives null.
+// file, the JSON path and the reason (into `errors` when given, else the log); a bad
+// transition, condition or behaviour is skipped; a document that cannot give a usable
+// controller gives null.
 std::unique_ptr<AnimatorController> ParseAnimatorController(const nlohmann::json& j, std::string_view file,
-                                                            const AnimationClipResolver& resolve = {});
+                                                            const AnimationClipResolver& resolve = {},
+                                                            DataErrors* errors = nullptr);
 
 }  // namespace heft

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/data/DataError.h"
 
 namespace heft {
 
@@ -25,20 +26,23 @@ std::unique_ptr<AudioClip> AudioClip::FromSamples(std::vector<int16_t> samples, 
 
 namespace {
 
-std::unique_ptr<AudioClip> DecodeWav(SDL_RWops* rw, const std::string& name) {
+std::unique_ptr<AudioClip> DecodeWav(SDL_RWops* rw, const std::string& name, std::string* error) {
+    auto fail = [&](const std::string& reason) {
+        if (error) *error = reason;
+        else Debug::LogError(Str(name, ": ", reason));
+        return nullptr;
+    };
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
-        Debug::LogError(Str(name, ": cannot read the WAV file: ", SDL_GetError()));
-        return nullptr;
+        return fail(Str("cannot read the WAV file: ", SDL_GetError()));
     }
     // Converted once to the clip format: 16-bit mono at the file's own rate.
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, spec.freq) < 0) {
         SDL_FreeWAV(buffer);
-        Debug::LogError(Str(name, ": unsupported WAV format: ", SDL_GetError()));
-        return nullptr;
+        return fail(Str("unsupported WAV format: ", SDL_GetError()));
     }
     std::vector<Uint8> work(static_cast<size_t>(length) * std::max(1, cvt.len_mult));
     std::memcpy(work.data(), buffer, length);
@@ -46,8 +50,7 @@ std::unique_ptr<AudioClip> DecodeWav(SDL_RWops* rw, const std::string& name) {
     cvt.buf = work.data();
     cvt.len = static_cast<int>(length);
     if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
-        Debug::LogError(Str(name, ": cannot convert the WAV samples: ", SDL_GetError()));
-        return nullptr;
+        return fail(Str("cannot convert the WAV samples: ", SDL_GetError()));
     }
     const int bytes = cvt.needed ? cvt.len_cvt : static_cast<int>(length);
     std::vector<int16_t> samples(static_cast<size_t>(bytes) / 2);
@@ -72,14 +75,15 @@ void Put32(std::vector<uint8_t>& b, uint32_t v) {
 
 }  // namespace
 
-std::unique_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
-    auto clip = DecodeWav(SDL_RWFromFile(path.c_str(), "rb"), path);
+std::unique_ptr<AudioClip> AudioClip::LoadWav(const std::string& path, std::string* error) {
+    auto clip = DecodeWav(SDL_RWFromFile(path.c_str(), "rb"), path, error);
     if (clip) clip->SetName(StemOf(path));
     return clip;
 }
 
-std::unique_ptr<AudioClip> AudioClip::LoadWavFromMemory(const void* data, size_t size, const std::string& name) {
-    return DecodeWav(SDL_RWFromConstMem(data, static_cast<int>(size)), name);
+std::unique_ptr<AudioClip> AudioClip::LoadWavFromMemory(const void* data, size_t size, const std::string& name,
+                                                        std::string* error) {
+    return DecodeWav(SDL_RWFromConstMem(data, static_cast<int>(size)), name, error);
 }
 
 std::vector<uint8_t> AudioClip::EncodeWav() const {
@@ -185,11 +189,12 @@ struct Layer {
 
 class SynthReader {
 public:
-    explicit SynthReader(std::string_view file) : file_(file) {}
+    SynthReader(std::string_view file, DataErrors* errors) : file_(file), errors_(errors) {}
     bool ok = true;
 
     void Error(const std::string& where, std::string_view reason) {
-        Debug::LogError(Str(file_, ": ", where, ": ", reason));
+        if (errors_) errors_->Add(std::string(file_), where, std::string(reason));
+        else Debug::LogError(Str(file_, ": ", where, ": ", reason));
         ok = false;
     }
     // A number in [lo, hi], or the default when absent.
@@ -213,12 +218,13 @@ public:
         Number(*it, "release", e.release, 0.0f, 10.0f, w);
     }
     std::string_view file_;
+    DataErrors* errors_;
 };
 
 }  // namespace
 
-std::unique_ptr<AudioClip> SynthesizeAudioClip(const json& j, std::string_view file) {
-    SynthReader r(file);
+std::unique_ptr<AudioClip> SynthesizeAudioClip(const json& j, std::string_view file, DataErrors* errors) {
+    SynthReader r(file, errors);
     if (!j.is_object()) {
         r.Error("$", "a synthesised clip is a JSON object");
         return nullptr;

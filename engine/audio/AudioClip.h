@@ -9,19 +9,22 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/data/Asset.h"
 
 namespace heft {
 
-class AudioClip : public Object {
+class DataErrors;
+
+class AudioClip : public Asset {
 public:
     AudioClip();
     ~AudioClip() override;
 
     static std::unique_ptr<AudioClip> FromSamples(std::vector<int16_t> samples, int frequency, std::string name);
-    // Null with a logged error naming the file and the reason.
-    static std::unique_ptr<AudioClip> LoadWav(const std::string& path);
-    static std::unique_ptr<AudioClip> LoadWavFromMemory(const void* data, size_t size, const std::string& name);
+    // Null with an error naming the file and the reason: into `error` when given, else the log.
+    static std::unique_ptr<AudioClip> LoadWav(const std::string& path, std::string* error = nullptr);
+    static std::unique_ptr<AudioClip> LoadWavFromMemory(const void* data, size_t size, const std::string& name,
+                                                        std::string* error = nullptr);
 
     float length() const { return frequency_ > 0 ? static_cast<float>(samples_.size()) / frequency_ : 0.0f; }
     int frequency() const { return frequency_; }
@@ -54,8 +57,10 @@ private:
 //               {"wave": "triangle", "note": "C5"}]}
 // Waves: sine, square, triangle, saw, noise (seeded, so every run sounds the same).
 // "note" names a pitch such as A4 (440 Hz), C#5 or Eb3 instead of "frequency".
-// Errors name the file, the field and the reason; null when no sound can be made.
-std::unique_ptr<AudioClip> SynthesizeAudioClip(const nlohmann::json& j, std::string_view file);
+// Errors name the file, the field and the reason (into `errors` when given, else the
+// log); null when no sound can be made.
+std::unique_ptr<AudioClip> SynthesizeAudioClip(const nlohmann::json& j, std::string_view file,
+                                               DataErrors* errors = nullptr);
 // A note name's frequency in Hz, 0 when it is not one.
 float NoteFrequency(std::string_view note);
 

@@ -7,8 +7,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace heft {
+
+void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
+    t.Base<Behaviour>()
+        .Field("clip", &AudioSource::clip)
+        .Field("volume", &AudioSource::volume)
+        .Field("pitch", &AudioSource::pitch)
+        .Field("loop", &AudioSource::loop)
+        .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Field("mute", &AudioSource::mute)
+        .Method("Play", &AudioSource::Play)
+        .Method("Stop", &AudioSource::Stop);
+}
 
 AudioSource::~AudioSource() {
     if (AudioSystem* s = AudioSystem::Find()) s->StopSource(this, true);
@@ -16,7 +29,7 @@ AudioSource::~AudioSource() {
 
 void AudioSource::Play() {
     AudioSystem* s = AudioSystem::Find();
-    AudioClip* c = clip.Get();
+    AudioClip* c = clip;
     if (!s || !c || !isActiveAndEnabled()) return;
     s->StopSource(this, false);
     s->Play(this, *c, 1.0f, pitch, loop, false);

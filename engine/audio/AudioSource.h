@@ -8,12 +8,15 @@
 namespace heft {
 
 class AudioClip;
+template <class T>
+class TypeBuilder;
 
 class AudioSource : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<AudioSource>& t);
     ~AudioSource() override;
 
-    Ref<AudioClip> clip;
+    AudioClip* clip = nullptr;  // an asset: lives for the run
     float volume = 1.0f;
     float pitch = 1.0f;
     bool loop = false;

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavigationSystem.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace heft {
 
@@ -15,6 +16,22 @@ namespace {
 const Vector3 kTargetExtents{2.0f, 4.0f, 2.0f};
 Vector3 V(const float* a) { return {a[0], a[1], a[2]}; }
 }  // namespace
+
+void NavMeshAgent::Reflect(TypeBuilder<NavMeshAgent>& t) {
+    t.Base<Behaviour>()
+        .Field("speed", &NavMeshAgent::speed)
+        .Field("angularSpeed", &NavMeshAgent::angularSpeed)
+        .Field("acceleration", &NavMeshAgent::acceleration)
+        .Field("stoppingDistance", &NavMeshAgent::stoppingDistance)
+        .Field("radius", &NavMeshAgent::radius)
+        .Field("height", &NavMeshAgent::height)
+        .Field("baseOffset", &NavMeshAgent::baseOffset)
+        .Field("autoBraking", &NavMeshAgent::autoBraking)
+        .Field("updatePosition", &NavMeshAgent::updatePosition)
+        .Field("updateRotation", &NavMeshAgent::updateRotation)
+        .Field("isStopped", &NavMeshAgent::isStopped)
+        .Method("ResetPath", &NavMeshAgent::ResetPath);
+}
 
 void NavMeshAgent::OnEnable() {
     if (!system_) system_ = NavigationSystem::Find();

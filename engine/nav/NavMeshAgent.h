@@ -9,9 +9,12 @@
 namespace heft {
 
 class NavigationSystem;
+template <class T>
+class TypeBuilder;
 
 class NavMeshAgent : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<NavMeshAgent>& t);
     float speed = 3.5f;
     float angularSpeed = 120.0f;  // degrees per second
     float acceleration = 8.0f;

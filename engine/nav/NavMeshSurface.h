@@ -16,9 +16,12 @@
 namespace heft {
 
 class NavigationSystem;
+template <class T>
+class TypeBuilder;
 
 class NavMeshSurface : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<NavMeshSurface>& t);
     NavMeshBuildSettings settings;
     uint32_t layerMask = 0xFFFFFFFFu;
     bool collectAll = true;          // whole scene, not only this object's children

@@ -4,12 +4,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimationClip.h"
-#include "engine/anim/AnimationEventTarget.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/BlendShapeTarget.h"
 #include "engine/anim/StateMachineBehaviour.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "tests/support/TestWorld.h"
 
 namespace heft {
@@ -235,18 +236,25 @@ TEST_F(AnimatorTest, BadStateBehaviourFieldsAreReportedAtLoad) {
     EXPECT_TRUE(controller->layers[0].states[0].behaviours.empty());
 }
 
-struct EventRecorder : Behaviour, AnimationEventTarget {
-    std::vector<std::string> calls;
-    bool HandleAnimationEvent(const AnimationClipEvent& e) override {
-        if (e.functionName == "Ignored") return false;
-        switch (e.argument) {
-            case AnimationClipEvent::Argument::None: calls.push_back(e.functionName + "()"); break;
-            case AnimationClipEvent::Argument::Int: calls.push_back(Str(e.functionName, "(", e.intParameter, ")")); break;
-            case AnimationClipEvent::Argument::Float: calls.push_back(Str(e.functionName, "(", e.floatParameter, ")")); break;
-            case AnimationClipEvent::Argument::String: calls.push_back(Str(e.functionName, "(\"", e.stringParameter, "\")")); break;
-        }
-        return true;
+// Event receivers: designer-callable methods in the type registry, as game behaviours have.
+struct EventRecorder : Behaviour {
+    static void Reflect(TypeBuilder<EventRecorder>& t) {
+        t.Base<Behaviour>()
+            .Method("Begin", &EventRecorder::Begin)
+            .Method("AnimationEvent", &EventRecorder::AnimationEvent)
+            .Method("SetLean", &EventRecorder::SetLean)
+            .Method("FireAnimEvent", &EventRecorder::FireAnimEvent);
     }
+    void Begin() { calls.push_back("Begin()"); }
+    void AnimationEvent(int i) { calls.push_back(Str("AnimationEvent(", i, ")")); }
+    void SetLean(float f) { calls.push_back(Str("SetLean(", f, ")")); }
+    void FireAnimEvent(std::string name) { calls.push_back(Str("FireAnimEvent(\"", name, "\")")); }
+    std::vector<std::string> calls;
+};
+struct SecondListener : Behaviour {
+    static void Reflect(TypeBuilder<SecondListener>& t) { t.Base<Behaviour>().Method("Begin", &SecondListener::Begin); }
+    void Begin() { ++begins; }
+    int begins = 0;
 };
 
 TEST_F(AnimatorTest, ClipEventsCallMethodsWithTheirArgumentOncePerPass) {
@@ -258,14 +266,17 @@ TEST_F(AnimatorTest, ClipEventsCallMethodsWithTheirArgumentOncePerPass) {
                       {{"time", 0.9}, {"function", "Ignored"}}};
     json ctl = TwoStates({{"to", "B"}, {"conditions", {{{"parameter", "Go"}}}}}, {{{"name", "Go"}, {"type", "bool"}}});
     ctl["layers"][0]["states"][0]["motion"] = clip;
-    Animator* a = MakeAnimated(ctl);
+    TypeRegistry::Instance().Add<EventRecorder>("AnimTest_EventRecorder");
+    TypeRegistry::Instance().Add<SecondListener>("AnimTest_SecondListener");
+    MakeAnimated(ctl);
     auto* rec = go->AddComponent<EventRecorder>();
-    (void)a;
+    auto* second = go->AddComponent<SecondListener>();
     StepSeconds(1.5f);
     const std::vector<std::string> expected = {"Begin()", "AnimationEvent(3)", "SetLean(0.5)",
                                                "FireAnimEvent(\"Check_Started\")", "Begin()", "AnimationEvent(3)",
                                                "SetLean(0.5)"};
     EXPECT_EQ(rec->calls, expected);
+    EXPECT_EQ(second->begins, 2) << "every behaviour with the method hears the event";
     int warnings = 0;
     for (const auto& l : logLines())
         if (l.find("receiver of animation event \"Ignored\"") != std::string::npos) ++warnings;

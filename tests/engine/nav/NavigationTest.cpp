@@ -7,6 +7,8 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/NavigationSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "tests/support/TestWorld.h"
 
 namespace heft {
@@ -173,6 +175,32 @@ TEST_F(NavigationTest, RebakeOnRequestAndBakeErrors) {
     EXPECT_TRUE(LogContains("triangle index 7 is outside the 3 vertices; skipped"));
     surface->AddTriangles({{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}, {0, 1});
     EXPECT_TRUE(LogContains("2 triangle indices are not whole triangles; skipped"));
+}
+
+// The level's own colliders make the mesh: static ones block, moving bodies, triggers
+// and colliders on layers the surface leaves out do not.
+TEST_F(NavigationTest, StaticCollidersOnChosenLayersShapeTheMesh) {
+    surface->ClearSources();
+    surface->layerMask = ~(1u << 8);
+    auto box = [&](const char* name, Vector3 at, Vector3 size) {
+        GameObject* go = Make(name);
+        go->transform()->SetPosition(at);
+        go->AddComponent<BoxCollider>()->SetSize(size);
+        return go;
+    };
+    box("Floor", {0, -0.5f, 0}, {20, 1, 20});
+    GameObject* wall = box("Wall", {0, 1, 0}, {1, 2, 8});
+    wall->transform()->SetRotation(Quaternion::Euler(0, 90, 0));  // across the way, as before
+    box("Trigger", {6, 1, 0}, {4, 2, 1})->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    box("Crate", {6, 1, 3}, {4, 2, 1})->AddComponent<Rigidbody>();
+    box("Hidden", {6, 1, -3}, {4, 2, 1})->SetLayer(8);
+    Step();
+    ASSERT_TRUE(nav->built());
+    std::vector<Vector3> corners;
+    ASSERT_TRUE(NavMesh::CalculatePath({1, 0, -6}, {1, 0, 6}, corners));
+    EXPECT_GE(corners.size(), 3u) << "the rotated wall blocks";
+    ASSERT_TRUE(NavMesh::CalculatePath({6, 0, -6}, {6, 0, 6}, corners));
+    EXPECT_EQ(corners.size(), 2u) << "trigger, rigid body and left-out layer do not block";
 }
 
 }  // namespace
