@@ -1,6 +1,9 @@
 #include "app/AllTypes.h"
 
+#include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/data/DataTypes.h"
+#include "engine/nav/NavTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/spline/SplineTypes.h"
@@ -25,6 +28,9 @@ void RegisterAllTypes(TypeRegistry& r) {
     RegisterSplineTypes(r);
     RegisterUtilityTypes(r);
     RegisterUITypes(r);
+    RegisterAnimTypes(r);
+    RegisterAudioTypes(r);
+    RegisterNavTypes(r);
 }
 
 }  // namespace heft
