@@ -12,7 +12,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
+#include "engine/math/Random.h"
+#include "game/core/GameCoreRuntime.h"
+#include "game/core/GamePrefs.h"
+#include "game/core/Msg.h"
 
 namespace heft::app {
 
@@ -48,23 +53,39 @@ public:
     RunResult Run() {
         RunResult result;
         auto wallStart = std::chrono::steady_clock::now();
+        ResetGameCore();
+        GamePrefs::DeleteAll();
+        ApplyPrefs();
+        Random::InitState(static_cast<int>(script_.seed));
         Engine engine;
         input_ = &engine.AddSystem<InputSystem>(0);
         input_->SetPollSdl(false);
-        engine.CreateEmptyScene("Empty");
-        if (!options_.out.empty()) probes_.Open(options_.out + "/probes.jsonl");
+        InstallGameCore();
+        if (!options_.out.empty()) {
+            probes_.Open(options_.out + "/probes.jsonl");
+            messages_.Open(options_.out + "/messages.jsonl");
+        }
+        SetMessageLogger([this](std::string_view type, std::string_view fields) { OnMessage(type, fields); });
+        SceneManager::SetBuildList(PlaceholderBuildList());
+        engine.LoadSceneNow(0);
 
         size_t nextInput = 0;
         int stopAt = script_.frames;
-        for (int frame = 0; frame < stopAt; ++frame) {
-            while (nextInput < script_.input.size() && script_.input[nextInput].frame <= frame)
+        for (frame_ = 0; frame_ < stopAt; ++frame_) {
+            while (nextInput < script_.input.size() && script_.input[nextInput].frame <= frame_)
                 Feed(script_.input[nextInput++]);
             engine.Step(script_.dt);
             ++result.frames;
-            Probe(frame);
+            Probe(frame_);
             if (engine.quitRequested()) break;
+            if (untilMetAt_ >= 0 && frame_ >= untilMetAt_ + script_.until->thenFrames) {
+                result.stopReason = "until";
+                break;
+            }
         }
         engine.Quit();
+        SetMessageLogger(nullptr);
+        WritePrefs();
         result.simulatedSeconds = Time::state().time;
         result.scenesLoaded = engine.scenesLoaded();
         result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
@@ -88,10 +109,44 @@ private:
                 input_->InjectKeyPress(k, in.ctrl, in.shift, in.alt);
                 break;
             }
+            case ScriptInput::Kind::Message: {
+                MessagePtr m = Msg::GetMessage(in.message);
+                if (!m) {
+                    Debug::LogWarning(Str("script: unknown message type '", in.message, "' at frame ", in.frame));
+                    break;
+                }
+                Msg::QueueMsg(m);
+                break;
+            }
             default:
                 Debug::LogWarning(Str("script: input at frame ", in.frame, " is not supported by this build yet"));
                 break;
         }
+    }
+
+    void OnMessage(std::string_view type, std::string_view fields) {
+        nlohmann::json f = nlohmann::json::parse(fields, nullptr, false);
+        if (f.is_discarded()) f = nlohmann::json::object();
+        messages_.Write({{"frame", frame_}, {"type", type}, {"fields", f}});
+        if (script_.until && untilMetAt_ < 0 && type == script_.until->message && ++untilCount_ >= script_.until->count)
+            untilMetAt_ = frame_;
+    }
+
+    void ApplyPrefs() {
+        if (options_.level) GamePrefs::SetInt("CurrentLevel", *options_.level);
+        for (auto it = script_.prefs.begin(); it != script_.prefs.end(); ++it) {
+            if (it->is_number_integer()) GamePrefs::SetInt(it.key(), it->get<int>());
+            else if (it->is_number()) GamePrefs::SetFloat(it.key(), it->get<float>());
+            else if (it->is_string()) GamePrefs::SetString(it.key(), it->get<std::string>());
+        }
+    }
+
+    void WritePrefs() {
+        if (options_.out.empty()) return;
+        nlohmann::json j = nlohmann::json::object();
+        for (const auto& [key, value] : GamePrefs::All())
+            std::visit([&](const auto& v) { j[key] = v; }, value);
+        std::ofstream(options_.out + "/prefs.json") << j.dump(2) << "\n";
     }
 
     void Probe(int frame) {
@@ -116,7 +171,10 @@ private:
     const Options& options_;
     const RunScript& script_;
     InputSystem* input_ = nullptr;
-    JsonLines probes_;
+    JsonLines probes_, messages_;
+    int frame_ = 0;
+    int untilCount_ = 0;
+    int untilMetAt_ = -1;
 };
 
 }  // namespace
