@@ -6,6 +6,7 @@
 #include "engine/nav/NavTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/spline/SplineTypes.h"
 #include "engine/ui/UITypes.h"
 #include "game/ads/AdsTypes.h"
@@ -20,6 +21,7 @@ namespace heft {
 // the loader and by `heft validate`.
 void RegisterAllTypes(TypeRegistry& r) {
     RegisterDataTypes(r);
+    RegisterRenderTypes(r);
     RegisterPhysicsTypes(r);
     RegisterGameCoreTypes(r);
     RegisterAnalyticsTypes(r);

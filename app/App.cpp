@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/Play.h"
 #include "app/ScriptedRun.h"
 
 namespace heft::app {
@@ -31,9 +32,10 @@ int Main(int argc, char** argv) {
     }
     if (o.command == "run") return ScriptedRunMain(o);
     if (o.command == "validate") return NotBuiltYet("validate (the scene loader)");
-    if (o.command == "screenshot") return NotBuiltYet("screenshot (the renderer)");
+    if (o.command == "screenshot") return ScreenshotMain(o);
     if (o.command == "bench") return NotBuiltYet("bench (physics and rendering)");
-    return NotBuiltYet("play (the window and renderer)");
+    if (o.command == "play") return PlayMain(o);
+    return NotBuiltYet(o.command);
 }
 
 }  // namespace heft::app

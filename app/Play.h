@@ -1,0 +1,33 @@
+#pragma once
+// heft play (a window) and heft screenshot (offscreen, one PNG): both build the start
+// scene, the input system and the GL renderer the same way.
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+
+namespace heft {
+class Engine;
+class Window;
+class RenderSystem;
+class InputSystem;
+}  // namespace heft
+
+namespace heft::app {
+
+int PlayMain(const Options& options);
+int ScreenshotMain(const Options& options);
+
+struct GraphicsSession {
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Engine> engine;
+    RenderSystem* render = nullptr;
+    InputSystem* input = nullptr;
+    ~GraphicsSession();
+};
+
+// Opens the window (offscreen or not), the engine with input and rendering, and loads the
+// start scene (--scene, else build-list scene 0). False with a one-line reason.
+bool OpenGraphicsSession(const Options& options, bool offscreen, GraphicsSession& s, std::string& error);
+
+}  // namespace heft::app

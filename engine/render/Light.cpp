@@ -1,0 +1,50 @@
+#include "engine/render/Light.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include <algorithm>
+
+namespace heft {
+
+namespace {
+std::vector<Light*>& Lights() {
+    static std::vector<Light*> l;
+    return l;
+}
+}  // namespace
+
+const std::vector<Light*>& Light::All() { return Lights(); }
+void Light::OnEnable() {
+    if (std::find(Lights().begin(), Lights().end(), this) == Lights().end()) Lights().push_back(this);
+}
+void Light::OnDisable() { Lights().erase(std::remove(Lights().begin(), Lights().end(), this), Lights().end()); }
+
+Material* RenderSettings::skybox = nullptr;
+Color RenderSettings::ambientSkyColor{0.62f, 0.70f, 0.85f, 1};
+Color RenderSettings::ambientGroundColor{0.42f, 0.38f, 0.36f, 1};
+float RenderSettings::ambientIntensity = 1.0f;
+bool RenderSettings::fog = false;
+Color RenderSettings::fogColor{0.8f, 0.85f, 0.95f, 1};
+float RenderSettings::fogStartDistance = 30.0f;
+float RenderSettings::fogEndDistance = 120.0f;
+
+void RenderSettings::Reset() {
+    skybox = nullptr;
+    ambientSkyColor = {0.62f, 0.70f, 0.85f, 1};
+    ambientGroundColor = {0.42f, 0.38f, 0.36f, 1};
+    ambientIntensity = 1.0f;
+    fog = false;
+    fogColor = {0.8f, 0.85f, 0.95f, 1};
+    fogStartDistance = 30.0f;
+    fogEndDistance = 120.0f;
+}
+
+void Light::Reflect(TypeBuilder<Light>& t) {
+    t.Base<Behaviour>()
+        .Field("type", &Light::type)
+        .Field("color", &Light::color)
+        .Field("intensity", &Light::intensity)
+        .Field("range", &Light::range)
+        .Field("shadows", &Light::shadows);
+}
+
+}  // namespace heft
