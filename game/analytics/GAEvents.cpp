@@ -39,6 +39,8 @@ void GAEvents::Awake() {
     }
     instance = this;
     alreadyInitialized = true;
+    // The queue lives for the app run, on the long-lived analytics object.
+    Object::DontDestroyOnLoad(gameObject());
 }
 
 void GAEvents::Update() {

@@ -61,7 +61,7 @@ bool BuildLevel(Scene&) {
         t->AddComponent<Level>();
         spawner->AllLevels.push_back(t);
         spawner->UseableLevels.push_back(t);
-        spawner->dic.Add(n, t);
+        spawner->dic.Set(n, t);
     }
     spawner->PreDefined = {StringList({"Level_A", "Level_B", "Level_C"}), StringList({"Level_C", "Level_B", "Level_A"})};
 

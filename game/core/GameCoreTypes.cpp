@@ -43,8 +43,6 @@ void RegisterGameCoreTypes(TypeRegistry& r) {
     r.Add<Level>("Level");
     r.Add<Level_RemoveTutorial>("Level_RemoveTutorial");
     r.Add<LoadASceneOnStart>("LoadASceneOnStart");
-    r.Add<StringLevelDic::Entry>("StringLevelDicEntry");
-    r.Add<StringLevelDic>("StringLevelDic");
     r.Add<RemoteSpawner>("RemoteSpawner");
     r.Add<Configs>("Configs");
     r.Add<Configs_NoUI>("Configs_NoUI");

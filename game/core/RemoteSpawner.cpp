@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/Instantiate.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/math/SystemRandom.h"
 #include "game/analytics/PavoRemoteValues.h"
@@ -11,37 +12,6 @@
 
 namespace heft {
 
-namespace {
-// Without the scene loader: an empty copy named like a clone, carrying its Level.
-GameObject* PlainCopy(GameObject* t) {
-    GameObject* go = GameObject::Create(t->name() + "(Clone)");
-    go->SetTag(t->tag());
-    go->transform()->SetPositionAndRotation(t->transform()->position(), t->transform()->rotation());
-    go->AddComponent<Level>();
-    return go;
-}
-RemoteSpawner::InstantiateFn g_instantiate = &PlainCopy;
-}  // namespace
-
-GameObject* StringLevelDic::Find(const std::string& key) const {
-    for (const auto& e : entries)
-        if (e.key == key) return e.value.Get();
-    return nullptr;
-}
-
-bool StringLevelDic::ContainsKey(const std::string& key) const {
-    for (const auto& e : entries)
-        if (e.key == key) return true;
-    return false;
-}
-
-void StringLevelDic::Add(const std::string& key, Ref<GameObject> value) {
-    if (!ContainsKey(key)) entries.push_back({key, value});
-}
-
-void StringLevelDic::Entry::Reflect(TypeBuilder<Entry>& t) { t.Field("key", &Entry::key).Field("value", &Entry::value); }
-void StringLevelDic::Reflect(TypeBuilder<StringLevelDic>& t) { t.Field("entries", &StringLevelDic::entries); }
-
 void RemoteSpawner::Reflect(TypeBuilder<RemoteSpawner>& t) {
     t.Field("UsePredefined", &RemoteSpawner::UsePredefined)
         .Field("dic", &RemoteSpawner::dic)
@@ -50,8 +20,6 @@ void RemoteSpawner::Reflect(TypeBuilder<RemoteSpawner>& t) {
         .Field("PreDefined", &RemoteSpawner::PreDefined)
         .Method("CheckLevels", &RemoteSpawner::CheckLevels);
 }
-
-void RemoteSpawner::SetInstantiate(InstantiateFn fn) { g_instantiate = fn ? fn : &PlainCopy; }
 
 void RemoteSpawner::Start() { LoadLevels(); }
 
@@ -72,7 +40,8 @@ void RemoteSpawner::LoadLevels() {
     std::string name = UsePredefined ? std::string() : PavoRemoteValues::Get("Level" + std::to_string(n), std::string());
     if (name.empty() && n - 1 >= 0 && n - 1 < orderSize) name = (*order)[n - 1];
 
-    GameObject* chosen = name.empty() ? nullptr : dic.Find(name);
+    const Ref<GameObject>* entry = name.empty() ? nullptr : dic.Find(name);
+    GameObject* chosen = entry ? entry->Get() : nullptr;
     if (!chosen) {
         SpawnRandom(n);
         return;
@@ -110,7 +79,8 @@ void RemoteSpawner::SpawnRandom(int level) {
 
 GameObject* RemoteSpawner::Spawn(GameObject* levelTemplate) {
     if (!levelTemplate) return nullptr;
-    GameObject* go = g_instantiate(levelTemplate);
+    Transform* t = levelTemplate->transform();
+    GameObject* go = Instantiate(levelTemplate, t->position(), t->rotation(), nullptr);
     if (go) {
         if (go->transform()->parent()) go->transform()->SetParent(nullptr);
         go->SetActive(true);
@@ -122,7 +92,7 @@ GameObject* RemoteSpawner::Spawn(GameObject* levelTemplate) {
 void RemoteSpawner::CheckLevels() {
     for (const auto& r : AllLevels) {
         GameObject* g = r.Get();
-        if (g) dic.Add(g->name(), r);
+        if (g && !dic.ContainsKey(g->name())) dic.Set(g->name(), r);
     }
     for (const auto& order : PreDefined)
         for (const auto& name : order.list)

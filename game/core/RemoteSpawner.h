@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/data/Dictionary.h"
 #include "game/utility/SerializableList.h"
 
 namespace heft {
@@ -16,20 +17,8 @@ class TypeBuilder;
 
 class GameObject;
 
-// Level name -> level template, as the scene stores it: a list of entries.
-struct StringLevelDic {
-    struct Entry {
-        std::string key;
-        Ref<GameObject> value;
-        static void Reflect(TypeBuilder<Entry>& t);
-    };
-    std::vector<Entry> entries;
-
-    GameObject* Find(const std::string& key) const;
-    bool ContainsKey(const std::string& key) const;
-    void Add(const std::string& key, Ref<GameObject> value);  // keeps an existing entry
-    static void Reflect(TypeBuilder<StringLevelDic>& t);
-};
+// Level name -> level template.
+using StringLevelDic = Dictionary<std::string, Ref<GameObject>>;
 
 class RemoteSpawner final : public Behaviour {
 public:
@@ -48,10 +37,6 @@ public:
 
     // The index SpawnRandom picks for a level among `count` templates.
     static int RandomIndex(int level, int count);
-
-    // How a template becomes a scene object (the scene loader's Instantiate once wired).
-    using InstantiateFn = GameObject* (*)(GameObject* levelTemplate);
-    static void SetInstantiate(InstantiateFn fn);
 
     GameObject* spawned() const { return spawned_.Get(); }
 

@@ -25,8 +25,6 @@ void RegisterFeedbackServiceTypes(TypeRegistry& r) {
     r.Add<NoiceManager>("NoiceManager");
     r.Add<CameraShaker>("CameraShaker");
     r.Add<CameraImpulse>("CameraImpulse");
-    r.Add<FeedbackDic::Entry>("FeedbackDicEntry");
-    r.Add<FeedbackDic>("FeedbackDic");
     r.Add<PosFeedbackManager>("PosFeedbackManager");
     r.Add<PosFeedback_Request>("PosFeedback_Request");
     r.Add<Feedback>("Feedback");

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/Instantiate.h"
 #include "engine/math/Random.h"
 #include "game/core/Msg.h"
 
@@ -10,29 +11,12 @@ namespace heft {
 Ref<PosFeedbackManager> PosFeedbackManager::instance;
 
 namespace {
-GameObject* PlainCopy(GameObject* original, Transform* parent) {
-    return GameObject::Create(original->name() + "(Clone)", parent);
-}
-PosFeedbackManager::InstantiateFn g_instantiate = &PlainCopy;
 
 void SpawnUnder(GameObject* original, Transform* parent) {
     if (!original) return;
-    if (GameObject* go = g_instantiate(original, parent)) go->SetActive(true);
+    if (GameObject* go = Instantiate(original, parent)) go->SetActive(true);
 }
 }  // namespace
-
-GameObject* FeedbackDic::Find(FeedBackTypes key) const {
-    for (const auto& e : entries)
-        if (e.key == key) return e.value.Get();
-    return nullptr;
-}
-void FeedbackDic::Add(FeedBackTypes key, Ref<GameObject> value) {
-    for (const auto& e : entries)
-        if (e.key == key) return;
-    entries.push_back({key, value});
-}
-void FeedbackDic::Entry::Reflect(TypeBuilder<Entry>& t) { t.Field("key", &Entry::key).Field("value", &Entry::value); }
-void FeedbackDic::Reflect(TypeBuilder<FeedbackDic>& t) { t.Field("entries", &FeedbackDic::entries); }
 
 void PosFeedbackManager::Reflect(TypeBuilder<PosFeedbackManager>& t) {
     t.Field("generalFeedbacks", &PosFeedbackManager::generalFeedbacks)
@@ -42,8 +26,6 @@ void PosFeedbackManager::Reflect(TypeBuilder<PosFeedbackManager>& t) {
 void PosFeedback_Request::Reflect(TypeBuilder<PosFeedback_Request>& t) {
     t.Field("feedbackType", &PosFeedback_Request::feedbackType).Method("RequestFeedback", &PosFeedback_Request::RequestFeedback);
 }
-
-void PosFeedbackManager::SetInstantiate(InstantiateFn fn) { g_instantiate = fn ? fn : &PlainCopy; }
 
 void PosFeedbackManager::Awake() { instance = this; }
 
@@ -66,7 +48,8 @@ void PosFeedbackManager::OnGeneral(Message&) {
 }
 
 void PosFeedbackManager::OnSpecific(PosFeedbackManager_DoSpecificFeedBack& m) {
-    GameObject* original = dictionary.Find(m.feedBackType);
+    const Ref<GameObject>* entry = dictionary.Find(m.feedBackType);
+    GameObject* original = entry ? entry->Get() : nullptr;
     if (!original) {
         Debug::LogWarning(Str("PosFeedbackManager: no feedback for kind ", static_cast<int>(m.feedBackType)));
         return;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/data/Dictionary.h"
 #include "game/core/GameMessages.h"
 #include "game/utility/FeedBackTypes.h"
 
@@ -30,18 +31,8 @@ struct PosFeedbackManager_DoSpecificFeedBack final : Message {
     }
 };
 
-// Kind of praise -> its template, as the scene stores it: a list of entries.
-struct FeedbackDic {
-    struct Entry {
-        FeedBackTypes key = FeedBackTypes::Strike;
-        Ref<GameObject> value;
-        static void Reflect(TypeBuilder<Entry>& t);
-    };
-    std::vector<Entry> entries;
-    GameObject* Find(FeedBackTypes key) const;
-    void Add(FeedBackTypes key, Ref<GameObject> value);
-    static void Reflect(TypeBuilder<FeedbackDic>& t);
-};
+// Kind of praise -> its template.
+using FeedbackDic = Dictionary<FeedBackTypes, Ref<GameObject>>;
 
 class PosFeedbackManager final : public Behaviour {
 public:
@@ -51,10 +42,6 @@ public:
     std::vector<Ref<GameObject>> generalFeedbacks;
     FeedbackDic dictionary;
     Ref<Transform> ContentPanel;
-
-    // How a template is copied under the panel (the scene loader's Instantiate once wired).
-    using InstantiateFn = GameObject* (*)(GameObject* original, Transform* parent);
-    static void SetInstantiate(InstantiateFn fn);
 
     void Awake() override;
     void Start() override;

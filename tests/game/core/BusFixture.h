@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "engine/input/InputSystem.h"
+#include "engine/data/DataTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/ads/AdsTypes.h"
 #include "game/analytics/GameAnalyticsTypes.h"
 #include "game/core/GameCoreTypes.h"
 #include "game/utility/FeedbackServiceTypes.h"
+#include "game/utility/UtilityTypes.h"
 #include "game/core/GameInput.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/Msg.h"
@@ -41,6 +44,9 @@ public:
 // The game types these tests use, registered once per process as the app does.
 inline void RegisterGameTypes() {
     TypeRegistry& r = TypeRegistry::Instance();
+    RegisterDataTypes(r);
+    RegisterPhysicsTypes(r);
+    RegisterUtilityTypes(r);
     RegisterGameCoreTypes(r);
     RegisterAnalyticsTypes(r);
     RegisterAdsTypes(r);

@@ -49,6 +49,7 @@ protected:
         for (const char* n : {"A", "B", "C", "D", "E"}) {
             GameObject* t = Make(n);
             t->SetActive(false);
+            t->AddComponent<Level>();
             templates[n] = t;
         }
     }
@@ -62,7 +63,7 @@ protected:
         s->UsePredefined = usePredefined;
         for (auto& [n, t] : templates) {
             s->AllLevels.push_back(t);
-            s->dic.Add(n, t);
+            s->dic.Set(n, t);
         }
         s->UseableLevels = {templates["A"], templates["B"], templates["C"]};
         StringList order;
@@ -181,11 +182,11 @@ TEST_F(LevelTest, OrderIndexWithoutAnOrderChoosesAtRandomWithAnError) {
 TEST_F(LevelTest, CheckLevelsFillsTheDictionaryAndReportsUnknownNames) {
     auto* s = Make("Spawner")->AddComponent<RemoteSpawner>();
     s->AllLevels = {templates["A"], templates["B"]};
-    s->dic.Add("A", templates["C"]);  // an existing entry stays
+    s->dic.Set("A", templates["C"]);  // an existing entry stays
     s->PreDefined = {StringList({"A", "B", "Zed"})};
     s->CheckLevels();
-    EXPECT_EQ(s->dic.Find("A"), templates["C"]);
-    EXPECT_EQ(s->dic.Find("B"), templates["B"]);
+    EXPECT_EQ(s->dic.Find("A")->Get(), templates["C"]);
+    EXPECT_EQ(s->dic.Find("B")->Get(), templates["B"]);
     EXPECT_TRUE(LogContains("Level Not Found Zed"));
 }
 
