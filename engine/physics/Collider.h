@@ -73,6 +73,9 @@ private:
     int layer_ = 0;
     int childIndex_ = -1;  // in the body's compound, or -1
     uint32_t pairEpoch_ = 0;  // bumped when its pairs are ended early
+    // Whether a behaviour would hear this collider's contacts, cached by component counts.
+    uint64_t listenKey_ = ~0ull;
+    bool listens_ = false;
     bool shapeDirty_ = true;
     bool solid_ = false;  // part of its body's compound
 };

@@ -1,7 +1,6 @@
 #include "engine/physics/MeshCollider.h"
 
 #include <btBulletDynamicsCommon.h>
-#include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 
 #include <cmath>
 
@@ -16,15 +15,17 @@ struct MeshColliderTree {
     std::vector<btScalar> vertices;
     std::vector<int> indices;
     std::unique_ptr<btTriangleIndexVertexArray> array;
-    std::unique_ptr<btBvhTriangleMeshShape> shape;
 };
 
 namespace {
-// A scaled view of a shared tree that keeps the tree alive.
-class ScaledMesh : public btScaledBvhTriangleMeshShape {
+// A triangle tree at one scale over shared arrays, keeping them alive.
+class MeshShape : public btBvhTriangleMeshShape {
 public:
-    ScaledMesh(std::shared_ptr<MeshColliderTree> tree, const btVector3& scale)
-        : btScaledBvhTriangleMeshShape(tree->shape.get(), scale), tree_(std::move(tree)) {}
+    MeshShape(std::shared_ptr<MeshColliderTree> tree, const btVector3& scale)
+        : btBvhTriangleMeshShape(tree->array.get(), true, false), tree_(std::move(tree)) {
+        setLocalScaling(scale);
+        buildOptimizedBvh();
+    }
 
 private:
     std::shared_ptr<MeshColliderTree> tree_;
@@ -88,10 +89,9 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(Vector3 scale) const 
         mesh.m_vertexType = PHY_FLOAT;
         t->array = std::make_unique<btTriangleIndexVertexArray>();
         t->array->addIndexedMesh(mesh, PHY_INTEGER);
-        t->shape = std::make_unique<btBvhTriangleMeshShape>(t->array.get(), true, true);
         tree_ = std::move(t);
     }
-    return std::make_unique<ScaledMesh>(tree_, s);
+    return std::make_unique<MeshShape>(tree_, s);
 }
 
 }  // namespace heft

@@ -774,6 +774,22 @@ Vector3 PhysicsWorld::PointVelocity(const Collider* c, Vector3 p) const {
     return rb->preVelocity_ + Vector3::Cross(rb->preAngular_, p - com);
 }
 
+bool PhysicsWorld::Listens(Collider* c) {
+    GameObject* own = c->gameObject();
+    GameObject* body = c->body_ ? c->body_->gameObject() : nullptr;
+    uint64_t key = (static_cast<uint64_t>(own->components().size()) << 32) |
+                   (body && body != own ? body->components().size() : 0u);
+    if (key == c->listenKey_) return c->listens_;
+    c->listenKey_ = key;
+    c->listens_ = false;
+    for (GameObject* go : {own, body}) {
+        if (!go) continue;
+        for (const auto& comp : go->components())
+            if (dynamic_cast<const Behaviour*>(comp.get())) c->listens_ = true;
+    }
+    return c->listens_;
+}
+
 void PhysicsWorld::AddPair(Collider* a, Collider* b, bool trigger, const RawContact* contacts, int n,
                            Vector3 relVel, Vector3 impulse, std::vector<PairEntry>& out,
                            std::vector<RawContact>& store) {
@@ -820,7 +836,8 @@ void PhysicsWorld::Gather() {
             ca[count] = ResolveCollider(o0, pt.m_index0);
             cb[count] = ResolveCollider(o1, pt.m_index1);
             used[count] = i;
-            if (ca[count] && cb[count]) ++count;
+            // Pairs nobody listens to are not tracked (a listener added later gets an enter).
+            if (ca[count] && cb[count] && (Listens(ca[count]) || Listens(cb[count]))) ++count;
         }
         bool done[4] = {false, false, false, false};
         for (int i = 0; i < count; ++i) {

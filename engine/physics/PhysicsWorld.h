@@ -152,6 +152,8 @@ private:
     void Deliver(const Event& e);
     void DeliverTo(Collider* receiver, Collider* other, const Event& e, bool receiverIsA);
     Vector3 PointVelocity(const Collider* c, Vector3 p) const;
+    // A behaviour on the collider's object or its body's object would hear its contacts.
+    static bool Listens(Collider* c);
 
     static PhysicsWorld* current_;
 

@@ -1,16 +1,52 @@
+#include "engine/physics/MeshCollider.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 namespace heft::test {
 namespace {
 
+// A 20 x 20 m triangle mesh at y = 0 (two triangles per 2 m cell).
+GameObject* MeshGround(bool convex = false) {
+    std::vector<Vector3> v;
+    std::vector<int> t;
+    const int cells = 10;
+    for (int z = 0; z <= cells; ++z)
+        for (int x = 0; x <= cells; ++x) v.push_back({x * 2.0f - 10.0f, 0.0f, z * 2.0f - 10.0f});
+    for (int z = 0; z < cells; ++z)
+        for (int x = 0; x < cells; ++x) {
+            int i = z * (cells + 1) + x;
+            t.insert(t.end(), {i, i + cells + 1, i + 1, i + 1, i + cells + 1, i + cells + 2});
+        }
+    GameObject* g = GameObject::Create("MeshGround");
+    auto* mesh = g->AddComponent<MeshCollider>();
+    mesh->SetConvex(convex);
+    mesh->SetMesh(std::move(v), std::move(t));
+    return g;
+}
+
 TEST_F(PhysicsTest, BoxFallsOntoGroundAndRests) {
-    Ground();
-    GameObject* box = DynamicBox("Box", {0, 5, 0});
-    StepSeconds(2.0f, 0.02f);
-    EXPECT_NEAR(box->transform()->position().y, 0.5f, 0.02f);
-    EXPECT_NEAR(box->transform()->position().x, 0.0f, 0.01f);
-    EXPECT_LT(box->GetComponent<Rigidbody>()->velocity().magnitude(), 0.05f);
-    EXPECT_LT(Quaternion::Angle(box->transform()->rotation(), Quaternion::identity()), 1.0f);
+    for (bool mesh : {false, true}) {
+        SCOPED_TRACE(mesh ? "mesh ground" : "box ground");
+        TearDown();
+        SetUp();
+        if (mesh) MeshGround();
+        else Ground();
+        GameObject* box = DynamicBox("Box", {0.3f, 5, 0.3f});
+        StepSeconds(2.0f, 0.02f);
+        EXPECT_NEAR(box->transform()->position().y, 0.5f, 0.02f);
+        EXPECT_NEAR(box->transform()->position().x, 0.3f, 0.01f);
+        EXPECT_LT(box->GetComponent<Rigidbody>()->velocity().magnitude(), 0.05f);
+        EXPECT_LT(Quaternion::Angle(box->transform()->rotation(), Quaternion::identity()), 1.0f);
+    }
+}
+
+TEST_F(PhysicsTest, MeshColliderDropsBadTrianglesWithAnError) {
+    GameObject* g = Make("Broken");
+    auto* mesh = g->AddComponent<MeshCollider>();
+    mesh->SetMesh({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, {0, 1, 2, 0, 1, 7, 2});
+    EXPECT_EQ(mesh->triangles().size(), 3u);
+    EXPECT_TRUE(LogContains("Broken: MeshCollider: triangles: 7 indices is not a multiple of 3"));
+    EXPECT_TRUE(LogContains("Broken: MeshCollider: triangles: 1 triangles index past the 3 vertices"));
+    Steps(1);
 }
 
 struct ForceCase {
