@@ -2,9 +2,11 @@
 
 #include <iostream>
 
+#include "app/BenchPhysics.h"
 #include "app/CommandLine.h"
 #include "app/Play.h"
 #include "app/ScriptedRun.h"
+#include "app/Validate.h"
 
 namespace heft::app {
 
@@ -31,8 +33,9 @@ int Main(int argc, char** argv) {
         return 0;
     }
     if (o.command == "run") return ScriptedRunMain(o);
-    if (o.command == "validate") return NotBuiltYet("validate (the scene loader)");
+    if (o.command == "validate") return ValidateMain(o);
     if (o.command == "screenshot") return ScreenshotMain(o);
+    if (o.command == "bench" && o.positional[0] == "physics") return BenchPhysicsMain(o);
     if (o.command == "bench") return NotBuiltYet("bench (physics and rendering)");
     if (o.command == "play") return PlayMain(o);
     return NotBuiltYet(o.command);

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Object.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/Prefab.h"
 #include "engine/reflect/Serialize.h"
@@ -30,6 +31,9 @@ struct State {
 
 State& S() {
     static State s = [] {
+        // The object table must outlive the assets (they unregister from it when freed
+        // at exit), so it is made first and destroyed last.
+        { Object probe; }
         State st;
         const char* env = std::getenv("HEFT_CONTENT_DIR");
         st.root = env && *env ? env : "content";
@@ -206,7 +210,7 @@ Asset* AssetDatabase::Load(std::string_view path, const std::type_info& want, bo
     Asset* a = LoadWith(path, errors, "");
     if (a && fits && !fits(a)) {
         const TypeInfo* at = TypeRegistry::Instance().TypeOf(*a);
-        Debug::LogError(Str(path, ": asset is a ", at ? at->name : detail::TypeNameOf(typeid(*a)), ", expected ",
+        Debug::LogError(Str(path, ": asset is a ", at ? at->name : detail::DynamicTypeName(*a), ", expected ",
                             detail::TypeNameOf(want)));
         return nullptr;
     }

@@ -1,5 +1,6 @@
 #include "engine/data/BuildList.h"
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/SceneManager.h"
@@ -72,6 +73,10 @@ bool ReadBuildList(const std::string& path, std::vector<BuildListEntry>& out, Da
             continue;
         }
         entry.path = norm;
+        if (std::error_code ec; !std::filesystem::is_regular_file(AssetDatabase::FullPath(norm), ec)) {
+            errors.Add(file, at, "scene '" + norm + "' does not exist");
+            continue;
+        }
         if (entry.name.empty()) entry.name = Stem(norm);
         out.push_back(std::move(entry));
     }

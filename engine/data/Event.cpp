@@ -23,7 +23,7 @@ std::string EventBase::Bind(Entry& e) const {
     Object* o = e.target.Get();
     if (!o) return "target is missing";
     const TypeInfo* t = TypeRegistry::Instance().TypeOf(*o);
-    if (!t) return "the target's type " + detail::TypeNameOf(typeid(*o)) + " is not registered";
+    if (!t) return "the target's type " + detail::DynamicTypeName(*o) + " is not registered";
     int steps = 0;
     const MethodInfo* m = nullptr;
     for (const TypeInfo* x = t; x && !m; x = x->base()) {

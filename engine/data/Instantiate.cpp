@@ -43,7 +43,7 @@ GameObject* CopyTree(const GameObject* src, Transform* parent, CopyMap& m) {
         } else if (t && t->addTo) {
             copy = t->addTo(*dst);
         } else {
-            Debug::LogError(Str("Instantiate: component type ", detail::TypeNameOf(typeid(*c)), " on '", src->name(),
+            Debug::LogError(Str("Instantiate: component type ", detail::DynamicTypeName(*c), " on '", src->name(),
                                 "' is not registered; not copied"));
             continue;
         }

@@ -282,7 +282,7 @@ private:
         Transform* t = go->transform();
         const TypeInfo* type = TypeRegistry::Instance().TypeOf(*t);
         if (!type || !type->fromObject) {
-            s.Error("transform type " + detail::TypeNameOf(typeid(*t)) + " is not registered");
+            s.Error("transform type " + detail::DynamicTypeName(*t) + " is not registered");
             return;
         }
         ReadFields(j, *type, type->fromObject(t), s, false);

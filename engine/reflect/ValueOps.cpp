@@ -257,6 +257,8 @@ void WriteObjectName(const Object* o, json& out) {
     else out = nullptr;
 }
 
+std::string DynamicTypeName(const Object& o) { return TypeNameOf(typeid(o)); }
+
 std::string TypeNameOf(const std::type_info& t) { return TypeNameOf(std::type_index(t)); }
 
 std::string TypeNameOf(std::type_index t) {

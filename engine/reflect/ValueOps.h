@@ -66,6 +66,8 @@ Object* ReadAsset(const nlohmann::json& j, ReadContext& c, const std::type_info&
 void WriteObjectName(const Object* o, nlohmann::json& out);
 std::string TypeNameOf(const std::type_info& t);
 std::string TypeNameOf(std::type_index t);
+// Registered name (or C++ name) of an object's dynamic type.
+std::string DynamicTypeName(const Object& o);
 
 template <class T>
 Object* PickComponent(GameObject* go) {
