@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/BlendShapeTarget.h"
@@ -130,6 +131,16 @@ void ClipError(std::string_view file, const std::string& where, std::string_view
     else Debug::LogError(Str(file, ": ", where, ": ", reason));
 }
 
+// An unknown key is a typo: reported, and the rest is read.
+void Known(std::string_view file, const nlohmann::json& j, std::initializer_list<const char*> keys,
+           const std::string& where) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        bool known = false;
+        for (const char* k : keys) known = known || it.key() == k;
+        if (!known) ClipError(file, where + "." + it.key(), "unknown field");
+    }
+}
+
 bool ReadNumber(const nlohmann::json& j, float& out) {
     if (!j.is_number()) return false;
     out = j.get<float>();
@@ -203,6 +214,7 @@ std::unique_ptr<AnimationClip> ParseAnimationClip(const nlohmann::json& j, std::
         ClipError(file, "$.type", "expected \"AnimationClip\"");
         return nullptr;
     }
+    Known(file, j, {"type", "name", "length", "loop", "curves", "events"}, "$");
     auto clip = std::make_unique<AnimationClip>();
     if (auto n = j.find("name"); n != j.end() && n->is_string()) clip->SetName(n->get<std::string>());
     if (auto l = j.find("loop"); l != j.end()) {
@@ -221,6 +233,7 @@ std::unique_ptr<AnimationClip> ParseAnimationClip(const nlohmann::json& j, std::
                     ClipError(file, where, "a curve is an object");
                     continue;
                 }
+                Known(file, c, {"path", "property", "keys", "tangents"}, where);
                 std::string path;
                 if (auto p = c.find("path"); p != c.end()) {
                     if (!p->is_string()) {
@@ -295,6 +308,7 @@ std::unique_ptr<AnimationClip> ParseAnimationClip(const nlohmann::json& j, std::
                     continue;
                 }
                 ev.functionName = f->get<std::string>();
+                Known(file, e, {"time", "function", "int", "float", "string"}, where);
                 int args = 0;
                 if (auto a = e.find("int"); a != e.end()) {
                     if (!a->is_number_integer()) ClipError(file, where + ".int", "must be an integer");

@@ -57,9 +57,10 @@ void Animator::Rebind() {
 }
 
 void Animator::Warn(std::string_view what, std::string_view name) const {
-    std::string key = Str(what, ":", name);
-    if (std::find(warned_.begin(), warned_.end(), key) != warned_.end()) return;
-    warned_.push_back(key);
+    // Compared in place: a name misspelt in an Update warns once and then costs nothing.
+    for (const auto& w : warned_)
+        if (w.first == what && w.second == name) return;
+    warned_.emplace_back(std::string(what), std::string(name));
     Debug::LogWarning(Str("Animator on '", gameObject() ? gameObject()->name() : std::string(), "': ", what, " \"",
                           name, "\" does not exist"));
 }
@@ -275,7 +276,7 @@ int Animator::ResolveLayer(std::string_view state, int layer, int& stateIndex) c
         }
     }
     if (stateIndex < 0) {
-        Warn(layer < 0 ? std::string("state") : Str("state in layer ", layer), state);
+        Warn(layer < 0 ? "state" : "state in that layer", state);
         return -1;
     }
     return layer;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
@@ -168,7 +169,7 @@ private:
     std::vector<int> behaviourStart_;
     std::vector<int> stateBase_;  // first flattened index of each layer
     Vector3 rootDelta_{};
-    mutable std::vector<std::string> warned_;
+    mutable std::vector<std::pair<std::string, std::string>> warned_;
     uint32_t entrySerial_ = 0;
     class AnimationSystem* system_ = nullptr;
     int systemSlot_ = -1;

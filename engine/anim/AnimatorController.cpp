@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimationClip.h"
@@ -10,6 +11,9 @@
 #include "engine/data/DataError.h"
 
 namespace heft {
+
+AnimatorController::AnimatorController() = default;
+AnimatorController::~AnimatorController() = default;
 
 int AnimatorController::FindParameter(std::string_view name) const {
     for (size_t i = 0; i < parameters.size(); ++i)
@@ -42,6 +46,15 @@ public:
     void Error(const std::string& where, std::string_view reason) {
         if (errors_) errors_->Add(std::string(file_), where, std::string(reason));
         else Debug::LogError(Str(file_, ": ", where, ": ", reason));
+    }
+
+    // An unknown key is a typo: reported, and the rest is read.
+    void Known(const json& j, std::initializer_list<const char*> keys, const std::string& where) {
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            bool known = false;
+            for (const char* k : keys) known = known || it.key() == k;
+            if (!known) Error(where + "." + it.key(), "unknown field");
+        }
     }
 
     bool Number(const json& j, const char* key, float& out, const std::string& where) {
@@ -89,6 +102,7 @@ public:
                 Error(where, "a parameter is an object");
                 continue;
             }
+            Known(p, {"name", "type", "default"}, where);
             AnimatorParameter param;
             std::string type = "float";
             if (!String(p, "name", param.name, where, true) || !String(p, "type", type, where, false)) continue;
@@ -149,6 +163,7 @@ public:
     }
 
     void State(const json& s, const std::string& where, AnimatorLayer& layer) {
+        Known(s, {"name", "motion", "blendTree", "speed", "speedParameter", "behaviours", "transitions"}, where);
         AnimatorState state;
         if (!String(s, "name", state.name, where, true)) return;
         for (const auto& other : layer.states)
@@ -162,6 +177,7 @@ public:
             if (!b->is_object()) {
                 Error(bw, "must be an object");
             } else {
+                Known(*b, {"parameter", "children"}, bw);
                 state.motion.blendParameter = FloatParameter(*b, "parameter", bw);
                 if (state.motion.blendParameter < 0 && !b->contains("parameter"))
                     Error(bw + ".parameter", "a blend tree needs a float parameter");
@@ -176,6 +192,7 @@ public:
                             Error(cw, "a child needs a motion");
                             continue;
                         }
+                        Known(c, {"motion", "threshold"}, cw);
                         BlendTreeChild child;
                         if (!Number(c, "threshold", child.threshold, cw)) continue;
                         child.clip = Motion(c["motion"], cw + ".motion");
@@ -218,6 +235,8 @@ public:
             Error(where, "a transition is an object");
             return false;
         }
+        Known(t, {"to", "conditions", "hasExitTime", "exitTime", "duration", "fixedDuration", "offset",
+                  "canTransitionToSelf"}, where);
         std::string to;
         if (!String(t, "to", to, where, true)) return false;
         out.destination = -1;
@@ -244,6 +263,7 @@ public:
                 AnimatorCondition cond;
                 std::string name, mode;
                 if (!c.is_object() || !String(c, "parameter", name, cw, true)) return false;
+                Known(c, {"parameter", "mode", "threshold"}, cw);
                 cond.parameter = c_.FindParameter(name);
                 if (cond.parameter < 0) {
                     Error(cw + ".parameter", Str("no parameter \"", name, "\""));
@@ -295,6 +315,7 @@ public:
 
     void Layer(const json& l, const std::string& where) {
         if (!l.is_object()) return Error(where, "a layer is an object");
+        Known(l, {"name", "weight", "defaultState", "states", "anyStateTransitions"}, where);
         AnimatorLayer layer;
         String(l, "name", layer.name, where, false);
         Number(l, "weight", layer.defaultWeight, where);
@@ -356,6 +377,7 @@ std::unique_ptr<AnimatorController> ParseAnimatorController(const json& j, std::
         r.Error("$.type", "expected \"AnimatorController\"");
         return nullptr;
     }
+    r.Known(j, {"type", "name", "parameters", "layers"}, "$");
     if (auto n = j.find("name"); n != j.end() && n->is_string()) c->SetName(n->get<std::string>());
     r.Parameters(j);
     auto ls = j.find("layers");

@@ -81,6 +81,9 @@ struct AnimatorLayer {
 
 class AnimatorController : public Asset {
 public:
+    AnimatorController();
+    ~AnimatorController() override;
+
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorLayer> layers;
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
@@ -207,11 +208,20 @@ public:
         }
         out = it->get<float>();
     }
+    // Unknown keys are typos; report them rather than play a different sound.
+    void Known(const json& j, std::initializer_list<const char*> keys, const std::string& where) {
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            bool known = false;
+            for (const char* k : keys) known = known || it.key() == k;
+            if (!known) Error(where + "." + it.key(), "unknown field");
+        }
+    }
     void ReadEnvelope(const json& j, Envelope& e, const std::string& where) {
         auto it = j.find("envelope");
         if (it == j.end()) return;
         if (!it->is_object()) return Error(where + ".envelope", "must be an object");
         const std::string w = where + ".envelope";
+        Known(*it, {"attack", "decay", "sustain", "release"}, w);
         Number(*it, "attack", e.attack, 0.0f, 10.0f, w);
         Number(*it, "decay", e.decay, 0.0f, 10.0f, w);
         Number(*it, "sustain", e.sustain, 0.0f, 1.0f, w);
@@ -233,6 +243,7 @@ std::unique_ptr<AudioClip> SynthesizeAudioClip(const json& j, std::string_view f
         r.Error("$.type", "expected \"SynthClip\"");
         return nullptr;
     }
+    r.Known(j, {"type", "name", "sampleRate", "duration", "volume", "pitch", "envelope", "layers"}, "$");
     float rate = 44100.0f, duration = 0.5f, volume = 1.0f, pitch = 1.0f;
     r.Number(j, "sampleRate", rate, 8000.0f, 96000.0f, "$");
     r.Number(j, "duration", duration, 0.001f, 30.0f, "$");  // longer than that is a music file, not a sound
@@ -253,6 +264,7 @@ std::unique_ptr<AudioClip> SynthesizeAudioClip(const json& j, std::string_view f
             r.Error(where, "a layer is an object");
             continue;
         }
+        r.Known(l, {"wave", "note", "frequency", "frequencyEnd", "volume", "start", "duration", "lowpass", "envelope"}, where);
         Layer layer;
         layer.envelope = base;
         if (auto w = l.find("wave"); w != l.end()) {

@@ -321,11 +321,18 @@ TEST_F(AnimatorTest, BadClipEntriesAreReportedWithFileAndPath) {
         {R"({"length": 1, "events": [{"time": 0.5}]})", "clip.json: $.events[0].function: an event needs a method name"},
         {R"({"length": 1, "events": [{"time": 2, "function": "F"}]})", "clip.json: $.events[0].time: after the end"},
         {R"({"length": 1, "events": [{"time": 0, "function": "F", "int": 1, "string": "x"}]})", "clip.json: $.events[0]: an event takes at most one argument"},
+        {R"({"curves": [{"property": "localPosition.x", "keys": [[0, 1]], "interpolation": "step"}], "lenght": 2})", "clip.json: $.curves[0].interpolation: unknown field"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.doc);
         auto clip = ParseAnimationClip(json::parse(c.doc), "clip.json");
         ASSERT_NE(clip, nullptr) << "a bad entry is skipped, the clip stays";
+        EXPECT_TRUE(LogContains(c.error));
+        if (std::string(c.error).find("unknown field") != std::string::npos) {
+            EXPECT_TRUE(LogContains("clip.json: $.lenght: unknown field"));
+            EXPECT_EQ(clip->curves().size(), 1u) << "reported; the rest of the curve is read";
+            continue;
+        }
         EXPECT_TRUE(clip->curves().empty());
         EXPECT_TRUE(clip->events().empty());
         EXPECT_TRUE(LogContains(c.error));

@@ -89,6 +89,7 @@ TEST_F(AudioWorld, BadSynthDescriptionsNameTheField) {
         {{{"layers", {{{"envelope", {{"sustain", 2}}}}}}}, "s.json: $.layers[0].envelope.sustain: must be a number from 0 to 1"},
         {{{"layers", json::array()}}, "s.json: $.layers: a synthesised clip needs a list of layers"},
         {{{"type", "AudioMixer"}, {"layers", {{{"wave", "sine"}}}}}, "s.json: $.type: expected \"SynthClip\""},
+        {{{"layers", {{{"wave", "sine"}, {"freqency", 300}}}}}, "s.json: $.layers[0].freqency: unknown field"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
