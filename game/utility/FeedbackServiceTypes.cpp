@@ -1,6 +1,7 @@
 #include "game/utility/FeedbackServiceTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/utility/AudioManager.h"
 #include "game/utility/CameraShaker.h"
 #include "game/utility/Feedback.h"
 #include "game/utility/Invoker.h"
@@ -22,6 +23,8 @@ void RegisterFeedbackServiceTypes(TypeRegistry& r) {
     r.Add<QueueWorker>("QueueWorker");
     r.Add<DelayedVibration>("DelayedVibration");
     r.Add<SkipVibration>("SkipVibration");
+    r.Add<AudioPrefab>("AudioPrefab");
+    r.Add<AudioManager>("AudioManager");
     r.Add<NoiceManager>("NoiceManager");
     r.Add<CameraShaker>("CameraShaker");
     r.Add<CameraImpulse>("CameraImpulse");

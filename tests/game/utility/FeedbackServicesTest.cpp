@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
+#include "game/utility/AudioManager.h"
 #include "game/utility/CameraShaker.h"
 #include "game/utility/Vibrator.h"
 #include "tests/support/TestWorld.h"
@@ -114,6 +117,23 @@ TEST_F(FeedbackServicesTest, ImpulseKicksTheCameraAndSettlesBack) {
     EXPECT_GT(cam->transform()->localPosition().z, 0.0f);
     Step(600);
     EXPECT_NEAR(cam->transform()->localPosition().z, 0.0f, 1e-3f);
+}
+
+TEST_F(FeedbackServicesTest, SoundsSharePooledPlayersOnceTheirClipEnds) {
+    auto* audio = Make("Audio")->AddComponent<AudioManager>();
+    auto clip = AudioClip::FromSamples(std::vector<int16_t>(4410), 44100, "tick");  // 0.1 s
+    AudioManager::PlayAudio(clip.get(), 0.5f);
+    AudioManager::PlayAudio(clip.get(), 1.0f);
+    auto players = audio->gameObject()->GetComponentsInChildren<AudioPrefab>();
+    ASSERT_EQ(players.size(), 2u);  // two at once: two players
+    EXPECT_FLOAT_EQ(players[0]->source->volume, 0.5f);
+    EXPECT_EQ(audio->pooledCount(), 0u);
+    Step(12);  // 0.2 s: both clips are over
+    EXPECT_EQ(audio->pooledCount(), 2u);
+    EXPECT_FALSE(players[0]->gameObject()->activeSelf());
+    AudioManager::PlayAudio(clip.get(), 1.0f);
+    EXPECT_EQ(audio->pooledCount(), 1u);
+    EXPECT_EQ(audio->gameObject()->GetComponentsInChildren<AudioPrefab>(true).size(), 2u);  // reused, none new
 }
 
 }  // namespace

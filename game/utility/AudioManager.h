@@ -1,0 +1,47 @@
+#pragma once
+// One-shot sounds from a pool of players; every sound is also announced as a noise.
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace heft {
+
+class AudioClip;
+class AudioSource;
+template <class T>
+class TypeBuilder;
+
+// One pooled one-shot player.
+class AudioPrefab final : public Behaviour {
+public:
+    static void Reflect(TypeBuilder<AudioPrefab>& t);
+    Ref<AudioSource> source;
+
+    void PlayClip(AudioClip* clip, float volume);
+
+private:
+    void Finished();
+};
+
+class AudioManager final : public Behaviour {
+public:
+    static void Reflect(TypeBuilder<AudioManager>& t);
+    static Ref<AudioManager> instance;
+
+    Ref<heft::AudioPrefab> AudioPrefab;  // the template
+
+    // volume 0..1
+    static void PlayAudio(AudioClip* clip, float volume);
+    void Return(heft::AudioPrefab* player);
+    size_t pooledCount() const { return prefabs.size(); }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    heft::AudioPrefab* Take();
+    std::vector<Ref<heft::AudioPrefab>> prefabs;
+};
+
+}  // namespace heft
