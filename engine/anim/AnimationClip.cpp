@@ -5,21 +5,13 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 
-#include "engine/anim/BlendShapeTarget.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/DataError.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace heft {
-
-BlendShapeTarget* BlendShapeTarget::Find(const GameObject& go) {
-    for (const auto& c : go.components()) {
-        if (c->IsDestroying()) continue;
-        if (auto* t = dynamic_cast<BlendShapeTarget*>(c.get())) return t;
-    }
-    return nullptr;
-}
 
 bool ParseClipProperty(std::string_view text, ClipProperty& property, std::string& blendShapeName) {
     static constexpr std::string_view kBlend = "blendShape.";
@@ -107,7 +99,7 @@ void AnimationClip::SampleAnimation(GameObject* root, float time) const {
             else if (c.property <= ClipProperty::RotationW) *q[p - static_cast<int>(ClipProperty::RotationX)] = v;
             else if (c.property <= ClipProperty::ScaleZ) scale[p - static_cast<int>(ClipProperty::ScaleX)] = v;
             else if (c.property == ClipProperty::BlendShape) {
-                if (BlendShapeTarget* b = BlendShapeTarget::Find(*tr->gameObject())) {
+                if (auto* b = tr->gameObject()->GetComponent<SkinnedMeshRenderer>()) {
                     const int index = b->GetBlendShapeIndex(c.blendShape);
                     if (index >= 0) b->SetBlendShapeWeight(index, v);
                 }

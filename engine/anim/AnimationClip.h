@@ -34,7 +34,7 @@ bool ParseClipProperty(std::string_view text, ClipProperty& property, std::strin
 struct AnimationClipCurve {
     std::string path;
     ClipProperty property = ClipProperty::PositionX;
-    std::string blendShape;  // for ClipProperty::BlendShape
+    std::string blendShape;  // for ClipProperty::BlendShape: a shape of the SkinnedMeshRenderer there
     AnimationCurve curve;
 };
 

@@ -6,13 +6,13 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationSystem.h"
-#include "engine/anim/BlendShapeTarget.h"
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace heft {
@@ -131,9 +131,8 @@ bool Animator::Bind() {
                 if (channels_[ch].shapeName == curve.blendShape) return ch;
             Channel shape;
             shape.shapeName = curve.blendShape;
-            if (BlendShapeTarget* target = BlendShapeTarget::Find(*t->gameObject())) {
+            if (auto* target = t->gameObject()->GetComponent<SkinnedMeshRenderer>()) {
                 shape.shapes = target;
-                shape.shapeOwner = dynamic_cast<Component*>(target);
                 shape.shapeIndex = target->GetBlendShapeIndex(curve.blendShape);
                 if (shape.shapeIndex >= 0) shape.defaultValue = target->GetBlendShapeWeight(shape.shapeIndex);
             }
@@ -651,7 +650,8 @@ void Animator::WritePose() {
         }
         for (int ch : b.shapes) {
             const Channel& c = channels_[ch];
-            if (c.shapeIndex >= 0 && c.shapeOwner.Get()) c.shapes->SetBlendShapeWeight(c.shapeIndex, values_[ch]);
+            if (c.shapeIndex < 0) continue;
+            if (SkinnedMeshRenderer* r = c.shapes.Get()) r->SetBlendShapeWeight(c.shapeIndex, values_[ch]);
         }
         if (b.active >= 0) {
             const bool on = values_[b.active] > 0.5f;

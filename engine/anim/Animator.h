@@ -24,7 +24,7 @@
 namespace heft {
 
 class AnimationClip;
-class BlendShapeTarget;
+class SkinnedMeshRenderer;
 class GameObject;
 class StateMachineBehaviour;
 class Transform;
@@ -111,8 +111,7 @@ private:
         float weight = 1.0f;
     };
     struct Channel {
-        Ref<Component> shapeOwner;
-        BlendShapeTarget* shapes = nullptr;  // valid while `shapeOwner` lives
+        Ref<SkinnedMeshRenderer> shapes;
         int shapeIndex = -1;
         std::string shapeName;
         float defaultValue = 0.0f;

@@ -7,10 +7,11 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/anim/BlendShapeTarget.h"
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/support/TestWorld.h"
 
 namespace heft {
@@ -42,6 +43,7 @@ protected:
     float X() const { return go->transform()->localPosition().x; }
 
     std::unique_ptr<AnimatorController> controller;
+    std::unique_ptr<Mesh> mesh;  // outlives the objects using it
     GameObject* go = nullptr;
 };
 
@@ -443,13 +445,6 @@ TEST_F(AnimatorTest, RootMotionMovesTheObjectByWhatTheCurveTravels) {
     EXPECT_NEAR(go->transform()->localPosition().z, 1.1f, 1e-3f) << "without root motion the curve sets the pose";
 }
 
-struct FakeShapes : Component, BlendShapeTarget {
-    float weights[2] = {0, 0};
-    int GetBlendShapeIndex(std::string_view name) const override { return name == "Fat" ? 1 : -1; }
-    void SetBlendShapeWeight(int index, float weight) override { weights[index] = weight; }
-    float GetBlendShapeWeight(int index) const override { return weights[index]; }
-};
-
 TEST_F(AnimatorTest, BlendShapeAndActiveCurvesDriveTheirTargets) {
     GameObject* body = nullptr;
     json ctl = json::parse(R"({"layers": [{"states": [{"name": "Grow", "motion": {"length": 1,
@@ -459,13 +454,19 @@ TEST_F(AnimatorTest, BlendShapeAndActiveCurvesDriveTheirTargets) {
     go = Make("Hero");
     body = Make("Body", go->transform());
     GameObject* hat = Make("Hat", go->transform());
-    auto* shapes = body->AddComponent<FakeShapes>();
+    mesh = std::make_unique<Mesh>();
+    mesh->vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    mesh->AddBlendShapeFrame("Thin", 100, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}});
+    mesh->AddBlendShapeFrame("Fat", 100, {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}});
+    auto* shapes = body->AddComponent<SkinnedMeshRenderer>();
+    shapes->SetSharedMesh(mesh.get());
     go->AddComponent<Animator>()->SetController(controller.get());
     Step(1, 0.25f);
-    EXPECT_NEAR(shapes->weights[1], 25.0f, 1e-3f);
+    EXPECT_NEAR(shapes->GetBlendShapeWeight(1), 25.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(shapes->GetBlendShapeWeight(0), 0.0f);
     EXPECT_TRUE(hat->activeSelf());
     Step(1, 0.25f);
-    EXPECT_NEAR(shapes->weights[1], 50.0f, 1e-3f);
+    EXPECT_NEAR(shapes->GetBlendShapeWeight(1), 50.0f, 1e-3f);
     EXPECT_FALSE(hat->activeSelf());
 }
 
