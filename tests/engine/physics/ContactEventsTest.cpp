@@ -75,9 +75,10 @@ TEST_F(TriggerTest, HandlersMayDestroyAndDisableInsideCallbacks) {
         }
     };
     zone->AddComponent<Eater>();
+    Ref<GameObject> moverRef(mover);
     MoveTo(0);
     Steps(2);
-    EXPECT_FALSE(Ref<GameObject>(mover)) << "destroyed at the end of the frame";
+    EXPECT_FALSE(moverRef) << "destroyed at the end of the frame";
     EXPECT_EQ(zoneLog->Count("TriggerEnter:Mover"), 1);
     EXPECT_EQ(zoneLog->Count("TriggerExit:Mover"), 1);
 }
