@@ -2,6 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "sdk/SdkServices.h"
+#include "sdk/analytics/LocalAnalytics.h"
 
 namespace heft {
 
@@ -47,6 +49,7 @@ void GAEvents::Update() {
     if (!canSendMsgs) return;
     while (!DesignEvents.empty()) {
         if (g_sender) g_sender(DesignEvents.front());
+        else if (SdkServices* sdk = SdkServices::current()) sdk->analytics().NewDesignEvent(DesignEvents.front());
         DesignEvents.pop_front();
     }
 }

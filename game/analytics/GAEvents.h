@@ -18,7 +18,7 @@ public:
     static void AddDesignEvent(const std::string& name);
     static void StartSendingMsgs();
 
-    // Where a design event goes (the analytics SDK); null drops them.
+    // Where a design event goes instead of the analytics SDK of the run (tests).
     using Sender = void (*)(std::string_view name);
     static void SetSender(Sender sender);
     static void ResetStatics();

@@ -7,13 +7,18 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/MainThreadDispatcher.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "sdk/SdkServices.h"
+#include "sdk/ads/LocalAdNetwork.h"
+#include "sdk/analytics/LocalAnalytics.h"
 
 namespace heft {
 
 Ref<PavoRemoteValues> PavoRemoteValues::instance;
 
 namespace {
-RemoteVariableService* g_service = nullptr;
+AdVariableService* g_service = nullptr;
 PavoRemoteValues::DimensionSetter g_dimension = nullptr;
 
 std::string_view Trim(std::string_view s) {
@@ -43,26 +48,34 @@ std::string WriteNumber(T v) {
     return ec == std::errc() ? std::string(buf, end) : std::string("0");
 }
 
-bool UseDefaults() { return !PavoRemoteValues::instance || PavoRemoteValues::instance->ReturnDefaults || !g_service; }
+AdVariableService* Service() {
+    if (g_service) return g_service;
+    SdkServices* sdk = SdkServices::current();
+    return sdk ? &sdk->ads().variables() : nullptr;
+}
+
+bool UseDefaults() {
+    return !PavoRemoteValues::instance || PavoRemoteValues::instance->ReturnDefaults || !Service();
+}
 }  // namespace
 
-void PavoRemoteValues::SetService(RemoteVariableService* service) { g_service = service; }
-RemoteVariableService* PavoRemoteValues::service() { return g_service; }
+void PavoRemoteValues::SetService(AdVariableService* service) { g_service = service; }
+AdVariableService* PavoRemoteValues::service() { return Service(); }
 void PavoRemoteValues::SetDimensionSetter(DimensionSetter setter) { g_dimension = setter; }
 
 bool PavoRemoteValues::Get(const std::string& key, bool d) {
     if (UseDefaults()) return d;
-    return g_service->GetBoolean(key, d);
+    return Service()->GetBoolean(key, d);
 }
 
 std::string PavoRemoteValues::Get(const std::string& key, const std::string& d) {
     if (UseDefaults()) return d;
-    return g_service->GetString(key, d);
+    return Service()->GetString(key, d);
 }
 
 int PavoRemoteValues::Get(const std::string& key, int d) {
     if (UseDefaults()) return d;
-    std::string text = g_service->GetString(key, WriteNumber(d));
+    std::string text = Service()->GetString(key, WriteNumber(d));
     int v = d;
     if (!ParseNumber(text, v)) {
         Debug::LogWarning(Str("PavoRemoteValues: remote value of \"", key, "\" is not an integer (\"", text,
@@ -74,7 +87,7 @@ int PavoRemoteValues::Get(const std::string& key, int d) {
 
 float PavoRemoteValues::Get(const std::string& key, float d) {
     if (UseDefaults()) return d;
-    std::string text = g_service->GetString(key, WriteNumber(d));
+    std::string text = Service()->GetString(key, WriteNumber(d));
     float v = d;
     if (!ParseNumber(text, v)) {
         Debug::LogWarning(Str("PavoRemoteValues: remote value of \"", key, "\" is not a number (\"", text,
@@ -86,8 +99,9 @@ float PavoRemoteValues::Get(const std::string& key, float d) {
 
 bool PavoRemoteValues::Contains(const std::string& key) {
     // The service answers the empty text by default, so any answer counts.
-    if (!g_service) return false;
-    (void)g_service->GetString(key, "");
+    AdVariableService* s = Service();
+    if (!s) return false;
+    (void)s->GetString(key, "");
     return true;
 }
 
@@ -98,6 +112,15 @@ void PavoRemoteValues::Awake() {
     }
     instance = this;
     Object::DontDestroyOnLoad(gameObject());
+    if (SdkServices* sdk = SdkServices::current()) {
+        // The SDK calls back on its own thread: hop to the main thread first.
+        Ref<PavoRemoteValues> self(this);
+        sdk->ads().AddInitializedCallback([self] {
+            MainThreadDispatcher::Enqueue([self] {
+                if (PavoRemoteValues* p = self.Get()) p->OnSdkInitialized();
+            });
+        });
+    }
 }
 
 void PavoRemoteValues::OnDestroy() {
@@ -105,10 +128,13 @@ void PavoRemoteValues::OnDestroy() {
 }
 
 void PavoRemoteValues::OnSdkInitialized() {
-    if (!g_service) return;
-    g_service->LoadVariables();
+    AdVariableService* s = Service();
+    if (!s) return;
+    s->LoadVariables();
     // The test bucket, read directly: ReturnDefaults does not apply to it.
-    if (g_dimension) g_dimension(g_service->GetString("Bucket", ""));
+    const std::string bucket = s->GetString("Bucket", "");
+    if (g_dimension) g_dimension(bucket);
+    else if (SdkServices* sdk = SdkServices::current()) sdk->analytics().SetCustomDimension01(bucket);
 }
 
 void PavoRemoteValues::Reflect(TypeBuilder<PavoRemoteValues>& t) { t.Field("ReturnDefaults", &PavoRemoteValues::ReturnDefaults); }

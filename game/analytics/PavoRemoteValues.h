@@ -8,20 +8,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "sdk/ads/AdNetwork.h"
 
 namespace heft {
 
 template <class T>
 class TypeBuilder;
-
-// The variable service as the game uses it (the SDK side implements it).
-class RemoteVariableService {
-public:
-    virtual ~RemoteVariableService() = default;
-    virtual void LoadVariables() = 0;
-    virtual std::string GetString(const std::string& key, const std::string& defaultValue) = 0;
-    virtual bool GetBoolean(const std::string& key, bool defaultValue) = 0;
-};
 
 class PavoRemoteValues final : public Behaviour {
 public:
@@ -36,13 +28,14 @@ public:
     static std::string Get(const std::string& key, const char* defaultValue) { return Get(key, std::string(defaultValue)); }
     static bool Contains(const std::string& key);
 
-    // Wiring: the service and the analytics dimension setter (null: none).
-    static void SetService(RemoteVariableService* service);
-    static RemoteVariableService* service();
+    // The variable service: the ad SDK's of the run, unless one is set (tests).
+    static void SetService(AdVariableService* service);
+    static AdVariableService* service();
+    // Where the test bucket goes: the analytics SDK's custom dimension 01, unless set.
     using DimensionSetter = void (*)(std::string_view value);
     static void SetDimensionSetter(DimensionSetter setter);
 
-    // The ad SDK reports it is initialised.
+    // The ad SDK reports it is initialised (on the main thread).
     void OnSdkInitialized();
 
     void Awake() override;

@@ -10,14 +10,7 @@ public:
     virtual void Vibrate(int64_t milliseconds) = 0;
 };
 
-// The device's haptics as the game uses them (the platform's device service).
-struct DeviceHaptics {
-    using VibrateFn = void (*)(int64_t milliseconds);
-    using ImpactFn = void (*)();
-    static VibrateFn vibrate;     // null: no vibration motor
-    static ImpactFn heavyImpact;  // null: no impact haptic
-};
-
+// The device's vibration service.
 class AndroidVibrate final : public IVibrate {
 public:
     void Vibrate(int64_t milliseconds) override;

@@ -2,20 +2,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Device.h"
 
 namespace heft {
 
-DeviceHaptics::VibrateFn DeviceHaptics::vibrate = nullptr;
-DeviceHaptics::ImpactFn DeviceHaptics::heavyImpact = nullptr;
 std::vector<Ref<SkipVibration>> SkipVibration::vibrations;
 
-void AndroidVibrate::Vibrate(int64_t ms) {
-    if (DeviceHaptics::vibrate) DeviceHaptics::vibrate(ms);
-}
+void AndroidVibrate::Vibrate(int64_t ms) { Device::Vibrate(ms); }
 
-void IOSVibrate::Vibrate(int64_t) {
-    if (DeviceHaptics::heavyImpact) DeviceHaptics::heavyImpact();
-}
+void IOSVibrate::Vibrate(int64_t) { Device::HeavyImpact(); }
 
 namespace {
 std::unique_ptr<IVibrate>& current() {

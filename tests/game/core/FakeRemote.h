@@ -7,7 +7,7 @@
 
 namespace heft::test {
 
-class FakeRemote final : public RemoteVariableService {
+class FakeRemote final : public AdVariableService {
 public:
     std::map<std::string, std::string> values;
     int asked = 0;

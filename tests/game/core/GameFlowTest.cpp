@@ -198,7 +198,7 @@ TEST_F(GameFlowTest, ResetButtonLeavesNoSettingBeforeTheRestart) {
     GamePrefs::SetInt("CurrentLevel", 9);
     GamePrefs::SetString("PlayerName", "x");
     Make("reset")->AddComponent<Game_GameResetButton>()->OnButtonDown();
-    EXPECT_TRUE(GamePrefs::All().empty());
+    EXPECT_TRUE(PlayerPrefs::All().empty());
     Step(2);
     EXPECT_EQ(GameManager::CurrentLevel(), 1);
     EXPECT_EQ(Count(events, "CP:1-Lvl-Scene_End"), 1);

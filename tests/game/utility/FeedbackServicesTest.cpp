@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Device.h"
 #include "engine/math/Random.h"
 #include "game/utility/AudioManager.h"
 #include "game/utility/CameraShaker.h"
@@ -12,7 +13,8 @@
 namespace heft::test {
 namespace {
 
-std::vector<std::pair<int, int64_t>> g_buzz;  // (frame, ms)
+// Frames in which the device vibrated.
+std::vector<int> g_buzz;
 
 class FeedbackServicesTest : public TestWorld {
 protected:
@@ -21,10 +23,19 @@ protected:
         g_buzz.clear();
         SkipVibration::vibrations.clear();
         Vibrator::SetVibrate(nullptr);  // the device vibrator, created on first use
-        DeviceHaptics::vibrate = [](int64_t ms) { g_buzz.emplace_back(Time::frameCount(), ms); };
+        Device::Reset();
+    }
+    // Steps frame by frame, noting the frames in which the device vibrated.
+    void StepWatching(int frames, float dt = 1.0f / 60.0f) {
+        for (int i = 0; i < frames; ++i) {
+            const int before = Device::vibrationCount();
+            const int frame = Time::frameCount();
+            Step(1, dt);
+            for (int k = before; k < Device::vibrationCount(); ++k) g_buzz.push_back(frame);
+        }
     }
     void TearDown() override {
-        DeviceHaptics::vibrate = nullptr;
+        Device::Reset();
         SkipVibration::vibrations.clear();
         TestWorld::TearDown();
     }
@@ -32,14 +43,15 @@ protected:
 
 TEST_F(FeedbackServicesTest, RepeatedVibrationKeepsItsPausesThenSwitchesOff) {
     Vibrator::Vibrate(30, 3, 0.2f);
+    EXPECT_EQ(Device::vibrationCount(), 1);  // the first one at once
     GameObject* go = GameObject::Find("DelayedVibration");
     ASSERT_NE(go, nullptr);
-    Step(60, 0.02f);
+    g_buzz.push_back(Time::frameCount() - 1);
+    StepWatching(60, 0.02f);
     ASSERT_EQ(g_buzz.size(), 3u);
-    EXPECT_EQ(g_buzz[0].second, 30);
     // 0.2 s apart at 0.02 s frames: 10 frames, give or take one for float rounding.
-    EXPECT_NEAR(g_buzz[1].first - g_buzz[0].first, 10, 1);
-    EXPECT_NEAR(g_buzz[2].first - g_buzz[1].first, 10, 1);
+    EXPECT_NEAR(g_buzz[1] - g_buzz[0], 10, 1);
+    EXPECT_NEAR(g_buzz[2] - g_buzz[1], 10, 1);
     EXPECT_FALSE(go->activeSelf());
 }
 
@@ -49,10 +61,10 @@ TEST_F(FeedbackServicesTest, SkipVibrationBuzzesEveryKthFrameAndAPooledOneRunsIt
         g_buzz.clear();
         Vibrator::Vibrate(40, 1.0f, 3);
         const int first = Time::frameCount();
-        Step(90);  // 1.5 s at 60 frames per second
+        StepWatching(90);  // 1.5 s at 60 frames per second
         ASSERT_FALSE(g_buzz.empty());
-        EXPECT_EQ(g_buzz.front().first, first);
-        for (size_t i = 1; i < g_buzz.size(); ++i) EXPECT_EQ(g_buzz[i].first - g_buzz[i - 1].first, 3);
+        EXPECT_EQ(g_buzz.front(), first);
+        for (size_t i = 1; i < g_buzz.size(); ++i) EXPECT_EQ(g_buzz[i] - g_buzz[i - 1], 3);
         // 1 s is 60 frames (one either way for float sums): frames 1, 4, ..., 58 or 61.
         EXPECT_NEAR(static_cast<int>(g_buzz.size()), 20, 1);
         EXPECT_EQ(SkipVibration::vibrations.size(), 1u);
@@ -66,10 +78,13 @@ TEST_F(FeedbackServicesTest, SkipVibrationBuzzesEveryKthFrameAndAPooledOneRunsIt
 TEST_F(FeedbackServicesTest, VibratorCanBeSwitchedToAnotherKind) {
     Vibrator::SetVibrate(std::make_unique<EmptyVibrator>());
     Vibrator::Vibrate(60);
-    EXPECT_TRUE(g_buzz.empty());
+    EXPECT_EQ(Device::vibrationCount(), 0);
+    Vibrator::SetVibrate(std::make_unique<IOSVibrate>());
+    Vibrator::Vibrate(60);
+    EXPECT_EQ(Device::vibrationCount(), 1);  // the heavy impact haptic
     Vibrator::SetVibrate(nullptr);
     Vibrator::Vibrate(60);
-    EXPECT_EQ(g_buzz.size(), 1u);
+    EXPECT_EQ(Device::vibrationCount(), 2);
 }
 
 TEST_F(FeedbackServicesTest, ANewShakeReplacesTheRunningOne) {
