@@ -38,8 +38,10 @@ const std::vector<Canvas*>& Canvas::SortedRootCanvases() {
     out.clear();
     for (Canvas* c : Enabled())
         if (c->isRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // Insertion sort: stable, in place (no buffer as std::stable_sort takes), and there
+    // are only a handful of canvases.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j - 1]->sortingOrder > out[j]->sortingOrder; --j) std::swap(out[j - 1], out[j]);
     return out;
 }
 

@@ -24,7 +24,10 @@ std::vector<EventSystem*>& Enabled() {
 
 EventSystem* EventSystem::current() { return Enabled().empty() ? nullptr : Enabled().back(); }
 
-void EventSystem::OnEnable() { Enabled().push_back(this); }
+void EventSystem::OnEnable() {
+    Enabled().push_back(this);
+    hoverScratch_.reserve(32);
+}
 
 void EventSystem::OnDisable() {
     std::erase(Enabled(), this);

@@ -41,13 +41,14 @@ Rect Intersect(Rect a, Rect b) {
 }
 }  // namespace
 
-void UIRenderer::Collect() {
+void UIRenderer::Collect(bool worldSpace) {
+    worldSpace_ = worldSpace;
     vertices_.clear();
     indices_.clear();
     commands_.clear();
     drawn_.clear();
     for (Canvas* c : Canvas::SortedRootCanvases()) {
-        if (c->renderMode == RenderMode::WorldSpace) continue;
+        if ((c->renderMode == RenderMode::WorldSpace) != worldSpace) continue;
         Walk(c->transform(), 1.0f, false, {});
     }
 }
@@ -59,7 +60,7 @@ void UIRenderer::Walk(Transform* t, float alpha, bool clipped, Rect clip) {
         alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
     if (alpha <= 0.0f) return;
     Mask* mask = go->GetComponent<Mask>();
-    const bool masking = mask && mask->isActiveAndEnabled();
+    const bool masking = mask && mask->isActiveAndEnabled() && !worldSpace_;  // scissors are screen rectangles
     if (auto* gr = go->GetComponent<Graphic>(); gr && gr->isActiveAndEnabled() && (!masking || mask->showMaskGraphic))
         Append(*gr, alpha, clipped, clip);
     if (masking) {
@@ -79,7 +80,7 @@ void UIRenderer::Append(Graphic& g, float alpha, bool clipped, Rect clip) {
         Vector3 p = m.MultiplyPoint3x4({v.position.x, v.position.y, 0});
         Color32 c = v.color;
         if (alpha < 1.0f) c.a = static_cast<uint8_t>(static_cast<float>(c.a) * alpha + 0.5f);
-        vertices_.push_back({p.x, p.y, v.uv.x, v.uv.y, c});
+        vertices_.push_back({p.x, p.y, worldSpace_ ? p.z : 0.0f, v.uv.x, v.uv.y, c});
     }
     const uint32_t first = static_cast<uint32_t>(indices_.size());
     for (uint32_t i : mesh.indices) indices_.push_back(base + i);
@@ -99,16 +100,16 @@ void UIRenderer::Append(Graphic& g, float alpha, bool clipped, Rect clip) {
 
 namespace {
 const char* kVertex = R"(
-layout(location = 0) in vec2 aPos;
+layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-uniform vec2 uScreen;
+uniform mat4 uMatrix;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = uMatrix * vec4(aPos, 1.0);
 }
 )";
 const char* kFragment = R"(
@@ -159,7 +160,7 @@ bool UIRenderer::EnsureGpu() {
         program_ = 0;
         return false;
     }
-    screenLoc_ = glGetUniformLocation(program_, "uScreen");
+    matrixLoc_ = glGetUniformLocation(program_, "uMatrix");
     texLoc_ = glGetUniformLocation(program_, "uTex");
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
@@ -169,7 +170,7 @@ bool UIRenderer::EnsureGpu() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
     const GLsizei stride = sizeof(UIScreenVertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UIScreenVertex, x)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UIScreenVertex, x)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UIScreenVertex, u)));
     glEnableVertexAttribArray(2);
@@ -201,7 +202,16 @@ uint32_t UIRenderer::TextureHandle(UITexture* t) {
 }
 
 void UIRenderer::DrawScreenCanvases(Vector2 screen) {
-    Collect();
+    Collect(false);
+    Submit(Matrix4x4::Ortho(0, screen.x, 0, screen.y, -1, 1), false);
+}
+
+void UIRenderer::DrawWorldCanvases(const Matrix4x4& viewProjection) {
+    Collect(true);
+    Submit(viewProjection, true);
+}
+
+void UIRenderer::Submit(const Matrix4x4& matrix, bool depthTest) {
     if (commands_.empty() || !EnsureGpu()) return;
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -220,10 +230,12 @@ void UIRenderer::DrawScreenCanvases(Vector2 screen) {
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), indices_.data());
 
     glUseProgram(program_);
-    glUniform2f(screenLoc_, screen.x, screen.y);
+    glUniformMatrix4fv(matrixLoc_, 1, GL_FALSE, matrix.data());
     glUniform1i(texLoc_, 0);
     glActiveTexture(GL_TEXTURE0);
-    glDisable(GL_DEPTH_TEST);
+    // World labels hide behind scene geometry but write no depth of their own.
+    if (depthTest) glEnable(GL_DEPTH_TEST);
+    else glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);

@@ -1,8 +1,10 @@
 #pragma once
-// Draws screen-space canvases as one vertex stream in pixel coordinates: graphics in
-// hierarchy order, canvases by sortingOrder, a draw call per change of texture or clip
-// rectangle (Masks become scissor rectangles). Collect() is plain CPU work (and what the
-// tests look at); Draw() needs a current GL context and uses libepoxy directly.
+// Draws canvases as one vertex stream: graphics in hierarchy order, canvases by
+// sortingOrder, a draw call per change of texture or clip rectangle (Masks become scissor
+// rectangles on screen-space canvases). Screen-space canvases draw in pixels on top of
+// everything; world-space canvases (labels over level objects) draw with the camera's
+// view-projection, depth-tested against the scene. Collect() is plain CPU work (what the
+// tests look at); the Draw calls need a current GL context and use libepoxy directly.
 #include <cstdint>
 #include <vector>
 
@@ -25,7 +27,7 @@ struct UIDrawCommand {
 };
 
 struct UIScreenVertex {
-    float x, y, u, v;
+    float x, y, z, u, v;
     Color32 color;
 };
 
@@ -36,10 +38,12 @@ public:
     UIRenderer(const UIRenderer&) = delete;
     UIRenderer& operator=(const UIRenderer&) = delete;
 
-    // Builds the draw list of every enabled screen-space canvas.
-    void Collect();
+    // Builds the draw list of every enabled screen-space (or world-space) canvas.
+    void Collect(bool worldSpace = false);
     // Collect, then draw into the current framebuffer of screen x screen pixels.
     void DrawScreenCanvases(Vector2 screen);
+    // Collect the world-space canvases and draw them with this view-projection matrix.
+    void DrawWorldCanvases(const Matrix4x4& viewProjection);
     void ReleaseGpu();
 
     const std::vector<UIScreenVertex>& vertices() const { return vertices_; }
@@ -52,6 +56,7 @@ private:
     void Walk(Transform* t, float alpha, bool clipped, Rect clip);
     void Append(Graphic& g, float alpha, bool clipped, Rect clip);
     bool EnsureGpu();
+    void Submit(const Matrix4x4& matrix, bool depthTest);
     uint32_t TextureHandle(UITexture* t);
 
     std::vector<UIScreenVertex> vertices_;
@@ -61,7 +66,8 @@ private:
 
     uint32_t generation_ = 0;
     uint32_t program_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0;
-    int screenLoc_ = -1, texLoc_ = -1;
+    int matrixLoc_ = -1, texLoc_ = -1;
+    bool worldSpace_ = false;
     size_t vboCapacity_ = 0, eboCapacity_ = 0;
 };
 

@@ -1,4 +1,4 @@
-// The demo screen: its file loads cleanly through the registry, its widgets work, and it
+// The demo screen: its file loads cleanly through the scene loader, its widgets work, and it
 // draws at both phone resolutions (set HEFT_UI_SHOTS=DIR to keep the PNGs).
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -9,7 +9,9 @@
 #include <fstream>
 #include <string>
 
+#include "engine/data/AssetDatabase.h"
 #include "engine/data/DataTypes.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -20,7 +22,6 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIRenderer.h"
 #include "engine/ui/UITypes.h"
-#include "tests/engine/ui/UIFileReader.h"
 #include "tests/support/TestWorld.h"
 
 namespace heft::test {
@@ -39,9 +40,10 @@ protected:
         Canvas::SetScreenSize({540, 960});
     }
     void LoadDemo() {
-        UIFileReader reader("scenes/ui_demo.json");
-        reader.Load();
-        for (const auto& e : reader.errors().list()) ADD_FAILURE() << e.file << " " << e.path << ": " << e.reason;
+        DataErrors errors;
+        errors.quiet = true;
+        EXPECT_TRUE(LoadSceneFile("scenes/ui_demo.json", *engine->activeScene(), &errors));
+        for (const auto& e : errors.list()) ADD_FAILURE() << e.file << " " << e.path << ": " << e.reason;
     }
     static Vector2 Centre(GameObject* go) {
         return dynamic_cast<RectTransform*>(go->transform())->worldRect().center();
