@@ -1,6 +1,7 @@
 #include "game/core/GameInput.h"
 
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 
 namespace heft {
 
@@ -16,7 +17,11 @@ bool GameInput::PointerDown() {
 }
 bool GameInput::GetKey(KeyCode key) { return Input::GetKey(key); }
 bool GameInput::GetKeyDown(KeyCode key) { return Input::GetKeyDown(key); }
-bool GameInput::UISelected() { return g_selection && g_selection(); }
+bool GameInput::UISelected() {
+    if (g_selection) return g_selection();
+    EventSystem* es = EventSystem::current();
+    return es && es->currentSelectedGameObject() != nullptr;
+}
 void GameInput::SetSelectionQuery(SelectionQuery query) { g_selection = query; }
 
 }  // namespace heft

@@ -11,7 +11,7 @@ public:
     static bool PointerDown();
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
-    // A UI element is currently selected (the UI's event system answers once wired).
+    // A UI element is currently selected (the UI's event system answers unless a query is set).
     static bool UISelected();
     using SelectionQuery = bool (*)();
     static void SetSelectionQuery(SelectionQuery query);
