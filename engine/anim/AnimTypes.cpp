@@ -5,6 +5,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/StateMachineBehaviour.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -19,6 +20,7 @@ void RegisterAnimTypes(TypeRegistry& r) {
     r.Add<AnimationClip>("AnimationClip", &ReflectClip);
     r.Add<AnimatorController>("AnimatorController", &ReflectController);
     r.Add<Animator>("Animator");
+    r.Add<StateMachineBehaviour>("StateMachineBehaviour");
     AssetDatabase::RegisterJsonLoader("AnimationClip", [](const nlohmann::json& doc, AssetLoadContext& ctx) {
         return std::unique_ptr<Asset>(ParseAnimationClip(doc, ctx.file(), &ctx.errors()));
     });

@@ -164,7 +164,7 @@ private:
     std::vector<ClipBinding> clips_;
     std::vector<float> values_, layerValues_, layerCoverage_;
     // Behaviours per state, flattened: behaviourStart_[layerStateIndex] .. next entry.
-    std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours_;
+    std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours_;
     std::vector<int> behaviourStart_;
     std::vector<int> stateBase_;  // first flattened index of each layer
     Vector3 rootDelta_{};

@@ -1,36 +1,37 @@
 #include "engine/anim/StateMachineBehaviour.h"
 
-#include <map>
 #include <nlohmann/json.hpp>
+
+#include "engine/reflect/Serialize.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace heft {
 
-namespace {
-std::map<std::string, StateMachineBehaviour::Factory, std::less<>>& Factories() {
-    static std::map<std::string, StateMachineBehaviour::Factory, std::less<>> f;
-    return f;
-}
-}  // namespace
+void StateMachineBehaviour::Reflect(TypeBuilder<StateMachineBehaviour>&) {}
 
-void StateMachineBehaviour::RegisterType(std::string name, Factory factory) {
-    Factories()[std::move(name)] = std::move(factory);
-}
-
-bool StateMachineBehaviour::IsRegistered(std::string_view name) {
-    return Factories().find(name) != Factories().end();
-}
-
-std::unique_ptr<StateMachineBehaviour> StateMachineBehaviour::Create(std::string_view name,
-                                                                     const nlohmann::json& fields,
+std::shared_ptr<StateMachineBehaviour> StateMachineBehaviour::Create(std::string_view name,
+                                                                     const nlohmann::json& entry,
                                                                      std::string& error) {
-    auto it = Factories().find(name);
-    if (it == Factories().end()) {
+    const TypeInfo* type = TypeRegistry::Instance().Find(name);
+    if (!type || type->kind != TypeKind::Record || !type->createRecord) {
         error = "unknown state behaviour type \"" + std::string(name) + "\"";
         return nullptr;
     }
-    auto b = it->second(fields, error);
-    if (!b && error.empty()) error = "could not create \"" + std::string(name) + "\"";
-    return b;
+    std::shared_ptr<void> object = type->createRecord();
+    auto* base = static_cast<StateMachineBehaviour*>(type->Upcast(typeid(StateMachineBehaviour), object.get()));
+    if (!base) {
+        error = "\"" + std::string(name) + "\" is not a state behaviour";
+        return nullptr;
+    }
+    nlohmann::json fields = entry;
+    if (fields.is_object()) fields.erase("type");
+    ErrorListContext ctx;
+    if (!FromJson(*type, object.get(), fields, ctx)) {
+        error = ctx.errors.empty() ? "bad fields" : ctx.errors.front();
+        return nullptr;
+    }
+    return std::shared_ptr<StateMachineBehaviour>(object, base);
 }
 
 }  // namespace heft

@@ -1,10 +1,12 @@
 #pragma once
-// A small behaviour attached to a state of an animator controller. Each animator makes
-// its own instances from the controller's description when it binds, so fields set
-// while running belong to that animator. The hooks run inside the animator's
-// evaluation: parameters may be set and CrossFade/Play called; the change applies from
-// the next evaluation.
-#include <functional>
+// A small behaviour attached to a state of an animator controller. Its types are
+// records in the type registry deriving from this class:
+//     static void Reflect(TypeBuilder<ResetBool>& t) { t.Base<StateMachineBehaviour>().Field("boolName", &ResetBool::boolName); }
+//     r.Add<ResetBool>("ResetBool");
+// and a controller state lists them by type name with their fields. Each animator makes
+// its own instances when it binds, so fields changed while running belong to that
+// animator. The hooks run inside the animator's evaluation: parameters may be set and
+// CrossFade/Play called (applied from the next evaluation).
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -14,21 +16,21 @@ namespace heft {
 
 class Animator;
 struct AnimatorStateInfo;
+template <class T>
+class TypeBuilder;
 
 class StateMachineBehaviour {
 public:
+    static void Reflect(TypeBuilder<StateMachineBehaviour>& t);
     virtual ~StateMachineBehaviour() = default;
     virtual void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
     virtual void OnStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
     virtual void OnStateExit(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
 
-    // Makes a behaviour of a registered type from its fields (the JSON object of the
-    // state's entry); null with `error` set when the type is unknown or a field is bad.
-    using Factory = std::function<std::unique_ptr<StateMachineBehaviour>(const nlohmann::json& fields,
-                                                                         std::string& error)>;
-    static void RegisterType(std::string name, Factory factory);
-    static bool IsRegistered(std::string_view name);
-    static std::unique_ptr<StateMachineBehaviour> Create(std::string_view name, const nlohmann::json& fields,
+    // A behaviour of the registered type `name` with the fields of `entry` (the state's
+    // JSON entry; its "type" key names the type). Null with `error` set when the type is
+    // unknown or not a state behaviour, or a field is bad.
+    static std::shared_ptr<StateMachineBehaviour> Create(std::string_view name, const nlohmann::json& entry,
                                                          std::string& error);
 };
 

@@ -177,9 +177,9 @@ TEST_F(AnimatorTest, DampedSetFloatSettlesAtTheSizeDependentSpeed) {
 // Records the normalised times it is shown and counts passes of a mark, like the
 // game's timed state behaviours.
 struct MarkWatcher : StateMachineBehaviour {
+    static void Reflect(TypeBuilder<MarkWatcher>& t) { t.Base<StateMachineBehaviour>().Field("At", &MarkWatcher::at); }
     static inline std::vector<std::string>* journal = nullptr;
     float at = 0.4f;
-    int passes = 0;
     double lastFraction = 0;
     void OnStateEnter(Animator&, const AnimatorStateInfo& s, int layer) override {
         journal->push_back(Str("enter ", s.name(), " ", layer));
@@ -198,19 +198,9 @@ struct MarkWatcher : StateMachineBehaviour {
 TEST_F(AnimatorTest, StateBehaviourSeesNormalisedTimePassTheMarkOncePerLoop) {
     std::vector<std::string> journal;
     MarkWatcher::journal = &journal;
-    StateMachineBehaviour::RegisterType("MarkWatcher", [](const json& j, std::string& error) -> std::unique_ptr<StateMachineBehaviour> {
-        auto b = std::make_unique<MarkWatcher>();
-        if (auto at = j.find("At"); at != j.end()) {
-            if (!at->is_number()) {
-                error = "At must be a number";
-                return nullptr;
-            }
-            b->at = at->get<float>();
-        }
-        return b;
-    });
+    TypeRegistry::Instance().Add<MarkWatcher>("AnimTest_MarkWatcher");
     json ctl = TwoStates({{"to", "B"}, {"conditions", {{{"parameter", "Go"}}}}}, {{{"name", "Go"}, {"type", "bool"}}});
-    ctl["layers"][0]["states"][0]["behaviours"] = {{{"type", "MarkWatcher"}, {"At", 0.4}}};
+    ctl["layers"][0]["states"][0]["behaviours"] = {{{"type", "AnimTest_MarkWatcher"}, {"At", 0.4}}};
     ctl["layers"][0]["states"][0]["speed"] = 2.0;  // a 1 s loop played at double speed: 0.5 s a loop
     Animator* a = MakeAnimated(ctl);
     StepSeconds(1.4f);  // 2.8 loops
@@ -222,19 +212,27 @@ TEST_F(AnimatorTest, StateBehaviourSeesNormalisedTimePassTheMarkOncePerLoop) {
     MarkWatcher::journal = nullptr;
 }
 
-TEST_F(AnimatorTest, BadStateBehaviourFieldsAreReportedAtLoad) {
-    StateMachineBehaviour::RegisterType("Picky", [](const json& j, std::string& error) -> std::unique_ptr<StateMachineBehaviour> {
-        if (!j.contains("boolName") || !j["boolName"].is_string()) {
-            error = "boolName must be a string";
-            return nullptr;
-        }
-        return std::make_unique<StateMachineBehaviour>();
-    });
+struct NotABehaviour {
+    static void Reflect(TypeBuilder<NotABehaviour>& t) { t.Field("x", &NotABehaviour::x); }
+    int x = 0;
+};
+
+TEST_F(AnimatorTest, BadStateBehavioursAreReportedAtLoad) {
+    TypeRegistry::Instance().Add<MarkWatcher>("AnimTest_MarkWatcher");
+    TypeRegistry::Instance().Add<NotABehaviour>("AnimTest_NotABehaviour");
     json ctl = TwoStates({{"to", "B"}, {"hasExitTime", true}});
-    ctl["layers"][0]["states"][0]["behaviours"] = {{{"type", "Picky"}, {"boolName", 3}}, {{"type", "NoSuchBehaviour"}}};
+    ctl["layers"][0]["states"][0]["behaviours"] = {{{"type", "AnimTest_MarkWatcher"}, {"At", "soon"}},
+                                                   {{"type", "AnimTest_MarkWatcher"}, {"Att", 0.5}},
+                                                   {{"type", "NoSuchBehaviour"}},
+                                                   {{"type", "AnimTest_NotABehaviour"}}};
     MakeAnimated(ctl);
-    EXPECT_TRUE(LogContains("test.json: $.layers[0].states[0].behaviours[0]: boolName must be a string"));
-    EXPECT_TRUE(LogContains("test.json: $.layers[0].states[0].behaviours[1]: unknown state behaviour type \"NoSuchBehaviour\""));
+    const std::string at = "test.json: $.layers[0].states[0].behaviours";
+    EXPECT_TRUE(LogContains(at + "[0]: ")) << "a field of the wrong type";
+    EXPECT_TRUE(LogContains("At"));
+    EXPECT_TRUE(LogContains(at + "[1]: ")) << "an unknown field";
+    EXPECT_TRUE(LogContains("Att"));
+    EXPECT_TRUE(LogContains(at + "[2]: unknown state behaviour type \"NoSuchBehaviour\""));
+    EXPECT_TRUE(LogContains(at + "[3]: \"AnimTest_NotABehaviour\" is not a state behaviour"));
     EXPECT_TRUE(controller->layers[0].states[0].behaviours.empty());
 }
 
