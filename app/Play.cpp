@@ -51,16 +51,24 @@ bool OpenGraphicsSession(const Options& o, bool offscreen, GraphicsSession& s, s
         return false;
     }
     if (!o.scene.empty()) {
-        std::string path = o.scene;
+        // --scene names a file (from here, or inside the content folder); the loader
+        // takes content-relative paths, so the file must lie inside the content folder.
+        namespace fs = std::filesystem;
         std::error_code ec;
-        if (!std::filesystem::exists(path, ec)) path = ContentDir(o) + "/" + o.scene;
-        if (!std::filesystem::exists(path, ec)) {
+        fs::path file = o.scene;
+        if (!fs::exists(file, ec)) file = fs::path(ContentDir(o)) / o.scene;
+        if (!fs::exists(file, ec)) {
             error = "cannot read the scene file " + o.scene;
             return false;
         }
-        Scene& scene = s.engine->CreateEmptyScene(std::filesystem::path(path).stem().string());
+        fs::path rel = fs::relative(fs::weakly_canonical(file, ec), fs::weakly_canonical(ContentDir(o), ec), ec);
+        if (ec || rel.empty() || *rel.begin() == "..") {
+            error = "the scene file " + o.scene + " is not inside the content folder " + ContentDir(o);
+            return false;
+        }
+        Scene& scene = s.engine->CreateEmptyScene(file.stem().string());
         DataErrors errors;
-        if (!LoadSceneFile(path, scene, &errors)) {
+        if (!LoadSceneFile(rel.generic_string(), scene, &errors)) {
             for (const auto& e : errors.list()) Debug::LogError(e.ToString());
         }
     } else if (!s.engine->LoadSceneNow(0)) {

@@ -82,14 +82,14 @@ def lit(color, rim=None, gloss=0.25, rim_power=3.0):
 
 
 MATERIALS = {
-    "demo_ground": lit("#F4E9FF", rim=[1, 1, 1, 0.15], gloss=0.05),
-    "demo_ground_border": lit("#B79CF0", gloss=0.1),
+    "demo_ground": lit("#B9A3E8", rim=[1, 1, 1, 0.1], gloss=0.05),
+    "demo_ground_border": lit("#8E6FE0", gloss=0.1),
     "demo_coral": lit("#FF7A85", rim=[1, 0.9, 0.9, 0.35]),
     "demo_mint": lit("#4FD6B0", rim=[0.9, 1, 1, 0.35]),
     "demo_sun": lit("#FFC94A", rim=[1, 1, 0.9, 0.4]),
     "demo_sky_blue": lit("#5AB8FF", rim=[0.9, 0.95, 1, 0.4]),
     "demo_body": lit("#FF9F43", rim=[1, 0.95, 0.8, 0.5], gloss=0.35),
-    "demo_gem": {"type": "Material", "shader": "Transparent", "colors": {"_Color": [0.55, 0.85, 1.0, 0.55],
+    "demo_gem": {"type": "Material", "shader": "Transparent", "colors": {"_Color": [0.35, 0.75, 1.0, 0.7],
                  "_RimColor": [1, 1, 1, 0.8]}, "floats": {"_Glossiness": 0.8, "_RimPower": 2.0}},
     "demo_glow": {"type": "Material", "shader": "Unlit", "colors": {"_Color": [1.0, 0.96, 0.75, 1]}},
     "demo_particles": {"type": "Material", "shader": "Particle", "colors": {"_Color": "#FFFFFF"}},
@@ -138,14 +138,14 @@ def shape(oid, name, m, material, pos, scale=(1, 1, 1), rot=(0, 0, 0), shadow=1.
 def scene():
     objs = []
     objs.append(obj("env", "Environment", components=[
-        {"type": "RenderEnvironment", "skybox": mat("demo_sky"), "ambientSkyColor": [0.78, 0.80, 0.95, 1],
-         "ambientGroundColor": [0.62, 0.52, 0.60, 1], "fog": True, "fogColor": [1.0, 0.86, 0.92, 1],
+        {"type": "RenderEnvironment", "skybox": mat("demo_sky"), "ambientSkyColor": [0.50, 0.52, 0.62, 1],
+         "ambientGroundColor": [0.40, 0.32, 0.40, 1], "fog": True, "fogColor": [1.0, 0.86, 0.92, 1],
          "fogStartDistance": 25, "fogEndDistance": 70},
         {"type": "PostProcessVolume", "profile": "assets/settings/demo_post.json"}]))
-    objs.append(obj("camera", "Main Camera", (0, 5.2, -8.5), (24, 0, 0), tag="MainCamera", components=[
+    objs.append(obj("camera", "Main Camera", (0, 4.6, -5.2), (27, 0, 0), tag="MainCamera", components=[
         {"type": "Camera", "fieldOfView": 55, "nearClipPlane": 0.3, "farClipPlane": 200}]))
     objs.append(obj("sun", "Directional Light", (0, 10, 0), (48, -35, 0), components=[
-        {"type": "Light", "color": [1.0, 0.95, 0.88, 1], "intensity": 0.85}]))
+        {"type": "Light", "color": [1.0, 0.95, 0.88, 1], "intensity": 0.72}]))
     # The runway: a long platform with raised borders, receding into the fog.
     objs.append(obj("ground", "Ground", (0, -0.25, 22), scale=(7, 0.5, 64), components=[
         {"type": "MeshFilter", "mesh": mesh("cube")}, {"type": "MeshRenderer", "materials": [mat("demo_ground")]}]))
@@ -198,14 +198,14 @@ def scene():
                                          {"color": [1, 0.5, 0.8, 1], "time": 1}],
                            "alphaKeys": [{"alpha": 0.95, "time": 0}, {"alpha": 0, "time": 1}]}}]))
     # World text over the road, like a size gate.
-    objs.append(obj("gateText", "Gate Text", (0, 3.1, 6.0), components=[
-        {"type": "TextMesh", "materials": [mat("demo_text")], "text": "+25 SIZE", "fontSize": 96,
-         "characterSize": 0.9, "color": [1, 1, 1, 1]}]))
-    objs.append(obj("gateL", "Gate L", (-2.6, 1.4, 6.0), scale=(0.3, 2.8, 0.3), components=[
+    objs.append(obj("gateText", "Gate Text", (0, 3.35, 5.9), components=[
+        {"type": "TextMesh", "materials": [mat("demo_text")], "text": "+25 SIZE", "fontSize": 128,
+         "characterSize": 0.8, "color": [1, 1, 1, 1]}]))
+    objs.append(obj("banner", "Banner", (0, 3.35, 6.05), scale=(4.9, 1.1, 0.2), components=[
+        {"type": "MeshFilter", "mesh": mesh("cube")}, {"type": "MeshRenderer", "materials": [mat("demo_coral")]}]))
+    objs.append(obj("gateL", "Gate L", (-2.6, 1.9, 6.0), scale=(0.3, 3.8, 0.3), components=[
         {"type": "MeshFilter", "mesh": mesh("cube")}, {"type": "MeshRenderer", "materials": [mat("demo_mint")]}]))
-    objs.append(obj("gateR", "Gate R", (2.6, 1.4, 6.0), scale=(0.3, 2.8, 0.3), components=[
-        {"type": "MeshFilter", "mesh": mesh("cube")}, {"type": "MeshRenderer", "materials": [mat("demo_mint")]}]))
-    objs.append(obj("gateBar", "Gate Bar", (0, 2.75, 6.0), scale=(5.5, 0.12, 0.12), components=[
+    objs.append(obj("gateR", "Gate R", (2.6, 1.9, 6.0), scale=(0.3, 3.8, 0.3), components=[
         {"type": "MeshFilter", "mesh": mesh("cube")}, {"type": "MeshRenderer", "materials": [mat("demo_mint")]}]))
     return objs
 
@@ -217,7 +217,7 @@ def main():
         write("assets/meshes/%s.json" % name, {"type": "Mesh", "primitive": prim})
     write("assets/meshes/demo_body.json", body_mesh(), compact=True)
     write("assets/settings/demo_post.json", {"type": "PostProcessProfile", "bloomEnabled": True,
-                                             "bloomIntensity": 0.6, "bloomThreshold": 0.85, "bloomSoftKnee": 0.5})
+                                             "bloomIntensity": 0.7, "bloomThreshold": 0.93, "bloomSoftKnee": 0.5})
     write("scenes/render_demo.json", scene())
 
 

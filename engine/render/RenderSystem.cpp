@@ -287,9 +287,9 @@ void RenderSystem::RenderCamera(Camera& cam, int w, int h) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         case CameraClearFlags::Skybox:
+            // The sky itself is drawn after the opaque queue, only where nothing else is.
             glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, 1);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            DrawSky(cam, viewProj);
             break;
         case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
         case CameraClearFlags::Nothing: break;
@@ -320,6 +320,10 @@ void RenderSystem::RenderCamera(Camera& cam, int w, int h) {
     glDepthFunc(GL_LEQUAL);
     size_t opaqueEnd = static_cast<size_t>(split - items_.begin());
     DrawItems(0, opaqueEnd, batching_, cam, viewProj);
+    if (cam.clearFlags == CameraClearFlags::Skybox) {
+        DrawSky(cam, viewProj);
+        boundState_ = nullptr;
+    }
     DrawItems(opaqueEnd, items_.size(), false, cam, viewProj);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
@@ -342,15 +346,17 @@ void RenderSystem::DrawSky(Camera& cam, const Matrix4x4& viewProj) {
     glUniform1f(sky_->Location(Uniform::TopBlend), sky->GetFloat("Top_Blend_Amount"));
     glUniform1f(sky_->Location(Uniform::BottomPosition), sky->GetFloat("Bottom_Position"));
     glUniform1f(sky_->Location(Uniform::BottomBlend), sky->GetFloat("Bottom_Blend_Amount"));
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane with depth testing: pixels covered by geometry are never shaded.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    boundBlend_ = boundCull_ = boundDepthWrite_ = -1;
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    boundBlend_ = boundCull_ = boundDepthWrite_ = boundOffset_ = -1;
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;
-    glDepthMask(GL_TRUE);
 }
 
 void RenderSystem::ApplyState(const Material::DrawState& s, const ShaderProgram& p, Texture* override) {
