@@ -150,7 +150,7 @@ void Collapse(std::vector<RaycastHit>& hits) {
     hits.swap(kept);
 }
 
-bool Ray(Vector3 origin, Vector3 direction, float maxDistance, int mask, QueryTriggerInteraction q, bool all,
+bool CastRay(Vector3 origin, Vector3 direction, float maxDistance, int mask, QueryTriggerInteraction q, bool all,
          RaycastHit* hit, std::vector<RaycastHit>* hits) {
     PhysicsWorld* w = World();
     Vector3 dir = direction.normalized();
@@ -213,16 +213,16 @@ void Physics::SetQueriesHitTriggers(bool hit) { PhysicsSettings::Get().queriesHi
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggers) {
-    return Ray(origin, direction, maxDistance, layerMask, triggers, false, &hit, nullptr);
+    return CastRay(origin, direction, maxDistance, layerMask, triggers, false, &hit, nullptr);
 }
 bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggers) {
-    return Ray(origin, direction, maxDistance, layerMask, triggers, false, nullptr, nullptr);
+    return CastRay(origin, direction, maxDistance, layerMask, triggers, false, nullptr, nullptr);
 }
 std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                                             QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> hits;
-    Ray(origin, direction, maxDistance, layerMask, triggers, true, nullptr, &hits);
+    CastRay(origin, direction, maxDistance, layerMask, triggers, true, nullptr, &hits);
     return hits;
 }
 bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,

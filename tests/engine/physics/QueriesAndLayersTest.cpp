@@ -63,6 +63,10 @@ TEST_F(QueryTest, AllVariantsAndLimits) {
     EXPECT_EQ(hits[2].collider->gameObject()->name(), "Wall");
     EXPECT_EQ(Physics::SphereCastAll({0, 0, 0}, 0.3f, {0, 0, 1}, 7.0f).size(), 2u) << "the wall is out of reach";
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 2.0f)) << "max distance";
+    RaycastHit viaRay;
+    ASSERT_TRUE(Physics::Raycast(Ray({0, 0, 0}, {0, 0, 5}), viaRay, 100.0f, Physics::AllLayers,
+                                 QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(viaRay.collider->gameObject()->name(), "Layer8");
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, -1}));
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0})) << "a zero direction hits nothing";
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100.0f, Physics::AllLayers & ~Physics::IgnoreRaycastLayer &
