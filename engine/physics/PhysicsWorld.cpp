@@ -146,19 +146,21 @@ bool PhysicsWorld::PairAllowed(const btCollisionObject* a, const btCollisionObje
     if (!PhysicsSettings::Get().LayersCollide(ia.layer, ib.layer)) return false;
     if (ignored_.empty()) return true;
     // Ignored when every collider pair across the two objects is ignored.
-    auto solids = [](const ObjectInfo& i, std::vector<const Collider*>& out) {
-        if (i.collider) out.push_back(i.collider);
-        else
-            for (Collider* c : i.body->colliders_)
-                if (c->solid_) out.push_back(c);
+    auto forSolids = [](const ObjectInfo& i, auto&& f) {
+        if (i.collider) return f(i.collider);
+        for (const Collider* c : i.body->colliders_)
+            if (c->solid_ && f(c)) return true;
+        return false;
     };
-    std::vector<const Collider*> sa, sb;
-    solids(ia, sa);
-    solids(ib, sb);
-    for (const Collider* x : sa)
-        for (const Collider* y : sb)
-            if (!IsIgnored(x, y)) return true;
-    return sa.empty() || sb.empty();
+    bool anyA = false, anyB = false;
+    bool live = forSolids(ia, [&](const Collider* x) {
+        anyA = true;
+        return forSolids(ib, [&](const Collider* y) {
+            anyB = true;
+            return !IsIgnored(x, y);
+        });
+    });
+    return live || !anyA || !anyB;
 }
 
 void PhysicsWorld::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
