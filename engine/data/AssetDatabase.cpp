@@ -99,6 +99,7 @@ std::unique_ptr<Asset> LoadJsonAsset(const std::string& full, AssetLoadContext& 
         }
         f->read(fieldSelf, it.value(), ctx);
     }
+    t->AfterRead(self);
     obj.release();
     return std::unique_ptr<Asset>(asset);
 }

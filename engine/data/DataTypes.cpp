@@ -38,7 +38,8 @@ void ReflectKeyframe(TypeBuilder<Keyframe>& t) {
 void ReflectCurve(TypeBuilder<AnimationCurve>& t) {
     t.Field("keys", &AnimationCurve::keys)
         .Field("preWrapMode", &AnimationCurve::preWrapMode)
-        .Field("postWrapMode", &AnimationCurve::postWrapMode);
+        .Field("postWrapMode", &AnimationCurve::postWrapMode)
+        .AfterRead([](AnimationCurve& c) { c.SortKeys(); });  // designers may list keys in any order
 }
 void ReflectColorKey(TypeBuilder<GradientColorKey>& t) {
     t.Field("color", &GradientColorKey::color).Field("time", &GradientColorKey::time);

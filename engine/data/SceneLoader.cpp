@@ -286,6 +286,7 @@ private:
             return;
         }
         ReadFields(j, *type, type->fromObject(t), s, false);
+        type->AfterRead(type->fromObject(t));
     }
 
     void AddComponents(const json& list, GameObject* go, FileScope& s) {
@@ -327,6 +328,7 @@ private:
                 continue;
             }
             ReadFields(c, *t, t->fromObject(comp), s, true);
+            t->AfterRead(t->fromObject(comp));
         }
     }
 
@@ -428,6 +430,7 @@ private:
                     }
                     const TypeInfo* dyn = TypeRegistry::Instance().TypeOf(*c);
                     ReadFields(f.value(), *dyn, dyn->fromObject(c), s, false);
+                    dyn->AfterRead(dyn->fromObject(c));
                 }
             }
         }

@@ -33,6 +33,7 @@ bool FromJson(const TypeInfo& type, void* object, const nlohmann::json& json, Re
         }
         ok &= f->read(self, it.value(), ctx);
     }
+    type.AfterRead(object);
     return ok;
 }
 

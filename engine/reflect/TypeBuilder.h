@@ -143,6 +143,14 @@ public:
         });
     }
 
+    // A function run after a file's fields were applied to a T (for types that cannot
+    // have an OnAfterDeserialize member).
+    TypeBuilder& AfterRead(void (*fn)(T&)) {
+        afterRead_ = fn;
+        info_.afterRead = [](void* p) { afterRead_(*static_cast<T*>(p)); };
+        return *this;
+    }
+
     TypeInfo& info() { return info_; }
 
 private:
@@ -160,6 +168,7 @@ private:
     }
 
     TypeInfo& info_;
+    static inline void (*afterRead_)(T&) = nullptr;
 };
 
 template <class T>
@@ -193,6 +202,8 @@ const TypeInfo& TypeRegistry::Add(std::string name, void (*reflect)(TypeBuilder<
     }
     if constexpr (std::is_base_of_v<Object, T>)
         info->fromObject = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
+    if constexpr (requires(T& x) { x.OnAfterDeserialize(); })
+        info->afterRead = [](void* p) { static_cast<T*>(p)->OnAfterDeserialize(); };
     TypeBuilder<T> b(*info);
     if (reflect) reflect(b);
     else if constexpr (requires(TypeBuilder<T>& tb) { T::Reflect(tb); }) T::Reflect(b);

@@ -86,6 +86,11 @@ void* TypeInfo::Upcast(std::type_index want, void* object) const {
     return nullptr;
 }
 
+void TypeInfo::AfterRead(void* object) const {
+    if (const TypeInfo* b = base(); b && toBase) b->AfterRead(toBase(object));
+    if (afterRead) afterRead(object);
+}
+
 const EnumValue* TypeInfo::FindEnum(std::string_view valueName) const {
     for (const EnumValue& e : enumValues)
         if (e.name == valueName) return &e;

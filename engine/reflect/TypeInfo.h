@@ -72,6 +72,11 @@ struct TypeInfo {
     std::shared_ptr<void> (*createRecord)() = nullptr;
     // Objects only: the Object as a pointer to this type (null when it is not one).
     void* (*fromObject)(Object*) = nullptr;
+    // Runs after a file's fields were applied (T::OnAfterDeserialize, or AfterRead(fn)):
+    // sorting keys, derived values. References of the file resolve after it.
+    void (*afterRead)(void*) = nullptr;
+    // Calls afterRead of this type and of its bases, most basic first.
+    void AfterRead(void* object) const;
 
     const TypeInfo* base() const;
     bool IsA(const TypeInfo& other) const;

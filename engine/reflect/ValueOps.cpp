@@ -192,6 +192,7 @@ bool ReadRecord(std::type_index type, void* record, const json& j, ReadContext& 
         }
         ok &= f->read(self, it.value(), c);
     }
+    t->AfterRead(record);
     return ok;
 }
 

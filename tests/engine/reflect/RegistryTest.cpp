@@ -44,6 +44,12 @@ public:
     AnimationCurve Curve;
     Pair One;
     int calls = 0;
+    int afterReads = 0;
+    int countAtAfterRead = 0;
+    void OnAfterDeserialize() {
+        ++afterReads;
+        countAtAfterRead = Count;
+    }
     float lastF = 0;
     std::string lastS;
     void Poke() { ++calls; }
@@ -91,7 +97,7 @@ TEST_F(RegistryTest, ReadsEveryFieldKindAndKeepsDefaultsForAbsentFields) {
         "enabled": false, "Flag": true, "Count": -4, "Big": 9000000000, "Precise": 0.25, "Label": "door",
         "mood": "Angry", "Offset": [4, 5, 6], "Turn": [0, 90, 0], "Tint": "#FF000080",
         "Pairs": [{"A": 10}, {"B": 7.5}], "Bits": [true, false, true],
-        "Curve": {"keys": [{"time": 0, "value": 1}, {"time": 1, "value": 3}], "postWrapMode": "Loop"},
+        "Curve": {"keys": [{"time": 1, "value": 3}, {"time": 0, "value": 1}], "postWrapMode": "Loop"},
         "One": {"B": 9}})");
     EXPECT_TRUE(FromJson(gadget(), &g, j, ctx)) << ::testing::PrintToString(ctx.errors);
     EXPECT_FALSE(g.enabled());
@@ -108,7 +114,11 @@ TEST_F(RegistryTest, ReadsEveryFieldKindAndKeepsDefaultsForAbsentFields) {
     EXPECT_EQ(g.Pairs[0].B, 2.0f);  // default kept
     EXPECT_EQ(g.Pairs[1].A, 1);
     EXPECT_EQ(g.Bits, (std::vector<bool>{true, false, true}));
-    EXPECT_EQ(g.Curve.Evaluate(0.5f) > 1.0f, true);
+    ASSERT_EQ(g.Curve.keys.size(), 2u);
+    EXPECT_EQ(g.Curve.keys[0].time, 0.0f) << "keys are sorted after reading";
+    EXPECT_GT(g.Curve.Evaluate(0.5f), 1.0f);
+    EXPECT_EQ(g.afterReads, 1) << "OnAfterDeserialize runs once the fields are in";
+    EXPECT_EQ(g.countAtAfterRead, -4);
     EXPECT_EQ(g.Curve.postWrapMode, WrapMode::Loop);
     EXPECT_EQ(g.One.A, 1);
     EXPECT_EQ(g.One.B, 9.0f);
