@@ -12,7 +12,8 @@
 //    dispatcher pass, so headless runs are byte-identical while callbacks still come
 //    from another thread. Work scheduled between two Advance calls runs in the next one,
 //    even with no delay.
-// Tasks due at the same time run in the order they were scheduled.
+// Tasks due at the same time run in the order they were scheduled. A task must never
+// wait for the main thread (in headless runs the main thread is waiting for it).
 #include <condition_variable>
 #include <cstdint>
 #include <functional>

@@ -2,7 +2,8 @@
 // The record of every call into the SDK stand-ins and every callback out of them, plus
 // device events (vibration). The scripted run's listener writes each row to events.jsonl
 // with the frame number. Rows may come from SDK threads: Append is thread-safe and
-// listeners are called one row at a time, in append order. A listener must not append.
+// listeners are called one row at a time, in append order, under the log's lock: a
+// listener must not append or call into the SDKs.
 //
 //   {"sdk":"ads","kind":"LoadInterstitial","unit":"...","result":"..."}
 //   {"sdk":"analytics","kind":"design","name":"Level:Win:3-Level_A"}
