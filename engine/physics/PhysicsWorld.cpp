@@ -723,7 +723,8 @@ void PhysicsWorld::Sync() {
 }
 
 void PhysicsWorld::Step(float dt) {
-    if (dt <= 0.0f || locked_) return;
+    // No step from inside a step's own callbacks (Physics::Simulate in a handler).
+    if (dt <= 0.0f || locked_ || dispatchDepth_ > 0) return;
     Sync();
     for (Rigidbody* rb : bodies_) {
         if (!rb->body_ || rb->isKinematic_) continue;
