@@ -78,6 +78,7 @@ public:
 class MaterialList : public SerializableList<Material*> {
 public:
     using SerializableList<Material*>::SerializableList;
+    static void Reflect(TypeBuilder<MaterialList>& t);
 };
 
 }  // namespace heft

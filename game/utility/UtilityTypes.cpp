@@ -4,8 +4,10 @@
 #include "game/utility/ColorLerp.h"
 #include "game/utility/FloatLerp.h"
 #include "game/utility/IndexList.h"
+#include "game/utility/LerpBlendValue.h"
 #include "game/utility/LerpTimer.h"
 #include "game/utility/LocalScaleLerp.h"
+#include "game/utility/MaterialColorLerp.h"
 #include "game/utility/QuaternionLerp.h"
 #include "game/utility/RotationLerp.h"
 #include "game/utility/SerializableList.h"
@@ -25,7 +27,10 @@ void RegisterUtilityTypes(TypeRegistry& r) {
     r.Add<ColorLerp>("ColorLerp");
     r.Add<LocalScaleLerp>("LocalScaleLerp");
     r.Add<RotationLerp>("RotationLerp");
+    r.Add<MaterialColorLerp>("MaterialColorLerp");
+    r.Add<LerpBlendValue>("LerpBlendValue");
     r.Add<StringList>("StringList");
+    r.Add<MaterialList>("MaterialList");
     r.Add<IndexList>("IndexList");
 }
 
