@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Random.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "game/core/GameCoreRuntime.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/Msg.h"
@@ -136,7 +137,7 @@ private:
         if (options_.level) GamePrefs::SetInt("CurrentLevel", *options_.level);
         for (auto it = script_.prefs.begin(); it != script_.prefs.end(); ++it) {
             if (it->is_number_integer()) GamePrefs::SetInt(it.key(), it->get<int>());
-            else if (it->is_number()) GamePrefs::SetFloat(it.key(), it->get<float>());
+            else if (it->is_number()) PlayerPrefs::SetFloat(it.key(), it->get<float>());
             else if (it->is_string()) GamePrefs::SetString(it.key(), it->get<std::string>());
         }
     }
@@ -144,7 +145,7 @@ private:
     void WritePrefs() {
         if (options_.out.empty()) return;
         nlohmann::json j = nlohmann::json::object();
-        for (const auto& [key, value] : GamePrefs::All())
+        for (const auto& [key, value] : PlayerPrefs::All())
             std::visit([&](const auto& v) { j[key] = v; }, value);
         std::ofstream(options_.out + "/prefs.json") << j.dump(2) << "\n";
     }
