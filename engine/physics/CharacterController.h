@@ -26,8 +26,8 @@ public:
 
     // Returns the CollisionFlags of the move.
     int Move(Vector3 motion);
-    // Move with gravity of the current world over deltaTime ignored, as SimpleMove does:
-    // speed is horizontal metres per second.
+    // One frame at `speed` metres per second (its y part ignored) plus the world's
+    // gravity for this frame; returns isGrounded.
     bool SimpleMove(Vector3 speed);
 
     bool isGrounded() const { return grounded_; }
