@@ -372,7 +372,7 @@ private:
         if (!id.empty()) s.ids[id] = {root, inner, s.Path()};
         ApplyObjectProps(j, root, s, true);
         if (auto it = j.find("transform"); it != j.end()) ApplyTransform(*it, root, s);
-        if (auto it = j.find("overrides"); it != j.end()) ApplyOverrides(*it, *inner, s);
+        if (auto it = j.find("overrides"); it != j.end()) ApplyOverrides(*it, *inner, root, s);
         if (auto it = j.find("components"); it != j.end()) AddComponents(*it, root, s);
         if (auto it = j.find("children"); it != j.end()) {
             PathScope cs(s, "children");
@@ -384,7 +384,7 @@ private:
         return root;
     }
 
-    void ApplyOverrides(const json& o, FileScope& inner, FileScope& s) {
+    void ApplyOverrides(const json& o, FileScope& inner, GameObject* root, FileScope& s) {
         PathScope ps(s, "overrides");
         if (!o.is_object()) {
             s.Error(std::string("wrong value type: expected an object of object ids, got ") + detail::JsonKind(o));
@@ -393,8 +393,8 @@ private:
         for (auto it = o.begin(); it != o.end(); ++it) {
             PathScope ks(s, it.key());
             std::string_view rest;
-            const FileScope::IdEntry* e = inner.Walk(it.key(), rest);
-            if (!e || !rest.empty()) {
+            const FileScope::IdEntry* e = it.key() == "." ? nullptr : inner.Walk(it.key(), rest);
+            if (it.key() != "." && (!e || !rest.empty())) {
                 s.Error("override target '" + it.key() + "': no object with that id in " + inner.file());
                 continue;
             }
@@ -403,7 +403,7 @@ private:
                 s.Error(std::string("wrong value type: expected an object, got ") + detail::JsonKind(v));
                 continue;
             }
-            GameObject* go = e->object;
+            GameObject* go = e ? e->object : root;
             for (auto f = v.begin(); f != v.end(); ++f) {
                 const std::string& k = f.key();
                 if (k == "name" || k == "tag" || k == "layer") {

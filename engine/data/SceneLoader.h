@@ -10,7 +10,7 @@
 // References: "@id" (the object, or its first component of the field's type), "@id/Type"
 // (its first component of that type), "@inst/id/Type" (into a prefab instance's objects).
 // Override keys name objects of the prefab by id ("pane", "inner/pane" into a nested
-// prefab; the prefab root's own id for the root); their values set object properties
+// prefab; "." or the root's own id for the root); their values set object properties
 // (name, tag, layer, active, transform) and component fields by component type name.
 // Every problem is reported with file, JSON path and reason; the bad object or field is
 // skipped and loading goes on.

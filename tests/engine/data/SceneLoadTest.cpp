@@ -64,7 +64,7 @@ TEST_F(SceneLoadTest, PrefabInstancesTakeOverridesAtAnyDepthAndAddedParts) {
     auto roots = Load(R"([
       {"id": "w", "prefab": "prefabs/wall.json", "name": "Wall A", "transform": {"localPosition": [3, 0, 0]},
        "overrides": {
-         "wall": {"Door": {"Strength": 7, "Range": {"From": 2}}},
+         ".": {"Door": {"Strength": 7, "Range": {"From": 2}}},
          "inner/frame": {"tag": "Inner", "Door": {"Strength": 9, "Key": "@player"}},
          "inner/glass": {"active": false}},
        "components": [{"type": "Lamp"}],
