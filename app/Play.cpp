@@ -20,6 +20,7 @@
 #include "engine/render/Gpu.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UISystem.h"
 
 namespace heft::app {
 
@@ -46,6 +47,7 @@ bool OpenGraphicsSession(const Options& o, bool offscreen, GraphicsSession& s, s
     s.input = &s.engine->AddSystem<InputSystem>(0);
     s.input->SetPollSdl(!offscreen);
     s.render = &s.engine->AddSystem<RenderSystem>(100, RenderSystem::Mode::Gpu);
+    s.engine->AddSystem<UISystem>(90, true);  // layout and events; draws in the render's overlay pass
     if (!s.render->Initialise(s.window->gles(), error)) {
         error = "renderer: " + error;
         return false;

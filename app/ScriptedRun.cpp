@@ -15,6 +15,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Random.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UISystem.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/core/GameCoreRuntime.h"
 #include "game/core/GamePrefs.h"
@@ -61,6 +63,7 @@ public:
         Engine engine;
         input_ = &engine.AddSystem<InputSystem>(0);
         input_->SetPollSdl(false);
+        engine.AddSystem<UISystem>(50, false);  // layout and UI events, no drawing
         InstallGameCore();
         if (!options_.out.empty()) {
             probes_.Open(options_.out + "/probes.jsonl");
@@ -117,6 +120,15 @@ private:
                     break;
                 }
                 Msg::QueueMsg(m);
+                break;
+            }
+            case ScriptInput::Kind::Tap:
+            case ScriptInput::Kind::Slider: {
+                // Real widgets pressed and dragged through the event system.
+                EventSystem* es = EventSystem::current();
+                if (!es) Debug::LogWarning(Str("script: no EventSystem in the scene for the UI input at frame ", in.frame));
+                else if (in.kind == ScriptInput::Kind::Tap) es->SimulateTap(in.tap);
+                else es->SimulateSliderDrag(in.slider);
                 break;
             }
             default:

@@ -3,6 +3,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include <algorithm>
 
+#include "engine/core/Debug.h"
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -217,6 +219,25 @@ bool EventSystem::SimulateTap(GameObject* target) {
     ProcessPointer({kSimulatedPointerId, at, false});
     return hit && (hit == target || hit->transform()->IsChildOf(target->transform()) ||
                    target->transform()->IsChildOf(hit->transform()));
+}
+
+bool EventSystem::SimulateTap(std::string_view path) {
+    GameObject* go = GameObject::Find(path);
+    if (!go) {
+        Debug::LogError(Str("EventSystem: tap: no active object at '", path, "'"));
+        return false;
+    }
+    return SimulateTap(go);
+}
+
+bool EventSystem::SimulateSliderDrag(float value) {
+    for (Canvas* c : Canvas::SortedRootCanvases()) {
+        if (c->renderMode == RenderMode::WorldSpace) continue;
+        for (Slider* s : c->gameObject()->GetComponentsInChildren<Slider>())
+            if (s->isActiveAndEnabled() && s->IsInteractable()) return SimulateSliderDrag(*s, value);
+    }
+    Debug::LogError(Str("EventSystem: slider: no active slider on screen to drag to ", value));
+    return false;
 }
 
 bool EventSystem::SimulateSliderDrag(Slider& slider, float value, int steps) {

@@ -62,8 +62,14 @@ public:
     // the normal routing (what is on top there gets it). True when the object, or one of
     // its ancestors or descendants, took the press.
     bool SimulateTap(GameObject* target);
+    // The same for an object named by its path from a root ("Canvas/EndScreen/ContinueButton");
+    // false with a logged error when no active object has that path.
+    bool SimulateTap(std::string_view path);
     // Presses the slider's handle and drags it to the value in steps, then releases.
     bool SimulateSliderDrag(Slider& slider, float value, int steps = 8);
+    // The same for the first active, interactable slider on a screen-space canvas (the
+    // game's on-screen size slider); false with a logged error when there is none.
+    bool SimulateSliderDrag(float value);
 
     static void Reflect(TypeBuilder<EventSystem>& t);
 

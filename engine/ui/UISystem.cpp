@@ -1,7 +1,9 @@
 #include "engine/ui/UISystem.h"
 
 #include "engine/input/Input.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIRenderer.h"
 
@@ -22,6 +24,10 @@ void SyncScreenSize() {
 }  // namespace
 
 void UISystem::PreUpdate() {
+    if (renderer_ && !overlayHost_ && Engine::current()) {
+        overlayHost_ = Engine::current()->GetSystem<RenderSystem>();
+        if (overlayHost_) overlayHost_->AddOverlay(this);
+    }
     SyncScreenSize();
     Canvas::ForceUpdateCanvases();
     EventSystem* es = EventSystem::current();
@@ -58,10 +64,18 @@ void UISystem::PostLateUpdate() {
 }
 
 void UISystem::Render() {
-    if (renderer_) renderer_->DrawScreenCanvases(Canvas::screenSize());
+    if (renderer_ && !overlayHost_) renderer_->DrawScreenCanvases(Canvas::screenSize());
+}
+
+void UISystem::RenderOverlay(QuadBatch& batch, int width, int height) {
+    if (!renderer_) return;
+    batch.Flush();  // quads of earlier overlays go below the UI
+    renderer_->DrawScreenCanvases({static_cast<float>(width), static_cast<float>(height)});
 }
 
 void UISystem::Shutdown() {
+    if (overlayHost_) overlayHost_->RemoveOverlay(this);
+    overlayHost_ = nullptr;
     if (renderer_) renderer_->ReleaseGpu();
 }
 

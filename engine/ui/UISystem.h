@@ -1,19 +1,21 @@
 #pragma once
 // The UI's part of the frame: before Update it lays out the canvases and routes this
 // frame's pointers and typed text to the current EventSystem; after LateUpdate it lays
-// out again (code moved things in Update); in the render pass it draws the screen-space
-// canvases on top of the scene.
+// out again (code moved things in Update); it draws the screen-space canvases on top of
+// the scene through the RenderSystem's overlay pass (or by itself in Render when the run
+// has no RenderSystem).
 #include <memory>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/render/QuadBatch.h"
 #include "engine/ui/EventSystem.h"
 
 namespace heft {
 
 class UIRenderer;
 
-class UISystem : public EngineSystem {
+class UISystem : public EngineSystem, public IOverlayRenderer {
 public:
     // drawing = false for headless runs: layout and events only, no GL.
     explicit UISystem(bool drawing = false);
@@ -23,6 +25,7 @@ public:
     void PostLateUpdate() override;
     void Render() override;
     void Shutdown() override;
+    void RenderOverlay(QuadBatch& batch, int width, int height) override;
 
     // Reads Input (mouse, touches, typed text, editing keys) each frame; off when a test
     // drives the EventSystem itself.
@@ -33,6 +36,7 @@ private:
     void RouteInput(EventSystem& es);
     std::unique_ptr<UIRenderer> renderer_;
     std::vector<PointerSample> samples_;
+    class RenderSystem* overlayHost_ = nullptr;
 };
 
 }  // namespace heft
