@@ -28,7 +28,10 @@ public:
     void Error(std::string_view reason) override { errors_.Add(file_, Path(), std::string(reason)); }
     void ErrorAt(const std::string& path, std::string reason) { errors_.Add(file_, path, std::move(reason)); }
     void Reference(std::string_view text, const RefSlot& slot) override {
-        pending_.push_back({slot, std::string(text), Path()});
+        // Paths are kept in one buffer: most references resolve and never need theirs.
+        const size_t at = paths_.size();
+        AppendPath(paths_);
+        pending_.push_back({slot, std::string(text), at, paths_.size() - at});
     }
     Object* LoadAsset(std::string_view path, const std::type_info& want, const char* wantName) override {
         std::string reason;
@@ -71,8 +74,9 @@ private:
     struct Pending {
         RefSlot slot;
         std::string text;
-        std::string path;
+        size_t pathAt = 0, pathLength = 0;  // in paths_
     };
+    std::string paths_;
     std::string file_;
     DataErrors& errors_;
     std::vector<Pending> pending_;
@@ -92,40 +96,42 @@ Component* FirstComponentOf(GameObject* go, const TypeInfo& type) {
 void FileScope::ResolveAll() {
     // Setting a reference can add none: event entries bind in their setter.
     for (Pending& p : pending_) {
+        auto at = [&] { return paths_.substr(p.pathAt, p.pathLength); };
         std::string_view text = std::string_view(p.text).substr(1);  // past '@'
         std::string_view rest;
         const IdEntry* e = Walk(text, rest);
         if (!e) {
             const std::string_view id = text.substr(0, text.find('/'));
-            ErrorAt(p.path, "broken reference '" + p.text + "': no object with id '" + std::string(id) + "'");
+            ErrorAt(at(), "broken reference '" + p.text + "': no object with id '" + std::string(id) + "'");
             continue;
         }
         Object* target = nullptr;
         if (rest.empty()) {
             target = p.slot.pick ? p.slot.pick(e->object) : e->object;
             if (!target) {
-                ErrorAt(p.path, "broken reference '" + p.text + "': object has no " + p.slot.wantName);
+                ErrorAt(at(), "broken reference '" + p.text + "': object has no " + p.slot.wantName);
                 continue;
             }
         } else {
             const TypeInfo* t = TypeRegistry::Instance().Find(rest);
             if (!t) {
-                ErrorAt(p.path, "broken reference '" + p.text + "': unknown type '" + std::string(rest) + "'");
+                ErrorAt(at(), "broken reference '" + p.text + "': unknown type '" + std::string(rest) + "'");
                 continue;
             }
             target = t->kind == TypeKind::GameObject ? static_cast<Object*>(e->object) : FirstComponentOf(e->object, *t);
             if (!target) {
-                ErrorAt(p.path, "broken reference '" + p.text + "': object has no " + t->name + " component");
+                ErrorAt(at(), "broken reference '" + p.text + "': object has no " + t->name + " component");
                 continue;
             }
         }
         std::string why;
         if (!p.slot.set(p.slot.target, target, why)) {
-            ErrorAt(p.path, why.empty() ? "broken reference '" + p.text + "': not a " + p.slot.wantName
+            ErrorAt(at(), why.empty() ? "broken reference '" + p.text + "': not a " + p.slot.wantName
                                         : "'" + p.text + "': " + why);
         }
     }
     pending_.clear();
+    paths_.clear();
 }
 
 class Builder {

@@ -30,7 +30,13 @@ void ReadContext::Pop() {
 }
 
 std::string ReadContext::Path() const {
-    std::string out = "$";
+    std::string out;
+    AppendPath(out);
+    return out;
+}
+
+void ReadContext::AppendPath(std::string& out) const {
+    out += '$';
     for (size_t i = 0; i < depth_; ++i) {
         const Segment& s = path_[i];
         if (s.isIndex) {
@@ -42,7 +48,6 @@ std::string ReadContext::Path() const {
             out += s.key;
         }
     }
-    return out;
 }
 
 }  // namespace heft

@@ -39,6 +39,7 @@ public:
     void Push(size_t index);
     void Pop();
     std::string Path() const;
+    void AppendPath(std::string& out) const;
 
 private:
     struct Segment {

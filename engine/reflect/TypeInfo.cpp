@@ -5,8 +5,10 @@
 namespace heft {
 
 const TypeInfo* TypeInfo::base() const {
+    if (baseCache_) return baseCache_;
     if (baseType == std::type_index(typeid(void))) return nullptr;
-    return TypeRegistry::Instance().Find(baseType);
+    baseCache_ = TypeRegistry::Instance().Find(baseType);
+    return baseCache_;
 }
 
 bool TypeInfo::IsA(const TypeInfo& other) const {

@@ -91,6 +91,7 @@ struct TypeInfo {
     void* Upcast(std::type_index base, void* object) const;
 
     const EnumValue* FindEnum(std::string_view valueName) const;
+    mutable const TypeInfo* baseCache_ = nullptr;  // types are never removed, so a found base stays
     const EnumValue* FindEnum(int64_t value) const;
 };
 
