@@ -15,11 +15,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Random.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UISystem.h"
-#include "engine/platform/PlayerPrefs.h"
 #include "game/core/GameCoreRuntime.h"
 #include "game/core/GamePrefs.h"
+#include "app/GameSession.h"
+#include "engine/platform/SdkEventLog.h"
 #include "game/core/Msg.h"
 
 namespace heft::app {
@@ -57,25 +59,43 @@ public:
         RunResult result;
         auto wallStart = std::chrono::steady_clock::now();
         ResetGameCore();
-        GamePrefs::DeleteAll();
+        const bool persist = !options_.dataDir.empty();  // a fresh run keeps its settings in memory
+        if (!persist) PlayerPrefs::Reset();
+        SessionOptions so;
+        so.headless = true;
+        so.persistPrefs = persist;
+        so.seed = script_.seed;
+        so.adsOverride = script_.ads;
+        so.remoteOverride = script_.remote;
+        GameSession session(options_, so);
         ApplyPrefs();
-        Random::InitState(static_cast<int>(script_.seed));
+        if (!options_.out.empty()) {
+            probes_.Open(options_.out + "/probes.jsonl");
+            messages_.Open(options_.out + "/messages.jsonl");
+            events_.Open(options_.out + "/events.jsonl");
+        }
+        int eventListener = SdkEventLog::AddListener([this](int frame, const nlohmann::json& row) {
+            nlohmann::json out = {{"frame", frame}};
+            for (auto it = row.begin(); it != row.end(); ++it) out[it.key()] = *it;
+            events_.Write(out);
+        });
+        SetMessageLogger([this](std::string_view type, std::string_view fields) { OnMessage(type, fields); });
+
         Engine engine;
         input_ = &engine.AddSystem<InputSystem>(0);
         input_->SetPollSdl(false);
         engine.AddSystem<UISystem>(50, false);  // layout and UI events, no drawing
-        InstallGameCore();
-        if (!options_.out.empty()) {
-            probes_.Open(options_.out + "/probes.jsonl");
-            messages_.Open(options_.out + "/messages.jsonl");
+        session.Install(engine);
+        std::string error;
+        if (!session.LoadFirstScene(engine, error)) {
+            Debug::LogError(Str("heft run: ", error));
+            result.failed = true;
         }
-        SetMessageLogger([this](std::string_view type, std::string_view fields) { OnMessage(type, fields); });
-        SceneManager::SetBuildList(PlaceholderBuildList());
-        engine.LoadSceneNow(0);
 
         size_t nextInput = 0;
         int stopAt = script_.frames;
-        for (frame_ = 0; frame_ < stopAt; ++frame_) {
+        for (frame_ = 0; frame_ < stopAt && !result.failed; ++frame_) {
+            SdkEventLog::SetFrame(frame_);
             while (nextInput < script_.input.size() && script_.input[nextInput].frame <= frame_)
                 Feed(script_.input[nextInput++]);
             engine.Step(script_.dt);
@@ -89,6 +109,7 @@ public:
         }
         engine.Quit();
         SetMessageLogger(nullptr);
+        SdkEventLog::RemoveListener(eventListener);
         WritePrefs();
         result.simulatedSeconds = Time::state().time;
         result.scenesLoaded = engine.scenesLoaded();
@@ -184,7 +205,7 @@ private:
     const Options& options_;
     const RunScript& script_;
     InputSystem* input_ = nullptr;
-    JsonLines probes_, messages_;
+    JsonLines probes_, messages_, events_;
     int frame_ = 0;
     int untilCount_ = 0;
     int untilMetAt_ = -1;
@@ -212,6 +233,9 @@ int ScriptedRunMain(const Options& options) {
     Debug::SetEchoToStderr(false);
     RunResult r = RunScripted(options, script);
     Debug::CloseLogFile();
+    if (r.failed) {
+        std::cerr << "heft run: the run could not start; see " << options.out << "/log.txt\n";
+    }
 
     nlohmann::json summary = {{"frames", r.frames},
                               {"simulatedSeconds", r.simulatedSeconds},
@@ -219,7 +243,7 @@ int ScriptedRunMain(const Options& options) {
                               {"scenesLoaded", r.scenesLoaded},
                               {"stopReason", r.stopReason}};
     std::ofstream(options.out + "/summary.json") << summary.dump(2) << "\n";
-    return 0;
+    return r.failed ? 1 : 0;
 }
 
 }  // namespace heft::app

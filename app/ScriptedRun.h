@@ -13,6 +13,7 @@ struct RunResult {
     double wallSeconds = 0;
     int scenesLoaded = 0;
     std::string stopReason = "frames";
+    bool failed = false;  // the first scene could not be built
 };
 
 // Exit code: 0 done, 1 an expectation failed, 2 bad input.
