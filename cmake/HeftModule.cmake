@@ -26,6 +26,8 @@ function(heft_test name)
   endif()
   add_executable(${name} ${_src})
   target_link_libraries(${name} PRIVATE ${T_DEPS} heft_test_support GTest::gtest_main GTest::gmock heft_warnings)
+  # Every test file includes GoogleTest; compiling it once per executable saves CI minutes.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector> <memory>)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "HEFT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
