@@ -12,6 +12,8 @@
 #include "game/ads/AdsTypes.h"
 #include "game/analytics/GameAnalyticsTypes.h"
 #include "game/core/GameCoreTypes.h"
+#include "game/economy/EconomyTypes.h"
+#include "game/manipulators/ManipulatorsTypes.h"
 #include "game/utility/FeedbackServiceTypes.h"
 #include "game/utility/UtilityTypes.h"
 
@@ -33,6 +35,8 @@ void RegisterAllTypes(TypeRegistry& r) {
     RegisterAnimTypes(r);
     RegisterAudioTypes(r);
     RegisterNavTypes(r);
+    RegisterManipulatorsTypes(r);
+    RegisterEconomyTypes(r);
 }
 
 }  // namespace heft

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace heft {
+
+class TypeRegistry;
+void RegisterEconomyTypes(TypeRegistry& r);
+
+}  // namespace heft

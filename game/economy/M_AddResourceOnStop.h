@@ -1,0 +1,18 @@
+#pragma once
+// Pays Amount of `type` when its sequence stops.
+#include "game/economy/ResourceType.h"
+#include "game/manipulators/M_Data.h"
+#include "game/manipulators/ManipulatorWorker.h"
+
+namespace heft {
+
+class M_AddResourceOnStop final : public ManipulatorWorker {
+public:
+    static void Reflect(TypeBuilder<M_AddResourceOnStop>& t);
+    ResourceType type = ResourceType::Coin;
+    M_DataInt Amount{"Amount"};
+    std::vector<FieldSlot> GetFields() override { return {&Amount}; }
+    void Stop() override;
+};
+
+}  // namespace heft
