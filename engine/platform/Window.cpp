@@ -32,7 +32,8 @@ bool Window::Open(const WindowOptions& o, std::string& error) {
         int profile, major, minor;
         bool gles;
     };
-    const Try tries[] = {{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, false}, {SDL_GL_CONTEXT_PROFILE_ES, 3, 0, true}};
+    const Try core{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, false}, es{SDL_GL_CONTEXT_PROFILE_ES, 3, 0, true};
+    const Try tries[] = {o.preferGles ? es : core, o.preferGles ? core : es};
     for (const Try& t : tries) {
         SDL_GL_ResetAttributes();
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, t.profile);

@@ -15,6 +15,7 @@ struct WindowOptions {
     bool resizable = true;
     bool highDpi = true;
     int vsync = 0;
+    bool preferGles = false;  // ask for GLES 3.0 first (phones; shader checks on the desktop)
 };
 
 class Window {

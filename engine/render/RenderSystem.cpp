@@ -297,8 +297,9 @@ void RenderSystem::RenderCamera(Camera& cam, int w, int h) {
     glDisable(GL_SCISSOR_TEST);
     Collect(cam);
     // Opaque by state then mesh (for batches), the rest by queue, order and distance.
-    auto split = std::stable_partition(items_.begin(), items_.end(),
-                                       [](const Item& i) { return i.queue < RenderQueue::AlphaTest; });
+    // Plain partition and sort: the stable variants allocate a buffer every frame.
+    auto split = std::partition(items_.begin(), items_.end(),
+                                [](const Item& i) { return i.queue < RenderQueue::AlphaTest; });
     std::sort(items_.begin(), split, [](const Item& a, const Item& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         const auto& sa = a.material->drawState();
@@ -311,10 +312,12 @@ void RenderSystem::RenderCamera(Camera& cam, int w, int h) {
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         return a.submesh < b.submesh;
     });
-    std::stable_sort(split, items_.end(), [](const Item& a, const Item& b) {
+    std::sort(split, items_.end(), [](const Item& a, const Item& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.order != b.order) return a.order < b.order;
-        return a.distance > b.distance;
+        if (a.distance != b.distance) return a.distance > b.distance;
+        if (a.renderer != b.renderer) return a.renderer->GetInstanceID() < b.renderer->GetInstanceID();
+        return a.submesh < b.submesh;
     });
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

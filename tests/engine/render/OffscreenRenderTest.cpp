@@ -78,5 +78,24 @@ TEST_F(OffscreenRenderTest, UnlitQuadCoversTheMiddleInItsColour) {
     EXPECT_GE(render->stats().cameras, 1);
 }
 
+// The built-in shaders stay in the subset shared with GLSL ES 3.00 (phones).
+TEST(ShaderDialects, BuiltInShadersCompileAsGlslEs300) {
+    Window window;
+    WindowOptions o;
+    o.width = 16;
+    o.height = 16;
+    o.offscreen = true;
+    o.preferGles = true;
+    std::string error;
+    if (!window.Open(o, error) || !window.gles()) GTEST_SKIP() << "no GLES 3 context here: " << error;
+    {
+        RenderSystem render(RenderSystem::Mode::Gpu);
+        EXPECT_TRUE(render.Initialise(true, error)) << error;
+        render.Shutdown();
+    }
+    window.Close();
+    Screen::Reset();
+}
+
 }  // namespace
 }  // namespace heft
