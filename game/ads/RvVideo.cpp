@@ -1,0 +1,117 @@
+#include "game/ads/RvVideo.h"
+
+#include "engine/core/Debug.h"
+#include "engine/platform/Device.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/Button.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/AdsMessages.h"
+#include "game/analytics/CheckPointManager.h"
+#include "game/core/Msg.h"
+
+namespace heft {
+
+void RvVideo::Reflect(TypeBuilder<RvVideo>& t) {
+    t.Base<Behaviour>()
+        .Field("InitializeOnStart", &RvVideo::InitializeOnStart)
+        .Field("RvButton", &RvVideo::RvButton)
+        .Field("LoseItButton", &RvVideo::LoseItButton)
+        .Field("OnAdWatchedEvent", &RvVideo::OnAdWatchedEvent)
+        .Field("RvAdType", &RvVideo::RvAdType)
+        .Field("WatchInterstitialOnLoseIt", &RvVideo::WatchInterstitialOnLoseIt)
+        .Field("InterAdType", &RvVideo::InterAdType)
+        .Method("OnRVButtonClicked", &RvVideo::OnRVButtonClicked)
+        .Method("OnLoseItButtonClicked", &RvVideo::OnLoseItButtonClicked);
+}
+
+bool RvVideo::HasInternet() { return Device::reachable(); }
+
+void RvVideo::Start() {
+    if (InitializeOnStart) Initialize();
+}
+
+void RvVideo::OnDisable() { CancelInvoke(&RvVideo::RefreshButton); }
+
+void RvVideo::Initialize(Callback watched, Callback noThanks, Callback selected) {
+    onAdWatched = std::move(watched);
+    onNoThanks = std::move(noThanks);
+    onPlayerSelected = std::move(selected);
+    Ref<RvVideo> self(this);
+    // A second Initialize replaces the listeners rather than adding a second press handler.
+    if (Button* b = RvButton.Get()) {
+        if (rvListener_) b->onClick.RemoveListener(rvListener_);
+        rvListener_ = b->onClick.AddListener([self] {
+            if (RvVideo* v = self.Get()) v->OnRVButtonClicked();
+        });
+    }
+    if (Button* b = LoseItButton.Get()) {
+        if (loseItListener_) b->onClick.RemoveListener(loseItListener_);
+        loseItListener_ = b->onClick.AddListener([self] {
+            if (RvVideo* v = self.Get()) v->OnLoseItButtonClicked();
+        });
+    }
+    Msg::Queue<Ads_DisplayedMsg>(RvAdType);
+    if (WatchInterstitialOnLoseIt) Msg::Queue<Ads_DisplayedMsg>(InterAdType);
+    RefreshButton();
+}
+
+void RvVideo::RefreshButton() {
+    AdsManager* ads = AdsManager::instance.Get();
+    const bool ready = HasInternet() && ads && ads->RewardedAdAvailable();
+    if (Button* b = RvButton.Get()) b->SetInteractable(ready);
+    if (!ready) Invoke(&RvVideo::RefreshButton, 0.2f);
+}
+
+void RvVideo::OnRVButtonClicked() {
+    Debug::Log("Clicked");
+    if (onPlayerSelected) onPlayerSelected();
+    if (clicked || !HasInternet()) return;
+    AdsManager* ads = AdsManager::instance.Get();
+    if (!ads || !ads->RewardedAdAvailable()) {
+        Debug::Log("Ad Not Rewady");
+        return;
+    }
+    CheckPointManager::SendCheckpoint("Before_RV");
+    clicked = true;
+    Ref<RvVideo> self(this);
+    ads->ShowRewardedAd([self](bool didWatch) {
+        if (RvVideo* v = self.Get()) v->OnDoneRewardedAd(didWatch);
+    });
+}
+
+void RvVideo::OnDoneRewardedAd(bool didWatch) {
+    clicked = false;
+    CheckPointManager::SendCheckpoint("After_RV");
+    if (didWatch) {
+        if (onAdWatched) onAdWatched();
+        OnAdWatchedEvent.Invoke();
+        Msg::Queue<Ads_WatchedAd>(RvAdType);
+    } else {
+        Msg::Queue<Ads_SkippedAd>(RvAdType);
+    }
+}
+
+void RvVideo::OnLoseItButtonClicked() {
+    if (onPlayerSelected) onPlayerSelected();
+    if (WatchInterstitialOnLoseIt) ShowInterstitial();
+    else if (onNoThanks) onNoThanks();
+}
+
+void RvVideo::ShowInterstitial() {
+    AdsManager* ads = AdsManager::instance.Get();
+    if (HasInternet() && ads && ads->InterstitialAdAvailable()) {
+        clicked = true;
+        Ref<RvVideo> self(this);
+        ads->ShowInterstitialAd([self](bool) {
+            RvVideo* v = self.Get();
+            if (!v) return;
+            v->clicked = false;
+            Msg::Queue<Ads_WatchedAd>(v->InterAdType);
+            if (v->onNoThanks) v->onNoThanks();
+        });
+        return;
+    }
+    if (onNoThanks) onNoThanks();
+}
+
+}  // namespace heft
