@@ -21,7 +21,9 @@
 #include "game/core/GameCoreRuntime.h"
 #include "game/core/GamePrefs.h"
 #include "app/GameSession.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/SdkEventLog.h"
+#include "engine/render/RenderSystem.h"
 #include "game/core/Msg.h"
 
 namespace heft::app {
@@ -59,6 +61,7 @@ public:
         RunResult result;
         auto wallStart = std::chrono::steady_clock::now();
         ResetGameCore();
+        Screen::SetDrawableSize(script_.width, script_.height);  // pointer pixels are in the script's size
         const bool persist = !options_.dataDir.empty();  // a fresh run keeps its settings in memory
         if (!persist) PlayerPrefs::Reset();
         SessionOptions so;
@@ -85,6 +88,7 @@ public:
         input_ = &engine.AddSystem<InputSystem>(0);
         input_->SetPollSdl(false);
         engine.AddSystem<UISystem>(50, false);  // layout and UI events, no drawing
+        engine.AddSystem<RenderSystem>(100, RenderSystem::Mode::Null);  // particles and trails simulate, nothing is drawn
         session.Install(engine);
         std::string error;
         if (!session.LoadFirstScene(engine, error)) {
