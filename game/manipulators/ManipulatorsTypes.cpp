@@ -9,6 +9,7 @@
 #include "game/manipulators/ManipulatorTimedWorker.h"
 #include "game/manipulators/ManipulatorValueSources.h"
 #include "game/manipulators/PlayManipulatorTriggers.h"
+#include "game/manipulators/workers/WorkersTypes.h"
 
 namespace heft {
 
@@ -34,6 +35,7 @@ void RegisterManipulatorsTypes(TypeRegistry& r) {
     r.Add<M_DataTransformHolder>("M_DataTransformHolder");
     r.Add<M_DataVector3Holder>("M_DataVector3Holder");
     r.Add<M_DataGetterFromManipulator>("M_DataGetterFromManipulator");
+    RegisterManipulatorWorkerTypes(r);
 }
 
 }  // namespace heft

@@ -1,0 +1,30 @@
+#include "game/manipulators/workers/WorkersTypes.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "game/manipulators/workers/M_LerpTwoFloatOL.h"
+#include "game/manipulators/workers/M_MoveOL.h"
+#include "game/manipulators/workers/M_RotateOL.h"
+#include "game/manipulators/workers/M_ScaleOL.h"
+#include "game/manipulators/workers/M_SimpleWorkers.h"
+
+namespace heft {
+
+void RegisterManipulatorWorkerTypes(TypeRegistry& r) {
+    r.AddEnum<Space>("Space", {{"World", 0}, {"Self", 1}});
+    r.Add<M_MoveOL>("M_MoveOL");
+    r.Add<M_MoveTwoVector3OL>("M_MoveTwoVector3OL");
+    r.Add<M_ScaleOL>("M_ScaleOL");
+    r.Add<M_ScaleTwoVector3OL>("M_ScaleTwoVector3OL");
+    r.Add<M_RotateOL>("M_RotateOL");
+    r.Add<M_LerpTwoFloatOL>("M_LerpTwoFloatOL");
+    r.Add<M_ImageFillAmountLerpOL>("M_ImageFillAmountLerpOL");
+    r.Add<M_EventInvokeOnPlay>("M_EventInvokeOnPlay");
+    r.Add<M_EventInvokeOnStop>("M_EventInvokeOnStop");
+    r.Add<M_ManipulatorPlayer>("M_ManipulatorPlayer");
+    r.Add<M_ParticleSystemPlayer>("M_ParticleSystemPlayer");
+    r.Add<M_GameObjectSetActive>("M_GameObjectSetActive");
+    r.Add<M_VibrateOnPlay>("M_VibrateOnPlay");
+}
+
+}  // namespace heft

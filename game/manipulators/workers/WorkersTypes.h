@@ -1,0 +1,9 @@
+#pragma once
+
+namespace heft {
+
+class TypeRegistry;
+// Called by RegisterManipulatorsTypes.
+void RegisterManipulatorWorkerTypes(TypeRegistry& r);
+
+}  // namespace heft
