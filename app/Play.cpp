@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/AllTypes.h"
+#include "app/GameSession.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -14,6 +14,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -32,8 +33,12 @@ GraphicsSession::~GraphicsSession() {
 }
 
 bool OpenGraphicsSession(const Options& o, bool offscreen, GraphicsSession& s, std::string& error) {
-    RegisterAllTypes(TypeRegistry::Instance());
-    AssetDatabase::SetContentRoot(ContentDir(o));
+    SessionOptions so;
+    so.headless = offscreen;                        // a screenshot plays no sound and runs the SDKs on the frame clock
+    so.persistPrefs = !offscreen || !o.dataDir.empty();  // nor does it touch the player's settings
+    so.seed = o.seed ? *o.seed : 0;
+    if (!so.persistPrefs) PlayerPrefs::Reset();
+    s.game = std::make_unique<GameSession>(o, so);
     RenderSettings::Reset();
     WindowOptions wo;
     wo.width = o.width;
@@ -52,32 +57,8 @@ bool OpenGraphicsSession(const Options& o, bool offscreen, GraphicsSession& s, s
         error = "renderer: " + error;
         return false;
     }
-    if (!o.scene.empty()) {
-        // --scene names a file (from here, or inside the content folder); the loader
-        // takes content-relative paths, so the file must lie inside the content folder.
-        namespace fs = std::filesystem;
-        std::error_code ec;
-        fs::path file = o.scene;
-        if (!fs::exists(file, ec)) file = fs::path(ContentDir(o)) / o.scene;
-        if (!fs::exists(file, ec)) {
-            error = "cannot read the scene file " + o.scene;
-            return false;
-        }
-        fs::path rel = fs::relative(fs::weakly_canonical(file, ec), fs::weakly_canonical(ContentDir(o), ec), ec);
-        if (ec || rel.empty() || *rel.begin() == "..") {
-            error = "the scene file " + o.scene + " is not inside the content folder " + ContentDir(o);
-            return false;
-        }
-        Scene& scene = s.engine->CreateEmptyScene(file.stem().string());
-        DataErrors errors;
-        if (!LoadSceneFile(rel.generic_string(), scene, &errors)) {
-            for (const auto& e : errors.list()) Debug::LogError(e.ToString());
-        }
-    } else if (!s.engine->LoadSceneNow(0)) {
-        error = "no scene to show: give --scene FILE (the build list is empty)";
-        return false;
-    }
-    return true;
+    s.game->Install(*s.engine);
+    return s.game->LoadFirstScene(*s.engine, error);
 }
 
 int PlayMain(const Options& o) {

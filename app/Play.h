@@ -18,7 +18,10 @@ namespace heft::app {
 int PlayMain(const Options& options);
 int ScreenshotMain(const Options& options);
 
+class GameSession;
+
 struct GraphicsSession {
+    std::unique_ptr<GameSession> game;  // outlives the engine: its SDK systems live in it
     std::unique_ptr<Window> window;
     std::unique_ptr<Engine> engine;
     RenderSystem* render = nullptr;

@@ -3,8 +3,10 @@
 #include <iostream>
 #include <vector>
 
+#include "app/GameSession.h"
 #include "app/Play.h"
 #include "app/RunScript.h"
+#include "app/ScriptInputFeeder.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
@@ -38,11 +40,7 @@ int ScreenshotMain(const Options& o) {
     size_t next = 0;
     for (int f = 0; f < frames; ++f) {
         while (next < script.input.size() && script.input[next].frame <= f) {
-            const ScriptInput& in = script.input[next++];
-            if (in.kind != ScriptInput::Kind::Pointer) continue;
-            if (in.pointer == "down") s.input->InjectPointerDown(in.x, in.y);
-            else if (in.pointer == "move") s.input->InjectPointerMove(in.x, in.y);
-            else s.input->InjectPointerUp();
+            FeedScriptInput(script.input[next++], *s.input);
         }
         s.engine->Step(dt);
         if (s.engine->quitRequested()) break;

@@ -21,6 +21,7 @@
 #include "game/core/GameCoreRuntime.h"
 #include "game/core/GamePrefs.h"
 #include "app/GameSession.h"
+#include "app/ScriptInputFeeder.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SdkEventLog.h"
 #include "engine/render/RenderSystem.h"
@@ -122,45 +123,7 @@ public:
     }
 
 private:
-    void Feed(const ScriptInput& in) {
-        switch (in.kind) {
-            case ScriptInput::Kind::Pointer:
-                if (in.pointer == "down") input_->InjectPointerDown(in.x, in.y);
-                else if (in.pointer == "move") input_->InjectPointerMove(in.x, in.y);
-                else input_->InjectPointerUp();
-                break;
-            case ScriptInput::Kind::Key: {
-                KeyCode k = KeyCodeFromName(in.key);
-                if (k == KeyCode::None) {
-                    Debug::LogWarning(Str("script: unknown key '", in.key, "' at frame ", in.frame));
-                    break;
-                }
-                input_->InjectKeyPress(k, in.ctrl, in.shift, in.alt);
-                break;
-            }
-            case ScriptInput::Kind::Message: {
-                MessagePtr m = Msg::GetMessage(in.message);
-                if (!m) {
-                    Debug::LogWarning(Str("script: unknown message type '", in.message, "' at frame ", in.frame));
-                    break;
-                }
-                Msg::QueueMsg(m);
-                break;
-            }
-            case ScriptInput::Kind::Tap:
-            case ScriptInput::Kind::Slider: {
-                // Real widgets pressed and dragged through the event system.
-                EventSystem* es = EventSystem::current();
-                if (!es) Debug::LogWarning(Str("script: no EventSystem in the scene for the UI input at frame ", in.frame));
-                else if (in.kind == ScriptInput::Kind::Tap) es->SimulateTap(in.tap);
-                else es->SimulateSliderDrag(in.slider);
-                break;
-            }
-            default:
-                Debug::LogWarning(Str("script: input at frame ", in.frame, " is not supported by this build yet"));
-                break;
-        }
-    }
+    void Feed(const ScriptInput& in) { FeedScriptInput(in, *input_); }
 
     void OnMessage(std::string_view type, std::string_view fields) {
         nlohmann::json f = nlohmann::json::parse(fields, nullptr, false);
