@@ -4,6 +4,7 @@
 #include "game/ads/AdsMessages.h"
 #include "game/ads/AdsTimer.h"
 #include "game/ads/DummyAds.h"
+#include "game/ads/MediationAds.h"
 #include "game/ads/RvVideo.h"
 
 namespace heft {
@@ -41,6 +42,7 @@ void RegisterAdsTypes(TypeRegistry& r) {
     r.Add<AdsManager>("AdsManager");
     r.Add<AdsTimer>("AdsTimer");
     r.Add<DummyAds>("DummyAds");
+    r.Add<MediationAds>("MediationAds");
     r.Add<RvVideo>("RvVideo");
 }
 

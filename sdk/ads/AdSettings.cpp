@@ -83,6 +83,14 @@ bool AdSettings::LoadText(const std::string& text, const std::string& file) {
     } else {
         sdkKey = k->get<std::string>();
     }
+    if (auto t = j.find("showTimeoutSeconds"); t != j.end()) {
+        if (!t->is_number() || t->get<double>() <= 0) {
+            Debug::LogError(Str(file, ": showTimeoutSeconds: expected a number of seconds above 0"));
+            ok = false;
+        } else {
+            showTimeoutSeconds = t->get<double>();
+        }
+    }
     ok &= ReadUnits(j, "android", android, file);
     ok &= ReadUnits(j, "ios", ios, file);
     return ok;

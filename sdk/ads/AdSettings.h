@@ -14,6 +14,9 @@ struct AdUnits {
 struct AdSettings {
     std::string sdkKey;
     AdUnits android, ios;
+    // Optional "showTimeoutSeconds": a shown full-screen ad that reports neither hidden nor
+    // failed within this time is completed as failed by the game's adapter.
+    double showTimeoutSeconds = 60;
 
     // False with one logged error naming the file, field and reason per problem; fields
     // that were valid are kept.

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/platform/MainThreadDispatcher.h"
+#include "game/ads/AdsMessages.h"
+#include "game/ads/AdsTimer.h"
+#include "game/ads/MediationAds.h"
+#include "game/core/GameManager.h"
+#include "sdk/ads/AdNetwork.h"
+#include "sdk/ads/AdSettings.h"
+#include "tests/game/core/BusFixture.h"
+
+namespace heft::test {
+namespace {
+
+// An ad SDK that records the calls and whose callbacks the test fires.
+class FakeNetwork final : public AdNetwork {
+public:
+    std::vector<std::string> calls;
+    std::vector<InterstitialCallbacks> inter;
+    std::vector<RewardedCallbacks> rewarded;
+    bool interReady = false, rvReady = false;
+
+    void AddInitializedCallback(std::function<void()>) override { calls.push_back("initCallback"); }
+    void SetSdkKey(const std::string& key) override { calls.push_back("key:" + std::to_string(key.size())); }
+    void Initialize() override { calls.push_back("init"); }
+    bool IsInitialized() const override { return true; }
+    void SetHasUserConsent(bool c) override { calls.push_back(c ? "consent:1" : "consent:0"); }
+    void CreateBanner(const std::string& u, BannerPosition) override { calls.push_back("createBanner:" + u); }
+    void ShowBanner(const std::string& u) override { calls.push_back("showBanner:" + u); }
+    void DestroyBanner(const std::string& u) override { calls.push_back("destroyBanner:" + u); }
+    void LoadInterstitial(const std::string& u) override { calls.push_back("loadInter:" + u); }
+    void ShowInterstitial(const std::string& u) override { calls.push_back("showInter:" + u); }
+    bool IsInterstitialReady(const std::string&) override { return interReady; }
+    void LoadRewarded(const std::string& u) override { calls.push_back("loadRv:" + u); }
+    void ShowRewarded(const std::string& u) override { calls.push_back("showRv:" + u); }
+    bool IsRewardedReady(const std::string&) override { return rvReady; }
+    void RegisterInterstitialCallbacks(InterstitialCallbacks c) override { inter.push_back(std::move(c)); }
+    void RegisterRewardedCallbacks(RewardedCallbacks c) override { rewarded.push_back(std::move(c)); }
+    void ShowMediationDebugger() override {}
+    AdVariableService& variables() override { std::abort(); }
+
+    int Count(const std::string& prefix) const {
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](auto& c) { return c.rfind(prefix, 0) == 0; }));
+    }
+};
+
+class AdListener final : public Behaviour {
+public:
+    void Start() override {
+        Msg::AddListener<Ads_WatchedAd>(this, &AdListener::On);
+        Msg::AddListener<Ads_EventMsg>(this, &AdListener::On);
+    }
+    void On(Message&) {}
+};
+
+std::vector<std::string>* g_delivered = nullptr;
+
+class MediationTest : public BusWorld {
+protected:
+    void SetUp() override {
+        BusWorld::SetUp();
+        MainThreadDispatcher::Clear();
+        engine->AddSystem<MainThreadDispatcherSystem>(1);
+        settings.sdkKey = std::string(86, 'k');
+        settings.android = {"aaaaaaaaaaaaaaaa", "1111111111111111", "2222222222222222"};
+        settings.showTimeoutSeconds = 5;
+        MediationAds::SetServices(&net, &settings);
+        g_delivered = &delivered;
+        Msg::SetDeliveryListener([](const Message& m) { g_delivered->push_back(std::string(m.type) + Msg::FieldsJson(m)); });
+        Make("Ears")->AddComponent<AdListener>();
+    }
+    void TearDown() override {
+        MediationAds::SetServices(nullptr, nullptr);
+        MainThreadDispatcher::Clear();
+        BusWorld::TearDown();
+    }
+    // The manager with its timer; the bus starts in the first frame (banner, first loads).
+    void Create() {
+        GameObject* o = Make("AdsManager");
+        ads = o->AddComponent<MediationAds>();
+        timer = o->AddComponent<AdsTimer>();
+        timer->InterstitialTimer = 10;
+        timer->rvInterstitialTimer = 20;
+        timer->interstitialStartLevel = 0;
+        Step(2);  // the reports of the bus start are delivered in the next frame
+    }
+    int Delivered(const std::string& prefix) const {
+        return static_cast<int>(std::count_if(delivered.begin(), delivered.end(), [&](auto& d) { return d.rfind(prefix, 0) == 0; }));
+    }
+    // The SDK answers on its own thread; the adapter acts in the next frame.
+    void SdkThen(const std::function<void()>& answer) {
+        answer();
+        Step();
+    }
+
+    void RewardedEnds(bool reward) {
+        Create();
+        int result = -1;
+        ads->ShowRewardedAd([&](bool w) { result = w; });
+        SdkThen([&] {
+            if (reward) net.rewarded[0].onRewardReceived("2222222222222222");
+            net.rewarded[0].onHidden("2222222222222222");
+        });
+        EXPECT_EQ(result, reward ? 1 : 0);
+        EXPECT_GT(timer->rewardedCooldown(), 19.0f);
+        EXPECT_EQ(net.Count("loadRv"), 2);  // the next one is requested
+    }
+    void InterstitialEnds(bool failed) {
+        Create();
+        int result = -1;
+        ads->ShowInterstitialAd([&](bool r) { result = r; });
+        SdkThen([&] {
+            if (failed) net.inter[0].onDisplayFailed("1111111111111111", {-1, "busy"});
+            else net.inter[0].onHidden("1111111111111111");
+        });
+        Step();
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(Delivered(R"(Ads_WatchedAd{"adType":"GameEndedInter"})"), 1);
+        EXPECT_GT(timer->interstitialCooldown(), 9.0f);
+        EXPECT_EQ(Delivered(R"(Ads_EventMsg{"AdPlacement":"1111111111111111","AdSdkName":"Mediation","action":"FailedShow")"),
+                  failed ? 1 : 0);
+        EXPECT_EQ(net.Count("loadInter"), 2);
+    }
+
+    FakeNetwork net;
+    AdSettings settings;
+    MediationAds* ads = nullptr;
+    AdsTimer* timer = nullptr;
+    std::vector<std::string> delivered;
+};
+
+TEST_F(MediationTest, StartsTheSdkBannerAndBothLoadsAtOnce) {
+    Create();
+    const std::vector<std::string> expected = {
+        "initCallback",  "key:86", "init", "createBanner:aaaaaaaaaaaaaaaa", "showBanner:aaaaaaaaaaaaaaaa",
+        // the bus starts: banner again, then the interstitial and the rewarded loads
+        "createBanner:aaaaaaaaaaaaaaaa", "showBanner:aaaaaaaaaaaaaaaa", "loadInter:1111111111111111",
+        "loadRv:2222222222222222"};
+    EXPECT_EQ(net.calls, expected);
+    EXPECT_EQ(ads->queuedLoads(), 0u);
+    ads->InitializeBanner();  // at the bus start nobody listened yet
+    Step();
+    EXPECT_EQ(Delivered(R"(Ads_EventMsg{"AdPlacement":"aaaaaaaaaaaaaaaa","AdSdkName":"Mediation","action":"Show","adType":"Banner")"), 1);
+    EXPECT_EQ(net.inter.size(), 1u);  // callbacks registered once
+    EXPECT_EQ(net.rewarded.size(), 1u);
+}
+
+TEST_F(MediationTest, EachLoadFindsTheQueueHoldingOnlyItselfAndStarts) {
+    Create();
+    net.calls.clear();
+    ads->InitializeInterstitial();
+    ads->InitializeRewarded();
+    EXPECT_EQ(net.calls, (std::vector<std::string>{"loadInter:1111111111111111", "loadRv:2222222222222222"}));
+    EXPECT_EQ(ads->queuedLoads(), 0u);
+    SdkThen([&] { net.rewarded[0].onLoaded("2222222222222222"); });  // nothing waits: no load
+    EXPECT_EQ(net.Count("load"), 2);
+}
+
+TEST_F(MediationTest, FailedInterstitialLoadOnlyAsksAgain) {
+    Create();
+    net.calls.clear();
+    bool completed = false;
+    ads->ShowInterstitialAd([&](bool) { completed = true; });
+    SdkThen([&] { net.inter[0].onLoadFailed("1111111111111111", {204, "no fill"}); });
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(Delivered("Ads_WatchedAd"), 0);
+    EXPECT_EQ(net.Count("loadInter"), 1);
+}
+
+TEST_F(MediationTest, RewardedDisplayFailureStillStartsTheCooldown) {
+    Create();
+    GameManager::SetCurrentLevel(3);
+    net.interReady = true;
+    int result = -1;
+    ads->ShowRewardedAd([&](bool w) { result = w; });
+    SdkThen([&] { net.rewarded[0].onDisplayFailed("2222222222222222", {-1, "busy"}); });
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(ads->InterstitialAdAvailable());
+    StepSeconds(21, 0.25f);
+    EXPECT_TRUE(ads->InterstitialAdAvailable());
+}
+
+TEST_F(MediationTest, RewardedClosedAfterTheRewardCompletesWatched) { RewardedEnds(true); }
+TEST_F(MediationTest, RewardedClosedWithoutTheRewardCompletesSkipped) { RewardedEnds(false); }
+TEST_F(MediationTest, InterstitialClosedEndsWatchedAndCooledDown) { InterstitialEnds(false); }
+TEST_F(MediationTest, InterstitialDisplayFailureEndsWatchedAndCooledDown) { InterstitialEnds(true); }
+
+TEST_F(MediationTest, PurchasedNoAdsKeepsOnlyRewardedVideos) {
+    GamePrefs::SetBool("PurchasedNoAds", true);
+    Create();
+    EXPECT_EQ(net.Count("createBanner"), 0);
+    EXPECT_EQ(net.Count("loadInter"), 0);
+    EXPECT_EQ(net.Count("loadRv"), 1);
+    net.rvReady = true;
+    EXPECT_TRUE(ads->RewardedAdAvailable());
+    ads->ShowRewardedAd([](bool) {});
+    EXPECT_EQ(net.Count("showRv"), 1);
+}
+
+TEST_F(MediationTest, BuyingNoAdsRemovesTheBanner) {
+    Create();
+    ads->EnableNoAds();
+    EXPECT_EQ(net.Count("destroyBanner:aaaaaaaaaaaaaaaa"), 1);
+    EXPECT_FALSE(ads->bannerShown());
+}
+
+TEST_F(MediationTest, AdsOffCompleteAtOnceWithoutTheSdk) {
+    Create();
+    ads->adsEnabled = false;
+    net.calls.clear();
+    int inter = -1, rv = -1;
+    ads->ShowInterstitialAd([&](bool r) { inter = r; });
+    ads->ShowRewardedAd([&](bool r) { rv = r; });
+    EXPECT_EQ(inter, 0);
+    EXPECT_EQ(rv, 0);
+    EXPECT_TRUE(net.calls.empty());
+}
+
+TEST_F(MediationTest, ConsentGoesToTheSdk) {
+    Create();
+    ads->OnConsentDone(true, false);
+    EXPECT_EQ(net.calls.back(), "consent:1");
+}
+
+TEST_F(MediationTest, SilentAdCompletesAsFailedAfterTheTimeoutAndALateAnswerIsDropped) {
+    Create();
+    int calls = 0, result = -1;
+    ads->ShowInterstitialAd([&](bool r) { ++calls, result = r; });
+    Time::SetTimeScale(0);  // the watchdog runs on real time
+    StepSeconds(4.5f, 0.25f);
+    EXPECT_EQ(calls, 0);
+    StepSeconds(1, 0.25f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(result, 1);  // a failed interstitial ends like a closed one
+    EXPECT_TRUE(LogContains("reported neither hidden nor failed"));
+    Time::SetTimeScale(1);
+    SdkThen([&] { net.inter[0].onHidden("1111111111111111"); });
+    EXPECT_EQ(calls, 1);
+    Step();
+    EXPECT_EQ(Delivered("Ads_WatchedAd"), 1);
+
+    // A rewarded video given up on gives no reward.
+    ads->ShowRewardedAd([&](bool r) { ++calls, result = r; });
+    StepSeconds(6, 0.25f);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(result, 0);
+}
+
+TEST_F(MediationTest, ShowTimeoutSetting) {
+    const std::string units = R"("android": {"banner": "aaaaaaaaaaaaaaaa", "interstitial": "1111111111111111", "rewarded": "2222222222222222"},
+        "ios": {"banner": "aaaaaaaaaaaaaaaa", "interstitial": "1111111111111111", "rewarded": "2222222222222222"})";
+    const std::string key = "\"sdkKey\": \"" + std::string(86, 'k') + "\", ";
+    struct Case {
+        const char* timeout;  // the field's JSON, or empty for none
+        bool ok;
+        double seconds;
+    };
+    const Case cases[] = {{"", true, 60}, {"12.5", true, 12.5}, {"0", false, 60}, {"\"soon\"", false, 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.timeout);
+        AdSettings s;
+        std::string text = "{" + key + units;
+        if (*c.timeout) text += std::string(", \"showTimeoutSeconds\": ") + c.timeout;
+        text += "}";
+        EXPECT_EQ(s.LoadText(text, "ads.json"), c.ok);
+        EXPECT_DOUBLE_EQ(s.showTimeoutSeconds, c.seconds);
+        if (!c.ok) {
+            EXPECT_TRUE(LogContains("ads.json: showTimeoutSeconds: expected a number of seconds above 0"));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace heft::test
