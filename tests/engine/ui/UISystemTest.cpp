@@ -144,7 +144,7 @@ TEST(SpriteFileTest, BadSpriteFilesAreReportedWithFileFieldAndReason) {
     AssetDatabase::SetContentRoot(dir.string());
     int i = 0;
     for (const auto& c : cases) {
-        const std::string name = "s" + std::to_string(i++) + ".json";
+        const std::string name = std::to_string(i++).append(".json");
         std::ofstream(dir / name) << c.json;
         DataErrors errors;
         errors.quiet = true;

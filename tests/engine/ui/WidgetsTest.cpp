@@ -159,7 +159,7 @@ TEST_F(WidgetsTest, ToggleGroupKeepsOneOn) {
     auto* group = row->gameObject()->AddComponent<ToggleGroup>();
     Toggle* t[3];
     for (int i = 0; i < 3; ++i) {
-        Image* img = MakeImage("T" + std::to_string(i), {-200.0f + 200.0f * i, 0}, {100, 100}, row);
+        Image* img = MakeImage(std::to_string(i).insert(0, 1, 'T'), {-200.0f + 200.0f * i, 0}, {100, 100}, row);
         t[i] = img->gameObject()->AddComponent<Toggle>();
         t[i]->group = group;
     }
