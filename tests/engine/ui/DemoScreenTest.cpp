@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIRenderer.h"
 #include "engine/ui/UITypes.h"
@@ -64,10 +65,22 @@ TEST_F(DemoScreenTest, WidgetsOfTheDemoFileWorkThroughTheEventSystem) {
     EXPECT_TRUE(es->SimulateTap(play));
     EXPECT_EQ(clicks, 1);
 
-    // The disabled button is drawn and hit, but does nothing.
-    GameObject* noAds = GameObject::Find("Canvas/NoAdsButton");
+    // Buttons made from the button prefab, with overrides: a tap on the instance reaches
+    // its face; the one made not interactable does nothing.
+    GameObject* shop = GameObject::Find("Canvas/ShopButton");
+    ASSERT_NE(shop, nullptr);
+    int shopClicks = 0;
+    shop->GetComponentInChildren<Button>()->onClick.AddListener([&] { ++shopClicks; });
+    EXPECT_TRUE(es->SimulateTap(shop));
+    EXPECT_EQ(shopClicks, 1);
+    EXPECT_EQ(shop->GetComponentInChildren<Text>()->text(), "SHOP");
+    GameObject* noAds = GameObject::Find("Canvas/NoAdsButton/Face");
     ASSERT_NE(noAds, nullptr);
     EXPECT_FALSE(noAds->GetComponent<Button>()->IsInteractable());
+    int noAdsClicks = 0;
+    noAds->GetComponent<Button>()->onClick.AddListener([&] { ++noAdsClicks; });
+    es->SimulateTap(noAds);
+    EXPECT_EQ(noAdsClicks, 0);
 
     auto* slider = GameObject::Find("Canvas/Panel/SizeSlider")->GetComponent<Slider>();
     EXPECT_FLOAT_EQ(slider->value(), 0.6f);
