@@ -17,3 +17,23 @@ enum class GameAdType : int32_t {
 };
 
 }  // namespace heft
+
+namespace heft {
+
+// The member's name, as analytics reports it.
+constexpr const char* GameAdTypeName(GameAdType t) {
+    switch (t) {
+        case GameAdType::GameEndedInter: return "GameEndedInter";
+        case GameAdType::SkipLevelRV: return "SkipLevelRV";
+        case GameAdType::BonusLevelRV: return "BonusLevelRV";
+        case GameAdType::ReviveRV: return "ReviveRV";
+        case GameAdType::ExtraSpeedRV: return "ExtraSpeedRV";
+        case GameAdType::MagnetRv: return "MagnetRv";
+        case GameAdType::WeaponRv: return "WeaponRv";
+        case GameAdType::WeaponPopUpRv: return "WeaponPopUpRv";
+        case GameAdType::CoinMultiplyRv: return "CoinMultiplyRv";
+    }
+    return "Unknown";
+}
+
+}  // namespace heft

@@ -5,6 +5,8 @@
 #include "engine/platform/MainThreadDispatcher.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/ads/AdsMessages.h"
+#include "game/ads/DummyAds.h"
+#include "engine/core/GameObject.h"
 #include "game/core/Configs.h"
 #include "game/core/GameMessages.h"
 #include "game/core/Msg.h"
@@ -39,6 +41,17 @@ void MediationAds::OnConsentDone(bool adConcent, bool) {
 }
 
 void MediationAds::OnGameStarted(Game_GameStarted&) { HideBanner(); }
+
+void MediationAds::Awake() {
+    SdkServices* sdk = SdkServices::current();
+    if (!g_network && sdk && sdk->adBehaviour().manager == "DummyAds") {
+        Debug::Log("MediationAds: the ad behaviour selects DummyAds");
+        Object::Destroy(this);
+        gameObject()->AddComponent<DummyAds>();
+        return;
+    }
+    AdsManager::Awake();
+}
 
 void MediationAds::Initialize() {
     SdkServices* sdk = SdkServices::current();

@@ -59,6 +59,9 @@ public:
     size_t queuedLoads() const { return loaders.size(); }
     bool bannerShown() const { return bannerActive; }
 
+    // The run's ad behaviour may ask for DummyAds instead: this adapter then hands its
+    // object to one and removes itself.
+    void Awake() override;
     void Update() override;
 
 private:

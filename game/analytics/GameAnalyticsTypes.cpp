@@ -1,7 +1,13 @@
 #include "game/analytics/GameAnalyticsTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/analytics/AdsEvents.h"
 #include "game/analytics/CheckPointManager.h"
+#include "game/analytics/CoinEvents.h"
+#include "game/analytics/EventsManager.h"
+#include "game/analytics/LevelEvents.h"
+#include "game/analytics/PavoEvents.h"
+#include "game/analytics/SocialEvents.h"
 #include "game/analytics/CheckPoint_Action.h"
 #include "game/analytics/GAEvents.h"
 #include "game/analytics/PavoRemoteValues.h"
@@ -14,6 +20,12 @@ void RegisterAnalyticsTypes(TypeRegistry& r) {
     r.Add<CheckPointManager>("CheckPointManager");
     r.Add<CheckPoint_Action>("CheckPoint_Action");
     r.Add<CheckPoint_Trigger>("CheckPoint_Trigger");
+    r.Add<EventsManager>("EventsManager");
+    r.Add<PavoEvents>("PavoEvents");
+    r.Add<LevelEvents>("LevelEvents");
+    r.Add<CoinEvents>("CoinEvents");
+    r.Add<AdsEvents>("AdsEvents");
+    r.Add<SocialEvents>("SocialEvents");
 }
 
 }  // namespace heft

@@ -1,0 +1,22 @@
+#pragma once
+// Watched ads as design events, with running counts of interstitials and rewarded videos.
+#include "engine/core/Behaviour.h"
+
+namespace heft {
+
+struct Ads_WatchedAd;
+struct Ads_InterstitialNotReady;
+
+class AdsEvents final : public Behaviour {
+public:
+    static bool initialized;
+
+    void Awake() override;
+
+private:
+    void OnBusStarted();
+    void OnWatched(Ads_WatchedAd& m);
+    void OnNotReady(Ads_InterstitialNotReady& m);
+};
+
+}  // namespace heft

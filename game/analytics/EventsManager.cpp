@@ -1,0 +1,54 @@
+#include "game/analytics/EventsManager.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "game/analytics/AdsEvents.h"
+#include "game/analytics/CoinEvents.h"
+#include "game/analytics/LevelEvents.h"
+#include "game/analytics/PavoEvents.h"
+#include "sdk/SdkServices.h"
+#include "sdk/analytics/LocalAnalytics.h"
+
+namespace heft {
+
+Ref<EventsManager> EventsManager::instance;
+
+namespace {
+AnalyticsSdk* g_analytics = nullptr;
+}
+
+void EventsManager::SetAnalytics(AnalyticsSdk* sdk) { g_analytics = sdk; }
+
+AnalyticsSdk* EventsManager::Analytics() {
+    if (g_analytics) return g_analytics;
+    SdkServices* sdk = SdkServices::current();
+    return sdk ? &sdk->analytics() : nullptr;
+}
+
+void EventsManager::SendValued(const std::string& name, float value) {
+    if (AnalyticsSdk* a = Analytics()) a->NewDesignEvent(name, value);
+    else Debug::LogWarning(Str("EventsManager: no analytics SDK; design event dropped: ", name));
+}
+
+void EventsManager::ResetStatics() {
+    instance = nullptr;
+    PavoEvents::instance = nullptr;
+    LevelEvents::initialized = false;
+    CoinEvents::isInitialized = false;
+    AdsEvents::initialized = false;
+}
+
+void EventsManager::Awake() {
+    if (instance && instance.Get() != this) {
+        Object::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    Object::DontDestroyOnLoad(gameObject());
+}
+
+void EventsManager::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+}  // namespace heft

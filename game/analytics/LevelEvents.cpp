@@ -1,0 +1,52 @@
+#include "game/analytics/LevelEvents.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Time.h"
+#include "game/analytics/EventsManager.h"
+#include "game/analytics/GAEvents.h"
+#include "game/core/GameMessages.h"
+#include "game/core/GamePrefs.h"
+#include "game/core/Level.h"
+#include "game/core/Msg.h"
+
+namespace heft {
+
+bool LevelEvents::initialized = false;
+
+void LevelEvents::Awake() {
+    if (initialized) return;
+    initialized = true;
+    Msg::CustomStart.Add(this, &LevelEvents::OnBusStarted);
+}
+
+void LevelEvents::OnBusStarted() {
+    Msg::AddListener<Game_GameStarted>(this, &LevelEvents::OnGameStarted);
+    Msg::AddListener<Game_GameEnded>(this, &LevelEvents::OnGameEnded);
+    Msg::AddListener<Event_RestartButtonPressed>(this, &LevelEvents::OnRestart);
+}
+
+void LevelEvents::OnGameStarted(Game_GameStarted& m) {
+    const std::string name = Level::LevelName();
+    GAEvents::AddDesignEvent("Level:Started:" + name);
+    const std::string firstKey = "Level_FirstTime" + std::to_string(m.level);
+    const bool first = GamePrefs::GetBool(firstKey, true);
+    GamePrefs::SetBool(firstKey, false);
+    GAEvents::AddDesignEvent((first ? "Level:Reached:" : "Level:Repeated:") + name);
+    startTime = Time::time();
+    const int played = GamePrefs::GetInt("Levels_Played", 0) + 1;
+    GamePrefs::SetInt("Levels_Played", played);
+    GAEvents::AddDesignEvent("Level:Played:" + std::to_string(played));
+}
+
+void LevelEvents::OnGameEnded(Game_GameEnded& m) {
+    const std::string name = Level::LevelName();
+    GAEvents::AddDesignEvent((m.success ? "Level:Win:" : "Level:Lose:") + name);
+    // Scaled time: paused play does not count.
+    EventsManager::SendValued("Level:Time:" + name, std::floor(Time::time() - startTime));
+}
+
+void LevelEvents::OnRestart(Event_RestartButtonPressed&) { GAEvents::AddDesignEvent("Level:Restarted:" + Level::LevelName()); }
+
+}  // namespace heft
