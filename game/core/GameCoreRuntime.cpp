@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/DummyAds.h"
+#include "game/analytics/EventsManager.h"
 #include "game/analytics/CheckPointManager.h"
 #include "game/analytics/GAEvents.h"
 #include "game/analytics/PavoRemoteValues.h"
@@ -93,6 +94,7 @@ void ResetGameCore() {
     Msg::ResetStatics();
     Msg::SetDeliveryListener(&LogDelivery);
     GAEvents::ResetStatics();
+    EventsManager::ResetStatics();
     ResolutionSetter::DidSet = false;
 }
 
