@@ -14,6 +14,7 @@
 #include "game/core/GameCoreTypes.h"
 #include "game/economy/EconomyTypes.h"
 #include "game/manipulators/ManipulatorsTypes.h"
+#include "game/ui/UIAnimationTypes.h"
 #include "game/utility/FeedbackServiceTypes.h"
 #include "game/utility/UtilityTypes.h"
 
@@ -37,6 +38,7 @@ void RegisterAllTypes(TypeRegistry& r) {
     RegisterNavTypes(r);
     RegisterManipulatorsTypes(r);
     RegisterEconomyTypes(r);
+    RegisterUIAnimationTypes(r);
 }
 
 }  // namespace heft

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Transform.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "game/manipulators/workers/M_LerpTwoFloatOL.h"
@@ -182,6 +183,40 @@ TEST_F(WorkersTest, OneMomentWorkersActAtPlayOrStop) {
     EXPECT_EQ(journal.Joined(), "event.stop o.stop@0.01");
     EXPECT_FALSE(otherSeq->IsPlaying());
     EXPECT_FALSE(fx->isPlaying());
+}
+
+}  // namespace
+}  // namespace heft::test
+
+namespace heft::test {
+namespace {
+
+using SequenceFileTest = ManipulatorWorld;
+
+// A sequence and a balance as level data: data fields hold plain values and
+// references, the manager's dictionary is keyed by currency name.
+TEST_F(SequenceFileTest, LoadsFromSceneDataAndReportsBadFields) {
+    const char* scene = R"([
+      {"id": "res", "name": "Resources", "components": [{"type": "ResourceManager",
+        "dictionary": [{"key": "Coin", "value": {"Name": "Coins", "StartValue": 4}}]}]},
+      {"id": "pop", "name": "Popup", "active": false},
+      {"id": "seq", "name": "Seq", "components": [
+        {"type": "Manipulator", "LifeTime": 0.5, "updateMode": "UnscaledUpdate", "PlayOnStart": true},
+        {"type": "M_GameObjectSetActive", "ObjectToSetStatus": "@pop"},
+        {"type": "M_MoveTwoVector3OL", "To": [0, 0, 8], "StopAt": 1},
+        {"type": "M_AddResourceOnStop", "Amount": 6}]},
+      {"id": "bad", "name": "Bad", "components": [
+        {"type": "Manipulator"}, {"type": "M_AddResourceOnStop", "Amount": "lots"}]}
+    ])";
+    DataErrors errors;
+    LoadObjectsFromText(scene, "scenes/test.json", nullptr, errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.list()[0].ToString().find("Amount"), std::string::npos) << errors.list()[0].ToString();
+    Step();
+    Step(2, 0.25f);
+    EXPECT_TRUE(GameObject::Find("Popup")->activeSelf());
+    EXPECT_EQ(GameObject::Find("Seq")->transform()->position(), Vector3(0, 0, 8));
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 10);
 }
 
 }  // namespace

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace heft {
+
+class TypeRegistry;
+void RegisterUIAnimationTypes(TypeRegistry& r);
+
+}  // namespace heft
