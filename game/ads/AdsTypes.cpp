@@ -6,6 +6,7 @@
 #include "game/ads/DummyAds.h"
 #include "game/ads/MediationAds.h"
 #include "game/ads/RvVideo.h"
+#include "game/ads/TestAdOverlay.h"
 
 namespace heft {
 
@@ -44,6 +45,7 @@ void RegisterAdsTypes(TypeRegistry& r) {
     r.Add<DummyAds>("DummyAds");
     r.Add<MediationAds>("MediationAds");
     r.Add<RvVideo>("RvVideo");
+    r.Add<TestAdOverlay>("TestAdOverlay");
 }
 
 }  // namespace heft

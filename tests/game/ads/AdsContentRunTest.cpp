@@ -101,6 +101,7 @@ TEST_P(AdsContentRunTest, RestartAfterAWonLevel) {
     EXPECT_GE(Has(messages, R"(Ads_WatchedAd{"adType":"GameEndedInter"})"), c.interstitial ? 1 : 0);
     EXPECT_EQ(Has(messages, "Ads_InterstitialNotReady{}"), c.notReady ? 1 : 0);
     EXPECT_EQ(LogContains("reported neither hidden nor failed"), c.watchdog);
+    EXPECT_EQ(LogContains("TestAdOverlay: full-screen test ad up"), c.interstitial);
     EXPECT_EQ(GameManager::CurrentLevel(), 4);  // the restart completed
     EXPECT_EQ(Level::LevelName().rfind("4-", 0), 0u);
 }
