@@ -59,7 +59,6 @@ Engine::~Engine() {
         if (!s) continue;
         for (const auto& o : s->objects()) all.push_back(o.get());
     }
-    std::vector<Object*> batch(all.begin(), all.end());
     for (GameObject* g : all) g->destroying_ = true;
     // Deliver hooks, then free scenes wholesale.
     for (GameObject* g : all)
@@ -99,8 +98,8 @@ void Engine::AddSystem(std::unique_ptr<EngineSystem> system, int order) {
 
 Scene& Engine::CreateEmptyScene(const std::string& name) {
     if (activeScene_) {
-        std::vector<Object*> batch;
-        for (GameObject* r : activeScene_->GetRootGameObjects()) batch.push_back(r);
+        std::vector<ObjectId> batch;
+        for (GameObject* r : activeScene_->GetRootGameObjects()) batch.push_back(r->GetObjectId());
         DestroyBatch(batch);
     }
     activeScene_ = std::make_unique<Scene>(name, -1);
@@ -503,7 +502,7 @@ void Engine::QueueDestroy(Object* o, float seconds) {
     } else {
         o->destroying_ = true;
     }
-    destroyQueue_.push_back(o);
+    destroyQueue_.push_back(o->GetObjectId());  // by id: a scene load may free it first
 }
 
 void Engine::DestroyNow(Object* o) {
@@ -511,7 +510,7 @@ void Engine::DestroyNow(Object* o) {
         Debug::LogError(Str("Destroying the Transform of '", c->gameObject()->name(), "' is not allowed"));
         return;
     }
-    std::vector<Object*> batch{o};
+    std::vector<ObjectId> batch{o->GetObjectId()};
     DestroyBatch(batch);
 }
 
@@ -540,20 +539,17 @@ void Engine::ProcessDestroys() {
     }
     // OnDestroy may destroy more; a bounded number of rounds.
     for (int round = 0; !destroyQueue_.empty() && round < 16; ++round) {
-        std::vector<Object*> batch;
+        std::vector<ObjectId> batch;
         batch.swap(destroyQueue_);
         DestroyBatch(batch);
     }
 }
 
-void Engine::DestroyBatch(std::vector<Object*>& batch) {
-    // Resolve through the table: an entry may have been freed with its parent.
+void Engine::DestroyBatch(const std::vector<ObjectId>& batch) {
+    // Resolve through the table: an entry may have been freed with its parent or its scene.
     std::vector<GameObject*> objects;
     std::vector<Component*> lone;
-    std::vector<ObjectId> ids;
-    ids.reserve(batch.size());
-    for (Object* o : batch) ids.push_back(o->GetObjectId());
-    for (ObjectId id : ids) {
+    for (ObjectId id : batch) {
         Object* o = ObjectTable::Resolve(id);
         if (!o) continue;
         if (auto* go = dynamic_cast<GameObject*>(o)) {
@@ -640,8 +636,8 @@ void Engine::DoSceneLoad() {
     int index = pendingScene_;
     pendingScene_ = -1;
     if (activeScene_) {
-        std::vector<Object*> batch;
-        for (GameObject* r : activeScene_->GetRootGameObjects()) batch.push_back(r);
+        std::vector<ObjectId> batch;
+        for (GameObject* r : activeScene_->GetRootGameObjects()) batch.push_back(r->GetObjectId());
         DestroyBatch(batch);
         activeScene_.reset();
     }

@@ -149,7 +149,7 @@ private:
     void RunDelayedCalls();
     void ResumeCoroutines(WaitKind pass);
     void ProcessDestroys();
-    void DestroyBatch(std::vector<Object*>& batch);
+    void DestroyBatch(const std::vector<ObjectId>& batch);
     void CollectSubtree(GameObject* go, std::vector<GameObject*>& out);
     void DoSceneLoad();
     void BuildScene(int buildIndex);
@@ -168,7 +168,7 @@ private:
     std::unique_ptr<Scene> persistentScene_;
     PhaseList update_{0}, fixedUpdate_{1}, lateUpdate_{2};
     std::vector<Ref<Component>> startQueue_, startWork_;
-    std::vector<Object*> destroyQueue_;
+    std::vector<ObjectId> destroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;
     void UnlinkOwner(Behaviour* owner, int32_t slot);
     void FreeCall(int32_t slot);

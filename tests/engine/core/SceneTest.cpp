@@ -87,3 +87,20 @@ TEST_F(SceneTest, ObjectsBuiltInAConstructionScopeAwakeTogether) {
 
 }  // namespace
 }  // namespace heft::test
+
+namespace heft::test {
+namespace {
+
+TEST_F(SceneTest, PendingDestroyDoesNotHitTheNextScenesObjects) {
+    ASSERT_TRUE(engine->LoadSceneNow(1));
+    Object::Destroy(GameObject::Find("a"));
+    // Loading at once frees the old scene; its queued destroy must not reach whatever
+    // the new scene puts in the freed memory.
+    ASSERT_TRUE(engine->LoadSceneNow(1));
+    Step();
+    EXPECT_NE(GameObject::Find("a"), nullptr);
+    EXPECT_NE(GameObject::Find("b"), nullptr);
+}
+
+}  // namespace
+}  // namespace heft::test
