@@ -45,6 +45,15 @@ GameSession::GameSession(const Options& options, SessionOptions session)
     if (!PhysicsSettings::Get().LoadFile(content + "/settings/physics.json"))
         Debug::LogError(Str(content, "/settings/physics.json: physics layers not loaded; using the defaults"));
     if (session_.persistPrefs) PlayerPrefs::Open(DataDir(options_));
+    // --level and a script's prefs are stored before the first scene loads.
+    if (options_.level) PlayerPrefs::SetInt("CurrentLevel", *options_.level);
+    if (session_.prefs.is_object()) {
+        for (auto it = session_.prefs.begin(); it != session_.prefs.end(); ++it) {
+            if (it->is_number_integer()) PlayerPrefs::SetInt(it.key(), it->get<int>());
+            else if (it->is_number()) PlayerPrefs::SetFloat(it.key(), it->get<float>());
+            else if (it->is_string()) PlayerPrefs::SetString(it.key(), it->get<std::string>());
+        }
+    }
 
     SdkServicesOptions so;
     so.contentDir = content;

@@ -22,6 +22,7 @@ struct SessionOptions {
     bool persistPrefs = true;  // open <data-dir>/prefs.db
     uint64_t seed = 0;
     nlohmann::json adsOverride, remoteOverride;  // a script's "ads" and "remote"
+    nlohmann::json prefs;  // a script's "prefs": stored before the first scene
 };
 
 class GameSession {

@@ -32,11 +32,13 @@ GraphicsSession::~GraphicsSession() {
     window.reset();
 }
 
-bool OpenGraphicsSession(const Options& o, bool offscreen, GraphicsSession& s, std::string& error) {
+bool OpenGraphicsSession(const Options& o, bool offscreen, GraphicsSession& s, std::string& error,
+                         const nlohmann::json& prefs) {
     SessionOptions so;
     so.headless = offscreen;                        // a screenshot plays no sound and runs the SDKs on the frame clock
     so.persistPrefs = !offscreen || !o.dataDir.empty();  // nor does it touch the player's settings
     so.seed = o.seed ? *o.seed : 0;
+    so.prefs = prefs;
     if (!so.persistPrefs) PlayerPrefs::Reset();
     s.game = std::make_unique<GameSession>(o, so);
     RenderSettings::Reset();

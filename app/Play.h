@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/CommandLine.h"
 
 namespace heft {
@@ -31,6 +33,7 @@ struct GraphicsSession {
 
 // Opens the window (offscreen or not), the engine with input and rendering, and loads the
 // start scene (--scene, else build-list scene 0). False with a one-line reason.
-bool OpenGraphicsSession(const Options& options, bool offscreen, GraphicsSession& s, std::string& error);
+bool OpenGraphicsSession(const Options& options, bool offscreen, GraphicsSession& s, std::string& error,
+                         const nlohmann::json& prefs = nlohmann::json());
 
 }  // namespace heft::app

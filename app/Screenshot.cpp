@@ -28,7 +28,7 @@ int ScreenshotMain(const Options& o) {
         return 2;
     }
     GraphicsSession s;
-    if (!OpenGraphicsSession(o, true, s, error)) {
+    if (!OpenGraphicsSession(o, true, s, error, script.prefs)) {
         std::cerr << "heft screenshot: " << error << "\n";
         return 2;
     }

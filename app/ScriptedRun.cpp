@@ -19,7 +19,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/GameCoreRuntime.h"
-#include "game/core/GamePrefs.h"
 #include "app/GameSession.h"
 #include "app/ScriptInputFeeder.h"
 #include "engine/platform/Screen.h"
@@ -71,8 +70,8 @@ public:
         so.seed = script_.seed;
         so.adsOverride = script_.ads;
         so.remoteOverride = script_.remote;
+        so.prefs = script_.prefs;
         GameSession session(options_, so);
-        ApplyPrefs();
         if (!options_.out.empty()) {
             probes_.Open(options_.out + "/probes.jsonl");
             messages_.Open(options_.out + "/messages.jsonl");
@@ -131,15 +130,6 @@ private:
         messages_.Write({{"frame", frame_}, {"type", type}, {"fields", f}});
         if (script_.until && untilMetAt_ < 0 && type == script_.until->message && ++untilCount_ >= script_.until->count)
             untilMetAt_ = frame_;
-    }
-
-    void ApplyPrefs() {
-        if (options_.level) GamePrefs::SetInt("CurrentLevel", *options_.level);
-        for (auto it = script_.prefs.begin(); it != script_.prefs.end(); ++it) {
-            if (it->is_number_integer()) GamePrefs::SetInt(it.key(), it->get<int>());
-            else if (it->is_number()) PlayerPrefs::SetFloat(it.key(), it->get<float>());
-            else if (it->is_string()) GamePrefs::SetString(it.key(), it->get<std::string>());
-        }
     }
 
     void WritePrefs() {
