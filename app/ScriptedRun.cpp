@@ -61,6 +61,7 @@ public:
         RunResult result;
         auto wallStart = std::chrono::steady_clock::now();
         ResetGameCore();
+        SdkEventLog::SetFrame(0);  // rows written while the session starts belong to frame 0
         Screen::SetDrawableSize(script_.width, script_.height);  // pointer pixels are in the script's size
         const bool persist = !options_.dataDir.empty();  // a fresh run keeps its settings in memory
         if (!persist) PlayerPrefs::Reset();
