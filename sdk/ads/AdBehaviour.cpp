@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Debug.h"
+#include "engine/data/JsonFile.h"
 #include "sdk/ads/AdNetwork.h"
 
 namespace heft {
@@ -91,16 +92,10 @@ bool AdBehaviour::Apply(const json& j, const std::string& source) {
 }
 
 bool AdBehaviour::LoadFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Debug::LogError(Str(file, ": cannot be read"));
-        return false;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    json j = json::parse(ss.str(), nullptr, false);
-    if (j.is_discarded()) {
-        Debug::LogError(Str(file, ": malformed JSON"));
+    nlohmann::json j;
+    std::string reason;
+    if (!ReadJsonFile(file, j, reason)) {
+        Debug::LogError(Str(file, ": ", reason));
         return false;
     }
     return Apply(j, file);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Debug.h"
+#include "engine/data/JsonFile.h"
 
 namespace heft {
 
@@ -58,14 +59,12 @@ std::string AdSettings::Masked(const std::string& key) {
 }
 
 bool AdSettings::Load(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Debug::LogError(Str(file, ": cannot be read"));
+    std::string text, reason;
+    if (!ReadTextFile(file, text, reason)) {
+        Debug::LogError(Str(file, ": ", reason));
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return LoadText(ss.str(), file);
+    return LoadText(text, file);
 }
 
 bool AdSettings::LoadText(const std::string& text, const std::string& file) {

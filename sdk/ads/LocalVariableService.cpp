@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Debug.h"
+#include "engine/data/JsonFile.h"
 #include "engine/platform/SdkEventLog.h"
 
 namespace heft {
@@ -38,16 +39,10 @@ bool LocalVariableService::Apply(const nlohmann::json& values, const std::string
 }
 
 bool LocalVariableService::LoadFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Debug::LogError(Str(file, ": cannot be read"));
-        return false;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto j = nlohmann::json::parse(ss.str(), nullptr, false);
-    if (j.is_discarded()) {
-        Debug::LogError(Str(file, ": malformed JSON"));
+    nlohmann::json j;
+    std::string reason;
+    if (!ReadJsonFile(file, j, reason)) {
+        Debug::LogError(Str(file, ": ", reason));
         return false;
     }
     return Apply(j, file);
