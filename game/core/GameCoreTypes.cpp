@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/Configs.h"
+#include "game/core/ContinueButton.h"
 #include "game/core/GameButtons.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameMessages.h"
@@ -36,6 +37,7 @@ void RegisterGameCoreTypes(TypeRegistry& r) {
     r.Add<GameManager>("GameManager");
     r.Add<Game_TapStartGameButton>("Game_TapStartGameButton");
     r.Add<Game_GameStarterButton>("Game_GameStarterButton");
+    r.Add<ContinueButton>("ContinueButton");
     r.Add<Game_GameEnderButton>("Game_GameEnderButton");
     r.Add<Game_RestartGameButton>("Game_RestartGameButton");
     r.Add<Game_GameResetButton>("Game_GameResetButton");
