@@ -171,9 +171,9 @@ bool Animator::Bind() {
             bindClip(s.motion.clip);
             for (const auto& child : s.motion.children) bindClip(child.clip);
             behaviourStart_.push_back(static_cast<int>(behaviours_.size()));
-            for (const auto& spec : s.behaviours) {
+            for (const auto& entry : s.behaviours) {
                 std::string error;
-                auto b = StateMachineBehaviour::Create(spec.type, *spec.fields, error);
+                auto b = StateMachineBehaviour::Create(entry.type, *entry.fields, error);
                 if (b) behaviours_.push_back(std::move(b));
                 else Debug::LogError(Str("Animator: state '", s.name, "': ", error));
             }

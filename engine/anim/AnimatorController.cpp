@@ -213,16 +213,16 @@ public:
                 for (size_t i = 0; i < bs->size(); ++i) {
                     const std::string bw = Str(where, ".behaviours[", i, "]");
                     const json& b = (*bs)[i];
-                    StateBehaviourSpec spec;
-                    if (!b.is_object() || !String(b, "type", spec.type, bw, true)) continue;
+                    StateBehaviourSpec entry;
+                    if (!b.is_object() || !String(b, "type", entry.type, bw, true)) continue;
                     std::string error;
                     // Made once here so a bad field is reported at load, not per animator.
-                    if (!StateMachineBehaviour::Create(spec.type, b, error)) {
+                    if (!StateMachineBehaviour::Create(entry.type, b, error)) {
                         Error(bw, error);
                         continue;
                     }
-                    spec.fields = std::make_shared<const json>(b);
-                    state.behaviours.push_back(std::move(spec));
+                    entry.fields = std::make_shared<const json>(b);
+                    state.behaviours.push_back(std::move(entry));
                 }
             }
         }

@@ -33,15 +33,15 @@ std::unique_ptr<AudioClip> DecodeWav(SDL_RWops* rw, const std::string& name, std
         else Debug::LogError(Str(name, ": ", reason));
         return nullptr;
     };
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length)) {
         return fail(Str("cannot read the WAV file: ", SDL_GetError()));
     }
     // Converted once to the clip format: 16-bit mono at the file's own rate.
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, 1, wavFormat.freq) < 0) {
         SDL_FreeWAV(buffer);
         return fail(Str("unsupported WAV format: ", SDL_GetError()));
     }
@@ -56,7 +56,7 @@ std::unique_ptr<AudioClip> DecodeWav(SDL_RWops* rw, const std::string& name, std
     const int bytes = cvt.needed ? cvt.len_cvt : static_cast<int>(length);
     std::vector<int16_t> samples(static_cast<size_t>(bytes) / 2);
     std::memcpy(samples.data(), work.data(), samples.size() * 2);
-    return AudioClip::FromSamples(std::move(samples), spec.freq, name);
+    return AudioClip::FromSamples(std::move(samples), wavFormat.freq, name);
 }
 
 std::string StemOf(const std::string& path) {

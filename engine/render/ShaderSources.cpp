@@ -64,9 +64,9 @@ void main() {
     float diffuse = clamp(ndl * 0.7 + 0.3, 0.0, 1.0);
     vec3 ambient = mix(u_AmbientGround, u_AmbientSky, n.y * 0.5 + 0.5);
     vec3 h = normalize(u_LightDir + v);
-    float spec = pow(max(dot(n, h), 0.0), 8.0 + 120.0 * _Glossiness) * _Glossiness * step(0.0, ndl);
+    float highlight = pow(max(dot(n, h), 0.0), 8.0 + 120.0 * _Glossiness) * _Glossiness * step(0.0, ndl);
     float rim = pow(1.0 - max(dot(n, v), 0.0), max(_RimPower, 0.01));
-    vec3 color = base.rgb * (ambient + u_LightColor * diffuse) + u_LightColor * spec * 0.5
+    vec3 color = base.rgb * (ambient + u_LightColor * diffuse) + u_LightColor * highlight * 0.5
                + _RimColor.rgb * _RimColor.a * rim + _EmissionColor.rgb;
 #endif
     if (u_FogColor.a > 0.0) {
