@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "app/BenchPhysics.h"
+#include "app/PhysicsBenchScene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/MeshCollider.h"
@@ -28,7 +29,7 @@ namespace heft::app {
 
 namespace {
 using Clock = std::chrono::steady_clock;
-constexpr float kStep = 0.02f;
+constexpr float kStep = kPhysicsBenchStep;
 
 // Times one fixed step: the first FixedUpdate of the step starts the clock (this
 // behaviour is created first), the system after physics stops it.
@@ -56,46 +57,9 @@ private:
     StepClock* clock_;
 };
 
-class Walker : public Behaviour {
-public:
-    void FixedUpdate() override {
-        fall_ = cc->isGrounded() ? -1.0f : fall_ - 9.8f * kStep;
-        cc->Move(Vector3{0, fall_, 3.0f} * kStep);
-    }
-    CharacterController* cc = nullptr;
-
-private:
-    float fall_ = 0.0f;
-};
-
 void BuildScene(StepClock& clock) {
     GameObject::Create("StepClock")->AddComponent<StepStart>()->clock = &clock;
-    std::vector<Vector3> v;
-    std::vector<int> t;
-    const int cells = 40;
-    const float size = 2.0f, half = cells * size * 0.5f;
-    for (int z = 0; z <= cells; ++z)
-        for (int x = 0; x <= cells; ++x) v.push_back({x * size - half, 0.0f, z * size - half});
-    for (int z = 0; z < cells; ++z)
-        for (int x = 0; x < cells; ++x) {
-            int i = z * (cells + 1) + x;
-            t.insert(t.end(), {i, i + cells + 1, i + 1, i + 1, i + cells + 1, i + cells + 2});
-        }
-    GameObject::Create("Ground")->AddComponent<MeshCollider>()->SetMesh(std::move(v), std::move(t));
-    for (int y = 0; y < 5; ++y)
-        for (int z = 0; z < 10; ++z)
-            for (int x = 0; x < 10; ++x) {
-                GameObject* g = GameObject::Create("Box");
-                g->transform()->SetPosition({-4.5f + x, 1.0f + y, -4.5f + z});
-                g->AddComponent<BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
-                g->AddComponent<Rigidbody>();
-            }
-    GameObject* player = GameObject::Create("Player");
-    player->transform()->SetPosition({0, 0.95f, -30});
-    auto* cc = player->AddComponent<CharacterController>();
-    cc->SetRadius(0.4f);
-    cc->SetHeight(1.8f);
-    player->AddComponent<Walker>()->cc = cc;
+    BuildPhysicsBenchScene();
 }
 
 double Mean(const std::vector<double>& s) {

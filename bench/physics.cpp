@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PhysicsBenchScene.h"
 #include "bench/support/AllocationCounter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -34,35 +35,8 @@ constexpr float kStep = 0.02f;
 constexpr float kSpeed = 3.0f;
 constexpr float kGravity = 9.8f;
 
-void GroundMesh(std::vector<Vector3>& v, std::vector<int>& tris) {
-    const int cells = 40;
-    const float size = 2.0f, half = cells * size * 0.5f;
-    for (int z = 0; z <= cells; ++z)
-        for (int x = 0; x <= cells; ++x) v.push_back({x * size - half, 0.0f, z * size - half});
-    for (int z = 0; z < cells; ++z)
-        for (int x = 0; x < cells; ++x) {
-            int i = z * (cells + 1) + x;
-            tris.insert(tris.end(), {i, i + cells + 1, i + 1, i + 1, i + cells + 1, i + cells + 2});
-        }
-}
-
-template <class F>
-void ForEachBox(F&& f) {
-    for (int y = 0; y < 5; ++y)
-        for (int z = 0; z < 10; ++z)
-            for (int x = 0; x < 10; ++x) f(Vector3{-4.5f + x, 1.0f + y, -4.5f + z});
-}
-
-// Walks +z at 3 m/s with gravity, as the game's movement does in FixedUpdate.
-class Walker : public Behaviour {
-public:
-    void FixedUpdate() override {
-        fall_ = cc_->isGrounded() ? -1.0f : fall_ - kGravity * kStep;
-        cc_->Move(Vector3{0, fall_, kSpeed} * kStep);
-    }
-    CharacterController* cc_ = nullptr;
-    float fall_ = 0.0f;
-};
+using app::ForEachPhysicsBenchBox;
+using app::PhysicsBenchGround;
 
 void Report(benchmark::State& state, uint64_t allocations) {
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / kSteps;
@@ -76,22 +50,7 @@ void BM_EngineStep(benchmark::State& state) {
         Time::SetFixedDeltaTime(kStep);
         engine->AddSystem<PhysicsWorld>(100);
         engine->CreateEmptyScene("Bench");
-        std::vector<Vector3> v;
-        std::vector<int> t;
-        GroundMesh(v, t);
-        GameObject::Create("Ground")->AddComponent<MeshCollider>()->SetMesh(v, t);
-        ForEachBox([](Vector3 p) {
-            GameObject* g = GameObject::Create("Box");
-            g->transform()->SetPosition(p);
-            g->AddComponent<BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
-            g->AddComponent<Rigidbody>();
-        });
-        GameObject* player = GameObject::Create("Player");
-        player->transform()->SetPosition({0, 0.95f, -30});
-        auto* cc = player->AddComponent<CharacterController>();
-        cc->SetRadius(0.4f);
-        cc->SetHeight(1.8f);
-        player->AddComponent<Walker>()->cc_ = cc;
+        app::BuildPhysicsBenchScene();
         for (int i = 0; i < kWarmup; ++i) engine->Step(kStep);
         uint64_t before = bench::AllocationCount();
         state.ResumeTiming();
@@ -117,7 +76,7 @@ void BM_PlainBulletStep(benchmark::State& state) {
         world.setGravity(btVector3(0, -9.81f, 0));
         std::vector<Vector3> v;
         std::vector<int> t;
-        GroundMesh(v, t);
+        PhysicsBenchGround(v, t);
         btTriangleIndexVertexArray mesh(static_cast<int>(t.size() / 3), t.data(), 3 * sizeof(int),
                                         static_cast<int>(v.size()), &v[0].x, sizeof(Vector3));
         btBvhTriangleMeshShape groundShape(&mesh, true);
@@ -130,7 +89,7 @@ void BM_PlainBulletStep(benchmark::State& state) {
         btVector3 inertia;
         box.calculateLocalInertia(1.0f, inertia);
         std::vector<std::unique_ptr<btRigidBody>> bodies;
-        ForEachBox([&](Vector3 p) {
+        ForEachPhysicsBenchBox([&](Vector3 p) {
             btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &box, inertia);
             info.m_startWorldTransform.setOrigin(btVector3(p.x, p.y, p.z));
             info.m_friction = 0.6f;
