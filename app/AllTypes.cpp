@@ -14,6 +14,11 @@
 #include "game/core/GameCoreTypes.h"
 #include "game/economy/EconomyTypes.h"
 #include "game/manipulators/ManipulatorsTypes.h"
+#include "game/obstacles/ObstaclesTypes.h"
+#include "game/player/PlayerTypes.h"
+#include "game/ui/CoinEffectsTypes.h"
+#include "game/ui/LevelProgressTypes.h"
+#include "game/ui/UIWidgetsTypes.h"
 #include "game/ui/UIAnimationTypes.h"
 #include "game/utility/FeedbackServiceTypes.h"
 #include "game/utility/UtilityTypes.h"
@@ -39,6 +44,11 @@ void RegisterAllTypes(TypeRegistry& r) {
     RegisterManipulatorsTypes(r);
     RegisterEconomyTypes(r);
     RegisterUIAnimationTypes(r);
+    RegisterCoinEffectsTypes(r);
+    RegisterUIWidgetsTypes(r);
+    RegisterLevelProgressTypes(r);
+    RegisterPlayerTypes(r);
+    RegisterObstaclesTypes(r);
 }
 
 }  // namespace heft

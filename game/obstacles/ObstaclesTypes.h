@@ -1,0 +1,8 @@
+#pragma once
+
+namespace heft {
+
+class TypeRegistry;
+void RegisterObstaclesTypes(TypeRegistry& r);
+
+}  // namespace heft
