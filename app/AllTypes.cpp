@@ -13,6 +13,7 @@
 #include "game/analytics/GameAnalyticsTypes.h"
 #include "game/core/GameCoreTypes.h"
 #include "game/economy/EconomyTypes.h"
+#include "game/library/LibraryTypes.h"
 #include "game/manipulators/ManipulatorsTypes.h"
 #include "game/obstacles/ObstaclesTypes.h"
 #include "game/player/PlayerTypes.h"
@@ -49,6 +50,7 @@ void RegisterAllTypes(TypeRegistry& r) {
     RegisterLevelProgressTypes(r);
     RegisterPlayerTypes(r);
     RegisterObstaclesTypes(r);
+    RegisterLibraryTypes(r);
 }
 
 }  // namespace heft
