@@ -1,0 +1,41 @@
+#include "game/player/PlayerRagdol.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace heft {
+
+void PlayerRagdol::Reflect(TypeBuilder<PlayerRagdol>& t) {
+    t.Base<Behaviour>()
+        .Field("rigidbodies", &PlayerRagdol::rigidbodies)
+        .Field("bodyParts", &PlayerRagdol::bodyParts)
+        .Method("ShadowPlayer", &PlayerRagdol::ShadowPlayer);
+}
+
+void PlayerRagdol::ShadowPlayer() {
+    for (const BodyParts& part : bodyParts) {
+        Transform* from = part.originalPart.Get();
+        Transform* to = part.shadow.Get();
+        if (!from || !to) continue;
+        to->SetLocalPosition(from->localPosition());
+        to->SetLocalRotation(from->localRotation());
+    }
+}
+
+void PlayerRagdol::PushPlayer(Vector3 direction, bool clearY, float force) {
+    if (clearY) direction.y = 0.0f;
+    direction = direction.magnitude() < 0.00001f ? Vector3{} : direction.normalized();
+    // The ragdoll was usually just shown: its bodies enter the world here, so the
+    // impulse is not lost to a body that does not exist yet.
+    Physics::SyncTransforms();
+    for (const Ref<Rigidbody>& ref : rigidbodies) {
+        Rigidbody* body = ref.Get();
+        if (!body) continue;
+        body->SetVelocity({});
+        body->SetAngularVelocity({});
+        body->AddForce(direction * force, ForceMode::Impulse);
+    }
+}
+
+}  // namespace heft

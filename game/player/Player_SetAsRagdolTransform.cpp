@@ -1,0 +1,12 @@
+#include "game/player/Player_SetAsRagdolTransform.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace heft {
+
+void Player_SetAsRagdolTransform::Reflect(TypeBuilder<Player_SetAsRagdolTransform>& t) { t.Base<Behaviour>(); }
+
+void Player_SetAsRagdolTransform::Start() { gameObject()->SetActive(false); }
+
+}  // namespace heft
