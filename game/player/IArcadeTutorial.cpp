@@ -1,0 +1,7 @@
+#include "game/player/IArcadeTutorial.h"
+
+namespace heft {
+
+IArcadeTutorial* IArcadeTutorial::current = nullptr;
+
+}  // namespace heft

@@ -1,0 +1,7 @@
+#include "game/player/ISpeedUpgrade.h"
+
+namespace heft {
+
+ISpeedUpgrade* ISpeedUpgrade::current = nullptr;
+
+}  // namespace heft

@@ -1,0 +1,26 @@
+#pragma once
+// The parts of a ridden pet the cat state drives. The pets feature fills it; the cat state
+// keeps its own copy.
+#include "engine/core/Ref.h"
+
+namespace heft {
+
+template <class T>
+class TypeBuilder;
+class Transform;
+class Animator;
+class CharacterController;
+
+struct PetData {
+    static void Reflect(TypeBuilder<PetData>& t);
+
+    Ref<Transform> cat;  // the pet's root
+    Ref<Animator> catAnimator;
+    Ref<Transform> catMovementTransform;  // carries catController
+    Ref<CharacterController> catController;
+    Ref<Transform> catRotatingTransform;
+    Ref<Transform> catGravityTransform;
+    float walkSpeed = 0.0f;
+};
+
+}  // namespace heft
