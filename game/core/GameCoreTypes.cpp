@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/core/BotRoute.h"
 #include "game/core/Configs.h"
 #include "game/core/ContinueButton.h"
 #include "game/core/GameButtons.h"
@@ -11,6 +12,7 @@
 #include "game/core/Level.h"
 #include "game/core/Msg.h"
 #include "game/core/RemoteSpawner.h"
+#include "game/core/RunEndRelay.h"
 
 namespace heft {
 
@@ -46,10 +48,12 @@ void RegisterGameCoreTypes(TypeRegistry& r) {
     r.Add<Level_RemoveTutorial>("Level_RemoveTutorial");
     r.Add<LoadASceneOnStart>("LoadASceneOnStart");
     r.Add<RemoteSpawner>("RemoteSpawner");
+    r.Add<RunEndRelay>("RunEndRelay");
     r.Add<Configs>("Configs");
     r.Add<Configs_NoUI>("Configs_NoUI");
     r.Add<FrameRateSetter>("FrameRateSetter");
     r.Add<ResolutionSetter>("ResolutionSetter");
+    RegisterBotRouteTypes(r);
 }
 
 }  // namespace heft
