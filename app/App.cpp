@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/BenchLevel.h"
 #include "app/BenchPhysics.h"
 #include "app/CommandLine.h"
 #include "app/Play.h"
@@ -36,7 +37,7 @@ int Main(int argc, char** argv) {
     if (o.command == "validate") return ValidateMain(o);
     if (o.command == "screenshot") return ScreenshotMain(o);
     if (o.command == "bench" && o.positional[0] == "physics") return BenchPhysicsMain(o);
-    if (o.command == "bench") return NotBuiltYet("bench (physics and rendering)");
+    if (o.command == "bench" && o.positional[0] == "level") return BenchLevelMain(o);
     if (o.command == "play") return PlayMain(o);
     return NotBuiltYet(o.command);
 }
