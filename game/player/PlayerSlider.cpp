@@ -8,6 +8,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Slider.h"
+#include "game/player/Player.h"
 #include "game/player/PlayerScaler.h"
 #include "game/player/SliderManager.h"
 #include "game/player/SliderManager_Slider.h"
@@ -19,6 +20,7 @@ namespace heft {
 
 void PlayerSlider::Reflect(TypeBuilder<PlayerSlider>& t) {
     t.Base<Behaviour>()
+        .Field("player", &PlayerSlider::player)
         .Field("CurrentValue", &PlayerSlider::CurrentValue)
         .Field("CurrentLimit", &PlayerSlider::CurrentLimit)
         .Field("particle", &PlayerSlider::particle)
@@ -34,18 +36,37 @@ void PlayerSlider::Reflect(TypeBuilder<PlayerSlider>& t) {
         .Method("SetSliderInput", &PlayerSlider::SetSliderInput);
 }
 
-PlayerSlider* PlayerSlider::Current() { return nullptr; }
+PlayerSlider* PlayerSlider::Current() {
+    Player* p = Player::instance.Get();
+    return p ? p->slider.Get() : nullptr;
+}
+
+namespace {
+// The slider of the character `g` belongs to; null when it is not under one.
+PlayerSlider* SliderAbove(const GameObject* g) {
+    if (!g) return nullptr;
+    if (PlayerSlider* s = g->GetComponentInParent<PlayerSlider>()) return s;
+    if (Player* p = g->GetComponentInParent<Player>()) return p->slider.Get();
+    return nullptr;
+}
+}  // namespace
 
 PlayerSlider* PlayerSlider::For(const Component* part) {
-    if (part && part->gameObject())
-        if (PlayerSlider* s = part->gameObject()->GetComponentInParent<PlayerSlider>()) return s;
+    if (PlayerSlider* s = SliderAbove(part ? part->gameObject() : nullptr)) return s;
     return Current();
 }
 
 PlayerSlider* PlayerSlider::OfPlayerCollider(const Collider& other) {
     if (!other.CompareTag("Player")) return nullptr;
-    if (PlayerSlider* s = other.gameObject()->GetComponentInParent<PlayerSlider>()) return s;
+    // The mover object is detached from the character's hierarchy: then it is the current player.
+    if (PlayerSlider* s = SliderAbove(other.gameObject())) return s;
     return Current();
+}
+
+PlayerScaler* PlayerSlider::Scaler() const {
+    if (Player* p = player.Get())
+        if (PlayerScaler* s = p->scaler.Get()) return s;
+    return gameObject()->GetComponentInChildren<PlayerScaler>(true);
 }
 
 SliderManager_Slider* PlayerSlider::sliderSet() {
@@ -96,7 +117,7 @@ void PlayerSlider::ForceSlider(float value) {
     const float v = std::min(CurrentLimit, value);
     if (SliderManager_Slider* set = sliderSet())
         if (Slider_Custom* s = set->slider.Get()) s->SetValue(v);  // runs the change path when it moves
-    if (PlayerScaler* scaler = gameObject()->GetComponentInChildren<PlayerScaler>(true)) scaler->ForceSize(v);
+    if (PlayerScaler* scaler = Scaler()) scaler->ForceSize(v);
     OnSliderChanged.Invoke(v);
     CurrentValue = v;
 }

@@ -14,6 +14,7 @@ class TypeBuilder;
 class Player;
 class Collider;
 class ParticleSystem;
+class PlayerScaler;
 class SliderManager_Slider;
 
 class PlayerSlider final : public Behaviour {
@@ -62,6 +63,7 @@ public:
 
 private:
     void HideFTUE();
+    PlayerScaler* Scaler() const;
 
     Ref<SliderManager_Slider> sliderSet_;
     bool fetched_ = false;

@@ -7,6 +7,7 @@
 #include "game/core/Msg.h"
 #include "game/player/Slider_Custom.h"
 #include "game/ui/UIAnimation.h"
+#include "game/ui/UIShake.h"
 
 namespace heft {
 
@@ -15,6 +16,7 @@ void SliderManager_Slider::Reflect(TypeBuilder<SliderManager_Slider>& t) {
         .Field("slider", &SliderManager_Slider::slider)
         .Field("ftueSlider", &SliderManager_Slider::ftueSlider)
         .Field("limitSlider", &SliderManager_Slider::limitSlider)
+        .Field("sliderShake", &SliderManager_Slider::sliderShake)
         .Field("sliderAnimation", &SliderManager_Slider::sliderAnimation);
 }
 
@@ -22,6 +24,8 @@ void SliderManager_Slider::Start() { Msg::AddListener<Game_GameEnded>(this, &Sli
 
 void SliderManager_Slider::OnGameEnded(Game_GameEnded&) { gameObject()->SetActive(false); }
 
-void SliderManager_Slider::Shake() {}
+void SliderManager_Slider::Shake() {
+    if (UIShake* s = sliderShake.Get()) s->Shake();
+}
 
 }  // namespace heft
