@@ -3,6 +3,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace heft {
 
@@ -10,6 +12,8 @@ void PlayerRagdol::Reflect(TypeBuilder<PlayerRagdol>& t) {
     t.Base<Behaviour>()
         .Field("rigidbodies", &PlayerRagdol::rigidbodies)
         .Field("bodyParts", &PlayerRagdol::bodyParts)
+        .Field("originalMesh", &PlayerRagdol::originalMesh)
+        .Field("shadowMesh", &PlayerRagdol::shadowMesh)
         .Method("ShadowPlayer", &PlayerRagdol::ShadowPlayer);
 }
 
@@ -20,6 +24,12 @@ void PlayerRagdol::ShadowPlayer() {
         if (!from || !to) continue;
         to->SetLocalPosition(from->localPosition());
         to->SetLocalRotation(from->localRotation());
+    }
+    SkinnedMeshRenderer* body = originalMesh.Get();
+    SkinnedMeshRenderer* copy = shadowMesh.Get();
+    if (body && copy && body->sharedMesh()) {
+        const int shapes = body->sharedMesh()->blendShapeCount();
+        for (int i = 0; i < shapes; ++i) copy->SetBlendShapeWeight(i, body->GetBlendShapeWeight(i));
     }
 }
 

@@ -14,6 +14,7 @@ template <class T>
 class TypeBuilder;
 class Player;
 class Rigidbody;
+class SkinnedMeshRenderer;
 
 class PlayerRagdol final : public Behaviour {
 public:
@@ -22,8 +23,13 @@ public:
     Ref<Player> player;
     std::vector<Ref<Rigidbody>> rigidbodies;
     std::vector<BodyParts> bodyParts;
+    // The live body's mesh and the ragdoll's: the ragdoll keeps the body's shape (a fat
+    // player leaves a fat ragdoll). Either may be unset.
+    Ref<SkinnedMeshRenderer> originalMesh;
+    Ref<SkinnedMeshRenderer> shadowMesh;
 
-    // Every shadow bone takes its live bone's local position and rotation.
+    // Every shadow bone takes its live bone's local position and rotation, and the
+    // ragdoll mesh the body's blend-shape weights.
     void ShadowPlayer();
     // Clears all ragdoll motion, then gives every body an impulse of direction x force
     // (direction flattened first when clearY, then normalised).
