@@ -139,15 +139,21 @@ struct OverlapQuery : btCollisionWorld::ContactResultCallback {
 };
 
 // Nearest hit per collider, nearest first.
+// Nearest first, one hit per collider, in place: the non-allocating casts reuse the list.
 void Collapse(std::vector<RaycastHit>& hits) {
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-    std::vector<RaycastHit> kept;
-    kept.reserve(hits.size());
-    for (const RaycastHit& h : hits)
-        if (std::none_of(kept.begin(), kept.end(), [&](const RaycastHit& k) { return k.collider == h.collider; }))
-            kept.push_back(h);
-    hits.swap(kept);
+    for (size_t i = 1; i < hits.size(); ++i) {  // insertion sort: stable, no buffer, short lists
+        RaycastHit h = hits[i];
+        size_t j = i;
+        for (; j > 0 && hits[j - 1].distance > h.distance; --j) hits[j] = hits[j - 1];
+        hits[j] = h;
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < hits.size(); ++i) {
+        bool seen = false;
+        for (size_t k = 0; k < kept && !seen; ++k) seen = hits[k].collider == hits[i].collider;
+        if (!seen) hits[kept++] = hits[i];
+    }
+    hits.resize(kept);
 }
 
 bool CastRay(Vector3 origin, Vector3 direction, float maxDistance, int mask, QueryTriggerInteraction q, bool all,
@@ -234,6 +240,13 @@ std::vector<RaycastHit> Physics::SphereCastAll(Vector3 origin, float radius, Vec
     std::vector<RaycastHit> hits;
     Sweep(origin, radius, direction, maxDistance, layerMask, triggers, true, nullptr, &hits);
     return hits;
+}
+
+int Physics::SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direction, std::vector<RaycastHit>& hits,
+                                float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    hits.clear();
+    Sweep(origin, radius, direction, maxDistance, layerMask, triggers, true, nullptr, &hits);
+    return static_cast<int>(hits.size());
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, int layerMask,

@@ -29,6 +29,7 @@ public:
     static int EnvColorIndex() { return instance ? instance->envColorIndex : 0; }
     static int PlayerColorIndex() { return instance ? instance->playerColorIndex : 0; }
     static int LevelsIndex() { return instance ? instance->levelsIndex : 0; }
+    static bool MarketingCapture() { return false; }  // footage-capture mode: no capture tools in this build
     static void SetNoUI(bool v) { if (instance) instance->noUI = v; }
     static void SetNoAds(bool v) { if (instance) instance->noAds = v; }
     static void SetEnvColorIndex(int v) { if (instance) instance->envColorIndex = v; }

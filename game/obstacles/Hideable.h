@@ -1,0 +1,19 @@
+#pragma once
+// Something the see-through pass may hide while it stands between the camera and the
+// player. Hide and UnHide are each called once per change, never twice in a row.
+#include "engine/core/Behaviour.h"
+
+namespace heft {
+
+template <class T>
+class TypeBuilder;
+
+class Hideable : public Behaviour {
+public:
+    static void Reflect(TypeBuilder<Hideable>& t);
+
+    virtual void Hide() = 0;
+    virtual void UnHide() = 0;
+};
+
+}  // namespace heft
