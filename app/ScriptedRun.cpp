@@ -1,6 +1,8 @@
 #include "app/ScriptedRun.h"
 
 #include <chrono>
+#include <ctime>
+#include <memory>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Random.h"
@@ -19,7 +22,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/GameCoreRuntime.h"
+#include "app/AutoplayBot.h"
+#include "app/FrameStats.h"
+#include "app/GameBotWorld.h"
 #include "app/GameSession.h"
+#include "game/core/GameManager.h"
 #include "app/ScriptInputFeeder.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SdkEventLog.h"
@@ -52,6 +59,52 @@ private:
 };
 
 nlohmann::json ToJson(Vector3 v) { return nlohmann::json::array({v.x, v.y, v.z}); }
+
+double ThreadCpuMicros() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) * 1e-3;
+}
+
+// Collects per-frame CPU times, one stretch per loaded scene.
+class SceneStatsRecorder {
+public:
+    void Begin(const Engine& engine) {
+        loads_ = engine.scenesLoaded();
+        current_ = RunSceneStats();
+        current_.scene = engine.activeScene() ? engine.activeScene()->name() : std::string();
+        current_.level = GameManager::CurrentLevel();
+        samples_.clear();
+    }
+    void Frame(const Engine& engine, double cpuUs, float dt) {
+        samples_.push_back(cpuUs);
+        current_.simulatedSeconds += dt;
+        if (engine.scenesLoaded() != loads_) {
+            Close();
+            Begin(engine);
+        }
+    }
+    std::vector<RunSceneStats> Finish() {
+        Close();
+        return std::move(done_);
+    }
+
+private:
+    void Close() {
+        if (samples_.empty()) return;
+        current_.frames = static_cast<int>(samples_.size());
+        const FrameStats f = FrameStats::Of(samples_);
+        current_.cpuMeanUs = f.mean;
+        current_.cpuMedianUs = f.median;
+        current_.cpuP99Us = f.p99;
+        done_.push_back(current_);
+        samples_.clear();
+    }
+    int loads_ = 0;
+    RunSceneStats current_;
+    std::vector<double> samples_;
+    std::vector<RunSceneStats> done_;
+};
 
 class ScriptedRun {
 public:
@@ -97,13 +150,24 @@ public:
             result.failed = true;
         }
 
+        std::unique_ptr<BotWorld> botWorld;
+        std::unique_ptr<AutoplayBot> bot;
+        if (script_.bot) {
+            botWorld = MakeGameBotWorld(*input_);
+            bot = std::make_unique<AutoplayBot>(*botWorld);
+        }
+        SceneStatsRecorder stats;
+        stats.Begin(engine);
         size_t nextInput = 0;
         int stopAt = script_.frames;
         for (frame_ = 0; frame_ < stopAt && !result.failed; ++frame_) {
             SdkEventLog::SetFrame(frame_);
+            if (bot) bot->Frame(script_.dt);  // scripted input applies on top
             while (nextInput < script_.input.size() && script_.input[nextInput].frame <= frame_)
                 Feed(script_.input[nextInput++]);
+            const double cpu0 = ThreadCpuMicros();
             engine.Step(script_.dt);
+            stats.Frame(engine, ThreadCpuMicros() - cpu0, script_.dt);
             ++result.frames;
             Probe(frame_);
             if (engine.quitRequested()) break;
@@ -112,6 +176,7 @@ public:
                 break;
             }
         }
+        result.levels = stats.Finish();
         engine.Quit();
         SetMessageLogger(nullptr);
         SdkEventLog::RemoveListener(eventListener);
@@ -119,6 +184,7 @@ public:
         result.simulatedSeconds = Time::state().time;
         result.scenesLoaded = engine.scenesLoaded();
         result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        result.peakRssKb = PeakResidentKb();
         return result;
     }
 
@@ -200,6 +266,17 @@ int ScriptedRunMain(const Options& options) {
                               {"wallSeconds", r.wallSeconds},
                               {"scenesLoaded", r.scenesLoaded},
                               {"stopReason", r.stopReason}};
+    nlohmann::json levels = nlohmann::json::array();
+    for (const RunSceneStats& l : r.levels)
+        levels.push_back({{"scene", l.scene},
+                          {"level", l.level},
+                          {"frames", l.frames},
+                          {"simulatedSeconds", l.simulatedSeconds},
+                          {"cpuMeanUs", l.cpuMeanUs},
+                          {"cpuMedianUs", l.cpuMedianUs},
+                          {"cpuP99Us", l.cpuP99Us}});
+    summary["levels"] = levels;
+    summary["peakRssKb"] = r.peakRssKb;
     std::ofstream(options.out + "/summary.json") << summary.dump(2) << "\n";
     return r.failed ? 1 : 0;
 }

@@ -1,0 +1,145 @@
+#include "app/AutoplayBot.h"
+
+#include <cmath>
+
+namespace heft::app {
+
+Vector2 BotSteerDirection(Vector3 from, Vector3 to) {
+    Vector2 d{to.x - from.x, to.z - from.z};
+    const float m = d.magnitude();
+    if (!(m > 1e-4f)) return Vector2::zero();  // also NaN positions
+    return d / m;
+}
+
+float BotHorizontalDistance(Vector3 a, Vector3 b) {
+    const float dx = a.x - b.x, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+void AutoplayBot::NewScene() {
+    Release();
+    phase_ = Phase::WaitStart;
+    clock_ = 0;
+    sinceTap_ = 0;
+    tapped_ = false;
+    fellBack_ = false;
+    warnedNoRoute_ = false;
+    next_ = 0;
+    heldSize_ = -1.0f;
+    heading_ = Vector2::zero();
+}
+
+void AutoplayBot::Press() {
+    at_ = anchor_;
+    world_.TouchDown(anchor_);
+    down_ = true;
+}
+
+void AutoplayBot::Release() {
+    if (!down_) return;
+    world_.TouchUp(at_);
+    down_ = false;
+}
+
+void AutoplayBot::Hold(float size) {
+    heldSize_ = size;
+    sizeCheck_ = 0;
+    world_.SetSize(size);
+}
+
+void AutoplayBot::Frame(float dt) {
+    if (!(dt >= 0.0f)) dt = 0.0f;
+    const int token = world_.SceneToken();
+    if (token != token_) {
+        token_ = token;
+        NewScene();
+    }
+    clock_ += dt;
+    if ((phase_ == Phase::Playing || phase_ == Phase::Waiting) && world_.RunEnded()) {
+        Release();
+        phase_ = Phase::Ending;
+        clock_ = 0;
+        sinceTap_ = kContinueEvery;  // the first tap as soon as a button is up
+    }
+    switch (phase_) {
+        case Phase::WaitStart:
+            if (clock_ < kStartDelay || !world_.CanStart()) break;
+            if (!world_.HasRoute() && !warnedNoRoute_) {
+                warnedNoRoute_ = true;
+                world_.Log("bot: this level has no active BotRoute; the bot starts the run and stands still");
+            }
+            anchor_ = world_.FreePressPoint();
+            Press();  // starts the run and is the joystick's first press
+            phase_ = Phase::Playing;
+            clock_ = 0;
+            ++levelsStarted_;
+            break;
+        case Phase::Playing:
+            Steer(dt);
+            break;
+        case Phase::Waiting:
+            if (clock_ >= waitFor_) {
+                Press();
+                phase_ = Phase::Playing;
+                clock_ = 0;
+            }
+            break;
+        case Phase::Ending:
+            sinceTap_ += dt;
+            if (sinceTap_ >= kContinueEvery) {
+                sinceTap_ = 0;
+                tapped_ = world_.TapContinue() || tapped_;
+            }
+            if (!tapped_ && !fellBack_ && clock_ >= kRestartFallback) {
+                fellBack_ = true;
+                world_.Log("bot: no continue button on the end screen after 10 s; asking for the restart directly");
+                world_.RequestRestart();
+            }
+            break;
+    }
+}
+
+void AutoplayBot::Steer(float dt) {
+    Vector3 p;
+    const size_t n = world_.HasRoute() ? world_.WaypointCount() : 0;
+    if (!world_.PlayerPosition(p) || n == 0) {
+        heading_ = Vector2::zero();
+    } else if (next_ < n) {
+        BotWaypoint w = world_.Waypoint(next_);
+        if (BotHorizontalDistance(p, w.position) <= world_.ReachDistance()) {
+            if (w.size >= 0.0f) Hold(w.size);
+            ++next_;
+            if (w.wait > 0.0f) {
+                Release();  // the joystick centres: the character stops
+                phase_ = Phase::Waiting;
+                waitFor_ = w.wait;
+                clock_ = 0;
+                return;
+            }
+            if (next_ < n) {
+                w = world_.Waypoint(next_);
+            } else if (n >= 2) {
+                // Past the last waypoint: on along the last leg, where the finish lies.
+                Vector2 d = BotSteerDirection(world_.Waypoint(n - 2).position, world_.Waypoint(n - 1).position);
+                if (d != Vector2::zero()) heading_ = d;
+            }
+        }
+        if (next_ < n) {
+            Vector2 d = BotSteerDirection(p, w.position);
+            if (d != Vector2::zero()) heading_ = d;
+        }
+    }
+    // The slider may have been closed or capped meanwhile: drag it again now and then.
+    sizeCheck_ += dt;
+    if (heldSize_ >= 0.0f && sizeCheck_ >= 0.5f) {
+        sizeCheck_ = 0;
+        if (std::fabs(world_.CurrentSize() - heldSize_) > 0.02f) world_.SetSize(heldSize_);
+    }
+    const Vector2 target = anchor_ + heading_ * (kDragShare * world_.ScreenSize().x);
+    if (target != at_) {
+        at_ = target;
+        world_.TouchMove(target);
+    }
+}
+
+}  // namespace heft::app

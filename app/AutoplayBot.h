@@ -1,0 +1,107 @@
+#pragma once
+// The autoplay bot of scripted runs ("bot": true): it plays each level from the level's
+// own BotRoute. Per frame, before the engine steps, it
+//  - taps the start screen with a touch that it keeps down: the same press starts the
+//    run and places the floating joystick;
+//  - drags that touch from its anchor towards the next waypoint: joystick x is world +x
+//    and joystick y world +z, so the drag is the normalised (dx, dz) of waypoint - player;
+//  - on arriving (horizontal distance within the route's reachDistance) sets the
+//    waypoint's size on the size slider, lifts the finger for the waypoint's wait, then
+//    presses again and heads for the next one; past the last it goes on along the last leg;
+//  - once the run has ended, taps the end screen's continue / next-level button until the
+//    level reloads (after 10 s without one it asks for the restart on the bus itself).
+// The game is reached only through BotWorld, so the logic runs against a stand-in in tests.
+#include <cstddef>
+#include <string>
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace heft::app {
+
+struct BotWaypoint {
+    Vector3 position;
+    float size = -1.0f;  // below 0: keep the size held so far
+    float wait = 0.0f;
+};
+
+class BotWorld {
+public:
+    virtual ~BotWorld() = default;
+    // Changes whenever a scene has been loaded: the bot starts the level over.
+    virtual int SceneToken() = 0;
+    // The level's route: false while there is none.
+    virtual bool HasRoute() = 0;
+    virtual size_t WaypointCount() = 0;
+    virtual BotWaypoint Waypoint(size_t index) = 0;
+    virtual float ReachDistance() = 0;
+    // The run can be started (the start screen is up) / the run has ended.
+    virtual bool CanStart() = 0;
+    virtual bool RunEnded() = 0;
+    // The character's world position; false while there is no player.
+    virtual bool PlayerPosition(Vector3& out) = 0;
+    // A screen point (pixels, origin bottom-left) where a press reaches no UI control.
+    virtual Vector2 FreePressPoint() = 0;
+    virtual Vector2 ScreenSize() = 0;
+    virtual void TouchDown(Vector2 p) = 0;
+    virtual void TouchMove(Vector2 p) = 0;
+    virtual void TouchUp(Vector2 p) = 0;
+    // The size slider's value now, and a drag of it to `value`.
+    virtual float CurrentSize() = 0;
+    virtual void SetSize(float value) = 0;
+    // Taps one of the end screen's continue / next buttons; false when none is up.
+    virtual bool TapContinue() = 0;
+    virtual void RequestRestart() = 0;
+    virtual void Log(const std::string& line) = 0;
+};
+
+// Joystick direction for heading from `from` to `to`: normalised (dx, dz); zero when
+// they are (horizontally) at the same point.
+Vector2 BotSteerDirection(Vector3 from, Vector3 to);
+float BotHorizontalDistance(Vector3 a, Vector3 b);
+
+class AutoplayBot {
+public:
+    enum class Phase { WaitStart, Playing, Waiting, Ending };
+
+    explicit AutoplayBot(BotWorld& world) : world_(world) {}
+    // One frame of `dt` seconds, before the engine steps.
+    void Frame(float dt);
+
+    Phase phase() const { return phase_; }
+    size_t waypoint() const { return next_; }
+    float heldSize() const { return heldSize_; }
+    int levelsStarted() const { return levelsStarted_; }
+
+    // How far the touch is dragged from its anchor, as a share of the screen width.
+    static constexpr float kDragShare = 0.12f;
+    static constexpr float kStartDelay = 0.5f;      // the start screen settles first
+    static constexpr float kContinueEvery = 0.5f;   // seconds between taps on the end screen
+    static constexpr float kRestartFallback = 10.0f;
+
+private:
+    void NewScene();
+    void Steer(float dt);
+    void Press();
+    void Release();
+    void Hold(float size);
+
+    BotWorld& world_;
+    Phase phase_ = Phase::WaitStart;
+    int token_ = -1;
+    float clock_ = 0;      // seconds in the current phase
+    float sinceTap_ = 0;
+    float waitFor_ = 0;
+    bool tapped_ = false;
+    bool fellBack_ = false;
+    bool down_ = false;
+    bool warnedNoRoute_ = false;
+    Vector2 anchor_, at_;
+    Vector2 heading_;
+    size_t next_ = 0;
+    float heldSize_ = -1.0f;
+    float sizeCheck_ = 0;
+    int levelsStarted_ = 0;
+};
+
+}  // namespace heft::app

@@ -1,0 +1,152 @@
+#include "app/GameBotWorld.h"
+
+#include <string_view>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "game/core/BotRoute.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameMessages.h"
+#include "game/core/Msg.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerMovement.h"
+#include "game/player/PlayerSlider.h"
+
+namespace heft::app {
+
+namespace {
+// A finger id no real device or scripted pointer uses.
+constexpr int64_t kBotFinger = 7001;
+
+bool NamedLikeContinue(const GameObject* go) {
+    for (const Transform* t = go->transform(); t; t = t->parent()) {
+        std::string_view n = t->gameObject()->name();
+        if (n.find("Continue") != n.npos || n.find("Next") != n.npos) return true;
+    }
+    return false;
+}
+
+class GameBotWorld final : public BotWorld {
+public:
+    explicit GameBotWorld(InputSystem& input) : input_(input) {}
+
+    int SceneToken() override {
+        Engine* e = Engine::current();
+        return e ? e->scenesLoaded() : 0;
+    }
+    bool HasRoute() override { return Route() != nullptr; }
+    size_t WaypointCount() override {
+        BotRoute* r = Route();
+        return r ? r->waypoints.size() : 0;
+    }
+    BotWaypoint Waypoint(size_t i) override {
+        BotWaypoint w;
+        if (BotRoute* r = Route()) {
+            w.position = r->PositionOf(i);
+            w.size = r->SizeOf(i);
+            w.wait = r->WaitOf(i);
+        }
+        return w;
+    }
+    float ReachDistance() override {
+        BotRoute* r = Route();
+        return r && r->reachDistance > 0.0f ? r->reachDistance : 0.75f;
+    }
+    bool CanStart() override {
+        GameManager* gm = GameManager::instance.Get();
+        return gm && !gm->gameStarted && !gm->gameEnded;
+    }
+    bool RunEnded() override {
+        GameManager* gm = GameManager::instance.Get();
+        return gm && gm->gameEnded;
+    }
+    bool PlayerPosition(Vector3& out) override {
+        Player* p = Player::instance.Get();
+        if (!p) return false;
+        PlayerMovement* m = p->movement.Get();
+        Transform* t = m ? m->MovementTransform.Get() : nullptr;
+        out = (t ? t : p->transform())->position();
+        return true;
+    }
+    Vector2 FreePressPoint() override {
+        const Vector2 size = ScreenSize();
+        // The lower screen first, where a thumb steers; then wider.
+        static constexpr Vector2 kCandidates[] = {{0.5f, 0.25f}, {0.5f, 0.18f}, {0.3f, 0.25f}, {0.7f, 0.25f},
+                                                  {0.5f, 0.35f}, {0.5f, 0.45f}, {0.2f, 0.4f},  {0.8f, 0.4f}};
+        EventSystem* es = EventSystem::current();
+        for (Vector2 c : kCandidates) {
+            Vector2 p{c.x * size.x, c.y * size.y};
+            GameObject* hit = es ? es->RaycastTopmost(p) : nullptr;
+            if (!hit || !hit->GetComponentInParent<Selectable>()) return p;
+        }
+        return {0.5f * size.x, 0.25f * size.y};
+    }
+    Vector2 ScreenSize() override {
+        return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    }
+    void TouchDown(Vector2 p) override { input_.InjectTouchDown(kBotFinger, p.x, p.y); }
+    void TouchMove(Vector2 p) override { input_.InjectTouchMove(kBotFinger, p.x, p.y); }
+    void TouchUp(Vector2 p) override { input_.InjectTouchUp(kBotFinger, p.x, p.y); }
+    float CurrentSize() override {
+        PlayerSlider* s = PlayerSlider::Current();
+        return s ? s->GetValue() : -1.0f;
+    }
+    void SetSize(float value) override {
+        // The on-screen slider when there is one, as a finger would; else the slider's change path.
+        if (EventSystem* es = EventSystem::current()) {
+            for (Canvas* c : Canvas::SortedRootCanvases()) {
+                if (c->renderMode == RenderMode::WorldSpace) continue;
+                for (Slider* s : c->gameObject()->GetComponentsInChildren<Slider>())
+                    if (s->isActiveAndEnabled() && s->IsInteractable()) {
+                        es->SimulateSliderDrag(*s, value);
+                        return;
+                    }
+            }
+        }
+        if (PlayerSlider* s = PlayerSlider::Current()) s->OnValueChanged(value);
+    }
+    bool TapContinue() override {
+        EventSystem* es = EventSystem::current();
+        Engine* e = Engine::current();
+        if (!es || !e || !e->activeScene()) return false;
+        for (const auto& go : e->activeScene()->objects()) {
+            if (!go->activeInHierarchy()) continue;
+            Button* b = go->GetComponent<Button>();
+            if (!b || !b->isActiveAndEnabled() || !b->IsInteractable() || !NamedLikeContinue(go.get())) continue;
+            if (es->SimulateTap(go.get())) return true;
+        }
+        return false;
+    }
+    void RequestRestart() override { Msg::Queue<Game_RestartGame>(); }
+    void Log(const std::string& line) override { Debug::Log(line); }
+
+private:
+    BotRoute* Route() {
+        // Looked up again after every scene load; kept by handle in between.
+        const int token = SceneToken();
+        if (token != routeToken_ || !route_) {
+            routeToken_ = token;
+            route_ = BotRoute::Active();
+        }
+        return route_.Get();
+    }
+
+    InputSystem& input_;
+    Ref<BotRoute> route_;
+    int routeToken_ = -1;
+};
+}  // namespace
+
+std::unique_ptr<BotWorld> MakeGameBotWorld(InputSystem& input) { return std::make_unique<GameBotWorld>(input); }
+
+}  // namespace heft::app

@@ -1,0 +1,75 @@
+#include "game/core/BotRoute.h"
+
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace heft {
+
+Vector3 BotRoute::PositionOf(size_t i) const {
+    if (i >= waypoints.size()) return {};
+    if (Transform* t = waypoints[i].target.Get()) return t->position();
+    return waypoints[i].position;
+}
+
+float BotRoute::SizeOf(size_t i) const {
+    if (i >= waypoints.size()) return -1.0f;
+    const float s = waypoints[i].size;
+    if (std::isnan(s) || s < 0.0f) return -1.0f;
+    return s > 1.0f ? 1.0f : s;
+}
+
+float BotRoute::WaitOf(size_t i) const {
+    if (i >= waypoints.size()) return 0.0f;
+    const float w = waypoints[i].wait;
+    return std::isfinite(w) && w > 0.0f ? w : 0.0f;
+}
+
+BotRoute* BotRoute::Active() {
+    Engine* e = Engine::current();
+    if (!e) return nullptr;
+    for (Scene* scene : {e->activeScene(), e->dontDestroyScene()}) {
+        if (!scene) continue;
+        for (const auto& go : scene->objects()) {
+            if (!go->activeInHierarchy()) continue;
+            if (auto* r = go->GetComponent<BotRoute>(); r && r->enabled()) return r;
+        }
+    }
+    return nullptr;
+}
+
+void BotRoute::Awake() {
+    for (size_t i = 0; i < waypoints.size(); ++i) {
+        const BotRoute_Waypoint& w = waypoints[i];
+        if (w.size > 1.0f)
+            Debug::LogWarning(Str("BotRoute '", gameObject()->name(), "': waypoints[", i, "].size ", w.size,
+                                  " is above 1; the bot holds 1"));
+        if (!(w.wait >= 0.0f) || !std::isfinite(w.wait))
+            Debug::LogWarning(Str("BotRoute '", gameObject()->name(), "': waypoints[", i, "].wait ", w.wait,
+                                  " is not a number of seconds of at least 0; the bot does not wait there"));
+    }
+}
+
+void BotRoute_Waypoint::Reflect(TypeBuilder<BotRoute_Waypoint>& t) {
+    t.Field("position", &BotRoute_Waypoint::position)
+        .Field("target", &BotRoute_Waypoint::target)
+        .Field("size", &BotRoute_Waypoint::size)
+        .Field("wait", &BotRoute_Waypoint::wait);
+}
+
+void BotRoute::Reflect(TypeBuilder<BotRoute>& t) {
+    t.Field("waypoints", &BotRoute::waypoints).Field("reachDistance", &BotRoute::reachDistance);
+}
+
+void RegisterBotRouteTypes(TypeRegistry& r) {
+    r.Add<BotRoute_Waypoint>("BotRoute_Waypoint");
+    r.Add<BotRoute>("BotRoute");
+}
+
+}  // namespace heft

@@ -1,0 +1,51 @@
+#pragma once
+// The autoplay bot's route through a level: a component on the level template, read by
+// the scripted runs' bot (heft run with "bot": true). Each waypoint is a world position
+// (or a transform of the level, whose position is read when the bot gets there), the body
+// size to hold from that waypoint on, and how long to stand there first.
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+
+namespace heft {
+
+template <class T>
+class TypeBuilder;
+class Transform;
+class TypeRegistry;
+
+struct BotRoute_Waypoint {
+    static void Reflect(TypeBuilder<BotRoute_Waypoint>& t);
+    Vector3 position;
+    Ref<Transform> target;  // when set, its world position wins over `position`
+    float size = -1.0f;     // 0 thin .. 1 fat, from here on; below 0 keeps the size held so far
+    float wait = 0.0f;      // seconds to stand at the waypoint before going on
+};
+
+class BotRoute final : public Behaviour {
+public:
+    static void Reflect(TypeBuilder<BotRoute>& t);
+
+    std::vector<BotRoute_Waypoint> waypoints;
+    float reachDistance = 0.75f;  // horizontal metres that count as arrived
+
+    // The waypoint's world position (its target's when it has one that still exists).
+    Vector3 PositionOf(size_t index) const;
+    // Size clamped to 0..1, or below 0 for "keep"; NaN counts as keep.
+    float SizeOf(size_t index) const;
+    float WaitOf(size_t index) const;
+
+    // The route of the level being played: the first BotRoute that is active in the
+    // hierarchy (the templates the level is copied from lie inactive), or null.
+    static BotRoute* Active();
+
+    // Out-of-range sizes and negative waits are reported once, naming the object and waypoint.
+    void Awake() override;
+};
+
+void RegisterBotRouteTypes(TypeRegistry& r);
+
+}  // namespace heft

@@ -1,0 +1,301 @@
+// The autoplay bot against a stand-in game: a player that walks where the injected
+// joystick drag points, screens that report start and end, a slider that records drags.
+// And BotRoute as the level data gives it to the bot.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/AllTypes.h"
+#include "app/AutoplayBot.h"
+#include "engine/data/DataError.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "game/core/BotRoute.h"
+#include "tests/support/TestWorld.h"
+
+namespace heft::app {
+namespace {
+
+struct TouchEvent {
+    char kind;  // 'd' down, 'm' move, 'u' up
+    Vector2 p;
+    float time;
+};
+
+// Moves the player at `speed` along the drag of the held touch, as the floating joystick
+// and the movement do (joystick x is world +x, y is world +z).
+class StandInGame : public BotWorld {
+public:
+    int token = 1;
+    std::vector<BotWaypoint> route;
+    bool hasRoute = true, canStart = true, ended = false, hasPlayer = true, continueButton = true;
+    Vector3 player;
+    float speed = 5.0f, now = 0, size = 0.5f;
+    std::vector<TouchEvent> touches;
+    std::vector<std::pair<float, Vector3>> sizes;  // value, player position when set
+    int continueTaps = 0, restarts = 0;
+    std::vector<std::string> logs;
+
+    void Advance(float dt) {
+        now += dt;
+        if (!held_ || !hasPlayer) return;
+        Vector2 d = (at_ - down_) / (AutoplayBot::kDragShare * 1080.0f);
+        if (d.magnitude() > 1.0f) d = d.normalized();
+        player += Vector3{d.x, 0, d.y} * (speed * dt);
+    }
+    bool held() const { return held_; }
+
+    int SceneToken() override { return token; }
+    bool HasRoute() override { return hasRoute; }
+    size_t WaypointCount() override { return route.size(); }
+    BotWaypoint Waypoint(size_t i) override { return route.at(i); }
+    float ReachDistance() override { return 0.75f; }
+    bool CanStart() override { return canStart; }
+    bool RunEnded() override { return ended; }
+    bool PlayerPosition(Vector3& out) override {
+        out = player;
+        return hasPlayer;
+    }
+    Vector2 FreePressPoint() override { return {540, 480}; }
+    Vector2 ScreenSize() override { return {1080, 1920}; }
+    void TouchDown(Vector2 p) override {
+        EXPECT_FALSE(held_) << "a second finger";
+        held_ = true;
+        down_ = at_ = p;
+        touches.push_back({'d', p, now});
+        canStart = false;  // the press starts the run
+    }
+    void TouchMove(Vector2 p) override {
+        EXPECT_TRUE(held_) << "moves only while pressed";
+        at_ = p;
+        touches.push_back({'m', p, now});
+    }
+    void TouchUp(Vector2 p) override {
+        EXPECT_TRUE(held_);
+        held_ = false;
+        touches.push_back({'u', p, now});
+    }
+    float CurrentSize() override { return size; }
+    void SetSize(float v) override {
+        size = v;
+        sizes.push_back({v, player});
+    }
+    bool TapContinue() override {
+        ++continueTaps;
+        return continueButton;
+    }
+    void RequestRestart() override { ++restarts; }
+    void Log(const std::string& line) override { logs.push_back(line); }
+
+private:
+    bool held_ = false;
+    Vector2 down_, at_;
+};
+
+constexpr float kDt = 1.0f / 60.0f;
+
+void Play(AutoplayBot& bot, StandInGame& game, float seconds) {
+    for (int i = 0, n = static_cast<int>(seconds / kDt + 0.5f); i < n; ++i) {
+        bot.Frame(kDt);
+        game.Advance(kDt);
+    }
+}
+
+TEST(AutoplayBotTest, SteersAlongTheHorizontalDirectionToTheWaypoint) {
+    struct Case {
+        Vector3 from, to;
+        Vector2 expected;
+    };
+    const float h = std::sqrt(0.5f);
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 0, 10}, {0, 1}},          // forward is joystick up
+        {{0, 0, 0}, {3, 0, 0}, {1, 0}},           // right
+        {{2, 5, 2}, {-1, 0, -1}, {-h, -h}},       // height plays no part
+        {{1, 0, 1}, {1, 7, 1}, {0, 0}},           // straight above: no direction
+        {{0, 0, 0}, {NAN, 0, 0}, {0, 0}},         // a broken position steers nowhere
+    };
+    for (const Case& c : cases) {
+        Vector2 d = BotSteerDirection(c.from, c.to);
+        EXPECT_NEAR(d.x, c.expected.x, 1e-5f) << c.to.x << "," << c.to.z;
+        EXPECT_NEAR(d.y, c.expected.y, 1e-5f) << c.to.x << "," << c.to.z;
+    }
+}
+
+TEST(AutoplayBotTest, DrivesThePlayerThroughEveryWaypointWithItsSizeAndWait) {
+    StandInGame game;
+    game.route = {{{0, 0, 6}, 0.2f, 0.0f}, {{6, 0, 6}, 0.9f, 1.0f}, {{6, 0, -4}, -1.0f, 0.0f}};
+    AutoplayBot bot(game);
+    Play(bot, game, 0.4f);
+    EXPECT_TRUE(game.touches.empty()) << "the start screen settles first";
+    Play(bot, game, 12.0f);
+
+    ASSERT_FALSE(game.touches.empty());
+    EXPECT_EQ(game.touches.front().kind, 'd');
+    EXPECT_EQ(game.touches.front().p, (Vector2{540, 480}));
+    EXPECT_EQ(bot.levelsStarted(), 1);
+    ASSERT_EQ(game.sizes.size(), 2u) << "one drag per size change";
+    EXPECT_FLOAT_EQ(game.sizes[0].first, 0.2f);
+    EXPECT_FLOAT_EQ(game.sizes[1].first, 0.9f);
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_LE(BotHorizontalDistance(game.sizes[i].second, game.route[i].position), 0.75f) << "set on arrival at " << i;
+    EXPECT_EQ(bot.waypoint(), 3u);
+    // The one lift is the wait at waypoint 1; it lasts its second and then the finger is back.
+    int ups = 0;
+    for (size_t i = 0; i < game.touches.size(); ++i)
+        if (game.touches[i].kind == 'u') {
+            ++ups;
+            ASSERT_LT(i + 1, game.touches.size());
+            EXPECT_EQ(game.touches[i + 1].kind, 'd');
+            EXPECT_NEAR(game.touches[i + 1].time - game.touches[i].time, 1.0f, 2 * kDt);
+        }
+    EXPECT_EQ(ups, 1);
+    // Past the last waypoint the bot goes on along the last leg (-z), where the finish would be.
+    EXPECT_LT(game.player.z, -4.0f - 1.0f);
+    EXPECT_NEAR(game.player.x, 6.0f, 0.75f);
+    EXPECT_TRUE(game.held());
+}
+
+TEST(AutoplayBotTest, DragsTheSliderAgainWhenTheSizeWasChangedUnderIt) {
+    StandInGame game;
+    game.route = {{{0, 0, 0.2f}, 0.8f, 0.0f}, {{0, 0, 50}, -1.0f, 0.0f}};
+    AutoplayBot bot(game);
+    Play(bot, game, 1.0f);
+    ASSERT_EQ(game.sizes.size(), 1u);
+    game.size = 0.3f;  // e.g. a size zone forced it
+    Play(bot, game, 1.0f);
+    ASSERT_EQ(game.sizes.size(), 2u);
+    EXPECT_FLOAT_EQ(game.size, 0.8f);
+}
+
+TEST(AutoplayBotTest, EndScreenIsContinuedOrTheRestartAskedFor) {
+    struct Case {
+        bool button;
+        int restarts;
+    };
+    for (const Case c : {Case{true, 0}, Case{false, 1}}) {
+        SCOPED_TRACE(c.button ? "continue button" : "no button");
+        StandInGame game;
+        game.continueButton = c.button;
+        game.route = {{{0, 0, 100}, -1.0f, 0.0f}};
+        AutoplayBot bot(game);
+        Play(bot, game, 2.0f);
+        ASSERT_TRUE(game.held());
+        game.ended = true;
+        Play(bot, game, 0.1f);
+        EXPECT_FALSE(game.held()) << "the finger lifts when the run ends";
+        EXPECT_EQ(bot.phase(), AutoplayBot::Phase::Ending);
+        EXPECT_EQ(game.continueTaps, 1) << "taps as soon as the run ends";
+        Play(bot, game, 12.0f);
+        EXPECT_NEAR(game.continueTaps, 1 + 12.0f / AutoplayBot::kContinueEvery, 2);
+        EXPECT_EQ(game.restarts, c.restarts);
+    }
+}
+
+TEST(AutoplayBotTest, EachLoadedLevelIsPlayedFromItsFirstWaypoint) {
+    StandInGame game;
+    game.route = {{{0, 0, 3}, 0.1f, 0.0f}, {{0, 0, 40}, -1.0f, 0.0f}};
+    AutoplayBot bot(game);
+    Play(bot, game, 3.0f);
+    EXPECT_EQ(bot.waypoint(), 1u);
+    game.ended = true;
+    Play(bot, game, 1.0f);
+    // The next level: a new scene, a new route, the player back at its start.
+    ++game.token;
+    game.ended = false;
+    game.canStart = true;
+    game.player = {};
+    game.route = {{{-4, 0, 0}, 0.7f, 0.0f}, {{-4, 0, 30}, -1.0f, 0.0f}};
+    Play(bot, game, 3.0f);
+    EXPECT_EQ(bot.levelsStarted(), 2);
+    EXPECT_EQ(bot.waypoint(), 1u);
+    EXPECT_FLOAT_EQ(game.sizes.back().first, 0.7f);
+    EXPECT_LT(game.player.x, -3.0f);
+}
+
+TEST(AutoplayBotTest, WithoutRouteOrPlayerItStartsTheRunAndStandsStill) {
+    struct Case {
+        bool route, player;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        StandInGame game;
+        game.hasRoute = c.route;
+        game.hasPlayer = c.player;
+        game.route = {{{0, 0, 10}, 0.5f, 0.0f}};
+        AutoplayBot bot(game);
+        Play(bot, game, 3.0f);
+        ASSERT_EQ(game.touches.size(), 1u) << "one press, never dragged";
+        EXPECT_EQ(game.touches[0].kind, 'd');
+        EXPECT_EQ(game.player, Vector3{});
+        EXPECT_EQ(game.logs.size(), c.route ? 0u : 1u) << "a missing route is reported once";
+    }
+}
+
+class BotRouteTest : public test::TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        RegisterAllTypes(TypeRegistry::Instance());
+    }
+    GameObject* Load(const char* text) {
+        DataErrors errors;
+        std::vector<GameObject*> roots;
+        EXPECT_TRUE(LoadObjectsFromText(text, "route.json", nullptr, errors, &roots));
+        for (const auto& e : errors.list()) ADD_FAILURE() << e.ToString();
+        return roots.empty() ? nullptr : roots.back();
+    }
+};
+
+TEST_F(BotRouteTest, ReadsPositionsTargetsSizesAndWaitsFromTheLevel) {
+    Load(R"([
+      {"id": "templates", "name": "Templates", "active": false, "children": [
+        {"id": "lvl", "name": "Level_A", "components": [{"type": "BotRoute", "reachDistance": 0.5, "waypoints": [
+           {"position": [0, 0, 4], "size": 0.25},
+           {"target": "@gate", "wait": 1.5},
+           {"position": [1, 0, 9], "size": 3},
+           {"position": [2, 0, 9], "size": 0.5, "wait": -2}]}],
+         "children": [{"id": "gate", "name": "Gate", "transform": {"localPosition": [3, 0, 7]}}]}]}
+    ])");
+    EXPECT_EQ(BotRoute::Active(), nullptr) << "templates lie inactive";
+    Transform* inactive = nullptr;
+    for (const auto& go : engine->activeScene()->objects())
+        if (go->name() == "Level_A") inactive = go->transform();
+    GameObject* tmpl = inactive ? inactive->gameObject() : nullptr;
+    ASSERT_NE(tmpl, nullptr);
+    GameObject* level = Instantiate(tmpl, Vector3{10, 0, 0}, Quaternion::identity());
+    BotRoute* r = BotRoute::Active();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->gameObject(), level);
+    ASSERT_EQ(r->waypoints.size(), 4u);
+    EXPECT_FLOAT_EQ(r->reachDistance, 0.5f);
+    EXPECT_EQ(r->PositionOf(0), (Vector3{0, 0, 4})) << "positions are world points";
+    EXPECT_EQ(r->PositionOf(1), (Vector3{13, 0, 7})) << "the copy's gate, not the template's";
+    struct Expect {
+        float size, wait;
+    };
+    const Expect expected[] = {{0.25f, 0}, {-1, 1.5f}, {1, 0}, {0.5f, 0}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(r->SizeOf(i), expected[i].size) << i;
+        EXPECT_FLOAT_EQ(r->WaitOf(i), expected[i].wait) << i;
+    }
+    EXPECT_TRUE(LogContains("waypoints[2].size 3 is above 1")) << "named in the log";
+    EXPECT_TRUE(LogContains("waypoints[3].wait -2"));
+    EXPECT_EQ(r->PositionOf(99), Vector3{}) << "out of range reads as nothing";
+}
+
+TEST_F(BotRouteTest, ABadRouteIsReportedWithFileAndField) {
+    DataErrors errors;
+    LoadObjectsFromText(R"([{"id": "lvl", "name": "L", "components": [{"type": "BotRoute", "waypoints": [
+        {"position": "north", "size": 0.5}, {"position": [1, 0, 2], "speed": 3}]}]}])", "bad_route.json", nullptr, errors);
+    ASSERT_FALSE(errors.list().empty());
+    std::string all;
+    for (const auto& e : errors.list()) all += e.ToString() + "\n";
+    EXPECT_NE(all.find("bad_route.json"), std::string::npos) << all;
+    EXPECT_NE(all.find("waypoints"), std::string::npos) << all;
+    EXPECT_NE(all.find("speed"), std::string::npos) << all;
+}
+
+}  // namespace
+}  // namespace heft::app
