@@ -1,9 +1,13 @@
 #include "app/BenchRun.h"
 
 #include <epoxy/gl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <iostream>
 #include <memory>
 #include <vector>
@@ -52,6 +56,29 @@ public:
 private:
     StepClock* clock_;
 };
+
+// Epoch milliseconds at which this process started (the kernel keeps it in clock ticks
+// since boot, so it is good to about 10 ms); 0 where /proc cannot tell.
+long long ProcessStartEpochMs() {
+    std::ifstream statFile("/proc/self/stat"), uptimeFile("/proc/uptime");
+    std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
+    double uptime = 0;
+    if (!(uptimeFile >> uptime)) return 0;
+    // Field 22 (starttime) counts from the field after the command name, which may hold spaces.
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream rest(stat.substr(close + 2));
+    std::string field;
+    for (int i = 3; i <= 22 && (rest >> field); ++i) {}
+    const long ticks = sysconf(_SC_CLK_TCK);
+    char* end = nullptr;
+    const double start = std::strtod(field.c_str(), &end);
+    if (ticks <= 0 || end == field.c_str()) return 0;
+    const double agoMs = (uptime - start / static_cast<double>(ticks)) * 1000.0;
+    const long long nowMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return nowMs - static_cast<long long>(agoMs);
+}
 
 // Window (and context) outlive the engine, so the renderer frees its GL objects first.
 struct BenchSession {
@@ -117,6 +144,7 @@ int RunBenchScene(const Options& o, const BenchScene& scene) {
         if (rendered) glFinish();
     };
     long long firstFrameMs = 0;
+    const long long processStartMs = rendered ? ProcessStartEpochMs() : 0;
     for (int i = 0; i < warmup + frames; ++i) {
         if (i == warmup) end.record = true;
         Clock::time_point f0 = Clock::now();
@@ -145,6 +173,7 @@ int RunBenchScene(const Options& o, const BenchScene& scene) {
     r["sim_per_wall"] = measuredWall > 0 ? frames * kBenchStep / measuredWall : 0.0;
     if (rendered) {
         r["first_frame_sys_ms"] = firstFrameMs;
+        if (processStartMs > 0) r["startup_ms"] = firstFrameMs - processStartMs;
         r["renderer"] = renderer;
     }
     r["vm_hwm_kb"] = PeakResidentKb();

@@ -1,0 +1,92 @@
+// Time from a restart request (Game_RestartGame on the bus) to the end of the first
+// frame of the reloaded level scene, on the shipped content, headless (as heft run plays:
+// input, UI without drawing, the null renderer, the simulation systems and the SDK
+// stand-ins). Interstitials are switched off so the restart does not wait for an ad.
+// Counters: frames_to_reload (frames from the request to the first frame of the new
+// scene, inclusive) and allocs_per_restart.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+#include "bench/support/AllocationCounter.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UISystem.h"
+#include "game/core/GameCoreRuntime.h"
+#include "game/core/GameMessages.h"
+#include "game/core/Msg.h"
+
+namespace {
+using namespace heft;
+
+constexpr float kDt = 1.0f / 60.0f;
+
+void BM_RestartToFirstFrame(benchmark::State& state) {
+    Debug::SetEchoToStderr(false);
+    ResetGameCore();
+    PlayerPrefs::Reset();
+    Screen::SetDrawableSize(1080, 1920);
+    app::Options o;
+    o.command = "run";
+    o.level = 1;
+    app::SessionOptions so;
+    so.headless = true;
+    so.persistPrefs = false;
+    so.seed = 1;
+    so.adsOverride = {{"interstitial", {{"fill", false}}}};
+    app::GameSession session(o, so);
+    Engine engine;
+    engine.AddSystem<InputSystem>(0).SetPollSdl(false);
+    engine.AddSystem<UISystem>(50, false);
+    engine.AddSystem<RenderSystem>(100, RenderSystem::Mode::Null);
+    session.Install(engine);
+    std::string error;
+    if (!session.LoadFirstScene(engine, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (int i = 0; i < 120; ++i) engine.Step(kDt);  // boot, then the level scene settles
+    if (engine.scenesLoaded() < 2) {
+        state.SkipWithError("the level scene did not load from the boot scene");
+        return;
+    }
+    int64_t frames = 0, restarts = 0;
+    const uint64_t allocs0 = bench::AllocationCount();
+    for (auto _ : state) {
+        const int loaded = engine.scenesLoaded();
+        Msg::Queue<Game_RestartGame>();
+        int n = 0;
+        while (engine.scenesLoaded() == loaded && n < 600) {
+            engine.Step(kDt);
+            ++n;
+        }
+        engine.Step(kDt);  // the reloaded level's first frame
+        frames += n + 1;
+        ++restarts;
+        if (engine.scenesLoaded() == loaded) {
+            state.SkipWithError("the restart did not reload the level within 10 s");
+            break;
+        }
+        state.PauseTiming();
+        for (int i = 0; i < 30; ++i) engine.Step(kDt);  // the level settles before the next request
+        state.ResumeTiming();
+    }
+    const double r = restarts ? static_cast<double>(restarts) : 1.0;
+    state.counters["frames_to_reload"] = static_cast<double>(frames) / r;
+    state.counters["allocs_per_restart"] = static_cast<double>(bench::AllocationCount() - allocs0) / r;
+    engine.Quit();
+}
+BENCHMARK(BM_RestartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+}  // namespace
+
+BENCHMARK_MAIN();
