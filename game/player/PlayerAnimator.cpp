@@ -5,6 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "game/core/GameMessages.h"
 #include "game/core/Msg.h"
+#include "game/player/Player.h"
 #include "game/player/PlayerSlider.h"
 
 namespace heft {
@@ -16,6 +17,7 @@ constexpr float kQuickFade = 0.01f;          // seconds
 
 void PlayerAnimator::Reflect(TypeBuilder<PlayerAnimator>& t) {
     t.Base<Behaviour>()
+        .Field("player", &PlayerAnimator::player)
         .Field("animator", &PlayerAnimator::animator)
         .Field("eventsListener", &PlayerAnimator::eventsListener)
         .Method("SetSpeed", &PlayerAnimator::SetSpeed)

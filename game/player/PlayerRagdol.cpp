@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "game/player/Player.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
@@ -10,6 +11,7 @@ namespace heft {
 
 void PlayerRagdol::Reflect(TypeBuilder<PlayerRagdol>& t) {
     t.Base<Behaviour>()
+        .Field("player", &PlayerRagdol::player)
         .Field("rigidbodies", &PlayerRagdol::rigidbodies)
         .Field("bodyParts", &PlayerRagdol::bodyParts)
         .Field("originalMesh", &PlayerRagdol::originalMesh)
