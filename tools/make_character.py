@@ -416,10 +416,12 @@ def build_body():
              grid_positions(hr, hc, head(0.0)[0]), grid_positions(hr, hc, head(1.0)[0]))
 
     def on_head(f, yaw, pitch, inset):
-        _, c, rad = head(f)
+        # The head's own surface point in that direction (cheeks included), pulled in.
         yw, pt = math.radians(yaw), math.radians(pitch)
         d = (math.sin(yw) * math.cos(pt), math.sin(pt), math.cos(yw) * math.cos(pt))
-        p = (c[0] + rad[0] * d[0], c[1] + rad[1] * d[1], c[2] + rad[2] * d[2])
+        u = (pt + math.pi / 2) / math.pi
+        v = (math.atan2(d[2], d[0]) / (2 * math.pi)) % 1.0
+        p = head(f)[0](u, v)
         return sub(p, mul(d, inset)), d
 
     # Face: two big eyes with a shine, rosy cheeks and a small smile.
@@ -563,7 +565,7 @@ def lit(color, rim=None, gloss=0.25, rim_power=3.0, emission=None):
 
 # pants, body, salopette: soft, saturated triples that read well on pastel levels.
 PALETTES = [
-    ("#3B4CCA", "#FFC29C", "#FFB627"),  # navy legs, peach skin, sunflower overall
+    ("#3B4CCA", "#F7B48E", "#FFB627"),  # navy legs, peach skin, sunflower overall
     ("#2D3A4A", "#FFC9A8", "#FF5E7E"),  # slate, peach, watermelon
     ("#4A2C82", "#F7D6BF", "#2EC4B6"),  # grape, cream, teal
     ("#1F6FEB", "#FFE0C2", "#FF8C42"),  # cobalt, light peach, tangerine
@@ -707,8 +709,8 @@ def push_back_clip():
 def fall_clip():
     L = 0.8
     return clip(L, True, [
-        rot("UpperArm.L", "z", cyc(L, [-135, -150])),
-        rot("UpperArm.R", "z", cyc(L, [150, 135])),
+        rot("UpperArm.L", "z", cyc(L, [-108, -122])),
+        rot("UpperArm.R", "z", cyc(L, [122, 108])),
         rot("ForeArm.L", "z", cyc(L, [-15, -5])),
         rot("ForeArm.R", "z", cyc(L, [5, 15])),
         rot("Thigh.L", "x", cyc(L, [-30, -10])),
@@ -880,11 +882,14 @@ def controller(defaults=None, run_offset=None):
             to("CanonEnter", [cond("EnterCanon")], 0.1), to("CanonFly", [cond("CanonShot")], 0.05),
             to("CarSit", [cond("PathStart")], 0.15), to("CatRide", [cond("CatStart")], 0.15)]
     params = [dict(p) for p in PARAMETERS]
+    if defaults and os.environ.get("CHAR_DEFAULTS"):
+        defaults = dict(defaults, **json.loads(os.environ["CHAR_DEFAULTS"]))
     for p in params:
         if defaults and p["name"] in defaults:
             p["default"] = defaults[p["name"]]
+    first = os.environ.get("CHAR_POSE", "Idle") if defaults else "Idle"  # a state to look at while tuning
     return {"type": "AnimatorController", "parameters": params,
-            "layers": [{"name": "Base", "defaultState": "Idle", "states": states, "anyStateTransitions": anys}]}
+            "layers": [{"name": "Base", "defaultState": first, "states": states, "anyStateTransitions": anys}]}
 
 
 # ---------------------------------------------------------------- prefabs
@@ -1064,7 +1069,7 @@ def demo_scene():
             {"type": "MeshFilter", "mesh": "assets/meshes/cube.json"},
             {"type": "MeshRenderer", "materials": ["assets/materials/demo_ground_border.json"]}]))
     # Thin, medium and fat, running towards the camera; each shows another palette.
-    for k, (x, fat, pal) in enumerate(((-1.5, 0, 0), (0.0, 50, 1), (1.65, 100, 2))):
+    for k, (x, fat, pal) in enumerate(((-1.5, 0, 2), (0.0, 50, 1), (1.65, 100, 0))):
         objs.append({"id": "char%d" % k, "prefab": "prefabs/player/PlayerModel.json", "name": "Character %d" % k,
                      "overrides": {"model": {"transform": {"localPosition": [x, 0, 0], "localRotation": [0, 148, 0]},
                                              "Animator": {"controller": "assets/player/animator/demo_run.json"},
