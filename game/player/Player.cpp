@@ -18,10 +18,7 @@
 #include "game/player/PlayerScaler.h"
 #include "game/player/Player_Gravity.h"
 #include "game/player/Player_Key.h"
-#if __has_include("game/player/PlayerCamera.h")
 #include "game/player/PlayerCamera.h"
-#define HEFT_HAS_PLAYER_CAMERA 1
-#endif
 #include "game/player/PlayerSlider.h"
 
 namespace heft {
@@ -34,6 +31,7 @@ void Player::Reflect(TypeBuilder<Player>& t) {
         .Field("animator", &Player::animator)
         .Field("slider", &Player::slider)
         .Field("scaler", &Player::scaler)
+        .Field("camController", &Player::camController)
         .Field("coll", &Player::coll)
         .Field("model", &Player::model)
         .Field("body", &Player::body)
@@ -48,9 +46,6 @@ void Player::Reflect(TypeBuilder<Player>& t) {
         .Method("Revive", &Player::Revive)
         .Method("EndLevel", &Player::EndLevel)
         .Method("PushPlayer", &Player::PushPlayer);
-#ifdef HEFT_HAS_PLAYER_CAMERA
-    t.Field("camController", &Player::camController);
-#endif
 }
 
 void Player::Awake() { instance = Ref<Player>(this); }

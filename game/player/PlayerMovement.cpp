@@ -13,10 +13,7 @@
 #include "game/core/Msg.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAnimator.h"
-#if __has_include("game/player/TouchJoystick.h")
 #include "game/player/TouchJoystick.h"
-#define HEFT_HAS_TOUCH_JOYSTICK 1
-#endif
 
 namespace heft {
 
@@ -55,9 +52,7 @@ void PlayerMovement::SetState(PlayerMovement_Base* s) {
 }
 
 void PlayerMovement::Start() {
-#ifdef HEFT_HAS_TOUCH_JOYSTICK
     if (!joyStick) joyStick = TouchJoystick::instance;
-#endif
     if (!player) player = Ref<Player>(gameObject()->GetComponentInParent<Player>());
     if (!player) Debug::LogError("PlayerMovement on '" + gameObject()->name() + "': no Player; the states run without one");
     Player* p = player.Get();
@@ -87,9 +82,7 @@ void PlayerMovement::OnDestroy() {
 void PlayerMovement::OnGameStarted(Game_GameStarted&) { SetState(&normalImprovedMovement); }
 
 void PlayerMovement::OnGameEnded(Game_GameEnded&) {
-#ifdef HEFT_HAS_TOUCH_JOYSTICK
     if (TouchJoystick* j = joyStick.Get()) j->gameObject()->SetActive(false);
-#endif
     SetState(&noneMovement);
 }
 
@@ -119,6 +112,17 @@ void PlayerMovement::FixedUpdate() {
     if (CharacterController* cc = controller.Get()) IsGrounded = cc->isGrounded();
     if (Player* p = player.Get())
         if (PlayerAnimator* a = p->animator.Get()) a->SetGrounded(IsGrounded);
+}
+
+Vector2 PlayerMovement::InputDirection() const {
+    if (hasDirectionOverride_) return directionOverride_;
+    if (const TouchJoystick* j = joyStick.Get()) return j->Direction();
+    return Vector2();
+}
+
+void PlayerMovement::SetDirectionOverride(Vector2 direction) {
+    directionOverride_ = direction.sqrMagnitude() > 1.0f ? direction.normalized() : direction;
+    hasDirectionOverride_ = true;
 }
 
 void PlayerMovement::StopMovement() { SetState(&noneMovement); }

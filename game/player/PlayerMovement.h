@@ -5,6 +5,7 @@
 // hierarchy when the host starts, so that it moves in world space.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "game/player/PlayerMovement_Ball.h"
 #include "game/player/PlayerMovement_Cart.h"
@@ -71,6 +72,12 @@ public:
     void ResetMinSpeed();
     void SpawnhitEffect();
 
+    // The steering the states follow: the joystick's direction (length at most 1), or
+    // the one given by a script or the autoplay bot until it is cleared.
+    Vector2 InputDirection() const;
+    void SetDirectionOverride(Vector2 direction);
+    void ClearDirectionOverride() { hasDirectionOverride_ = false; }
+
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
@@ -85,6 +92,8 @@ private:
     PlayerMovement_Base* currentMovement_ = nullptr;
     bool revive_ = false;
     bool listening_ = false;
+    bool hasDirectionOverride_ = false;
+    Vector2 directionOverride_;
 };
 
 }  // namespace heft

@@ -3,10 +3,6 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerSlider.h"
-#if __has_include("game/player/TouchJoystick.h")
-#include "game/player/TouchJoystick.h"
-#define HEFT_HAS_TOUCH_JOYSTICK 1
-#endif
 
 namespace heft {
 
@@ -43,10 +39,8 @@ TouchJoystick* PlayerMovement_Base::joyStick() const {
 }
 
 Vector2 PlayerMovement_Base::JoystickDirection() const {
-#ifdef HEFT_HAS_TOUCH_JOYSTICK
-    if (TouchJoystick* j = joyStick()) return j->Direction();
-#endif
-    return Vector2();
+    const PlayerMovement* m = movement();
+    return m ? m->InputDirection() : Vector2();
 }
 
 float PlayerMovement_Base::SizeValue() const {

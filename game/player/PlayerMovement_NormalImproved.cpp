@@ -98,7 +98,8 @@ void PlayerMovement_NormalImproved::SlideTest() {
     sliding_ = false;
     CharacterController* cc = controller();
     Transform* base = transform();
-    if (!cc || !base || !cc->isGrounded()) return;
+    // The controller reports steep ground as a side touch, not as ground: both count.
+    if (!cc || !base || !(cc->isGrounded() || (cc->collisionFlags() & CollisionFlags::Sides))) return;
     RaycastHit hit;
     if (!Physics::Raycast(base->position(), Vector3::down(), hit, SlideProbeLength, Physics::AllLayers)) return;
     hitPointNormal_ = hit.normal;

@@ -8,15 +8,10 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "game/obstacles/Obstacles_Pushable.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerSlider.h"
 #include "game/player/SizeBlend.h"
-
-// The pushable marker comes with the obstacles; until it lands nothing is shoved.
-#if __has_include("game/obstacles/Obstacles_Pushable.h")
-#include "game/obstacles/Obstacles_Pushable.h"
-#define HEFT_HAS_PUSHABLE 1
-#endif
 
 namespace heft {
 
@@ -49,10 +44,6 @@ void Player_ObstaclePush::OnCollisionEnter(Collision& collision) { Shove(collisi
 void Player_ObstaclePush::OnCollisionStay(Collision& collision) { Shove(collision, false); }
 
 void Player_ObstaclePush::Shove(Collision& collision, bool enter) {
-#ifndef HEFT_HAS_PUSHABLE
-    (void)collision;
-    (void)enter;
-#else
     Collider* other = collision.collider();
     if (!other) return;
     const Obstacles_Pushable* pushable = other->gameObject()->GetComponent<Obstacles_Pushable>();
@@ -68,7 +59,6 @@ void Player_ObstaclePush::Shove(Collision& collision, bool enter) {
     d = d.magnitude() < 0.00001f ? Vector3::zero() : d.normalized();
     if (pushable->Push) body->AddForceAtPosition(d * (currentForce_ + pushable->ExtraForce), from, ForceMode::Impulse);
     if (pushable->rollable) body->AddTorque(d * (currentForce_ + pushable->ExtraTorque));
-#endif
 }
 
 }  // namespace heft
