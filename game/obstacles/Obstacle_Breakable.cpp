@@ -10,10 +10,7 @@
 #include "game/core/GameMessages.h"
 #include "game/core/Msg.h"
 #include "game/obstacles/ObstaclePlayer.h"
-#if __has_include("game/ui/PlusSystem.h")  // the coin pluses land with the UI effects
 #include "game/ui/PlusSystem.h"
-#define HEFT_HAS_PLUS_SYSTEM 1
-#endif
 #include "game/utility/CameraShaker.h"
 #include "game/utility/Vibrator.h"
 
@@ -77,9 +74,7 @@ void Obstacle_Breakable::Break(Vector3 point) {
     if (ParticleSystem* e = Effect.Get()) e->Play();
     if (Vibrate) Vibrator::Vibrate(Vibration);
     if (ScreenShake) CameraShaker::LightShake();
-#ifdef HEFT_HAS_PLUS_SYSTEM
     if (GivePluse) PlusSystem::SprayPlusWorld(transform()->position() + Vector3(0, 1, 0), PlusCount, ResourceType::Coin);
-#endif
     if (ParticleSystem* g = glowParticle.Get()) g->Stop();
     OnBreak.Invoke();
 }
