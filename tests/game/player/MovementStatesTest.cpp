@@ -4,6 +4,9 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/obstacles/Obstacles_Pushable.h"
+#include "game/player/Player_ObstaclePush.h"
+#include "game/player/SizeBlend.h"
 #include "tests/game/player/PlayerFixture.h"
 
 namespace heft::test {
@@ -422,6 +425,59 @@ TEST_F(MovementStates, CatWalksWithItsOwnControllerAndCarriesThePlayerOnItsSaddl
     EXPECT_EQ(catMove->parent(), cat->transform());
     EXPECT_EQ(catGravity->parent(), cat->transform());
 }
+
+// ---- shoving pushables -------------------------------------------------------------------
+
+struct ShoveCase {
+    const char* name;
+    float size;
+    bool push, rollable;
+    bool moved, spun;
+};
+
+class Shove : public MovementStates, public ::testing::WithParamInterface<ShoveCase> {};
+
+TEST_P(Shove, OnlyABodyAtLeastTheMinimumSizeShovesAPushable) {
+    const ShoveCase& c = GetParam();
+    Ground();
+    MakePlayer();
+    root->transform()->Find("Body")->gameObject()->GetComponent<CapsuleCollider>()->SetEnabled(false);
+    auto* shove = controller->gameObject()->AddComponent<Player_ObstaclePush>();
+    shove->player = player;
+    GameObject* crate = Make("Crate");
+    crate->transform()->SetPosition({0, 0.5f, 1.5f});
+    if (c.rollable) crate->AddComponent<SphereCollider>()->SetRadius(0.5f);
+    else crate->AddComponent<BoxCollider>();
+    auto* crateBody = crate->AddComponent<Rigidbody>();
+    auto* marker = crate->AddComponent<Obstacles_Pushable>();
+    marker->MinSize = 0.6f;
+    marker->Push = c.push;
+    marker->rollable = c.rollable;
+    marker->OnStay = false;
+    Steps(1);
+    slider->ForceSlider(c.size);
+    // floor(1 x 0.16 + 2 x 0.48 + 3 x 0.36) = 2 at 0.6
+    EXPECT_FLOAT_EQ(shove->currentForce(), std::floor(SizeBlend(1.0f, 2.0f, 3.0f, c.size)));
+    movement->SetDirectionOverride({0, 1});
+    StartGame();
+    float most = 0.0f, spin = 0.0f;
+    for (int i = 0; i < 30; ++i) {
+        Steps(1);
+        most = std::max(most, crateBody->velocity().magnitude());
+        spin = std::max(spin, crateBody->angularVelocity().magnitude());
+    }
+    EXPECT_EQ(most > 0.5f, c.moved) << most;
+    if (c.rollable) {
+        EXPECT_EQ(spin > 0.1f, c.spun) << spin;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pushable, Shove,
+                         ::testing::Values(ShoveCase{"justTooSmall", 0.59f, true, false, false, false},
+                                           ShoveCase{"bigEnough", 0.6f, true, false, true, false},
+                                           ShoveCase{"rollsWhenBigEnough", 0.8f, false, true, false, true},
+                                           ShoveCase{"rollsNotWhenSmall", 0.59f, false, true, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace heft::test

@@ -25,6 +25,7 @@
 #include "game/player/PlayerSlider.h"
 #include "game/player/PlayerTypes.h"
 #include "game/player/Player_Gravity.h"
+#include "game/player/TouchJoystick.h"
 #include "tests/game/core/BusFixture.h"
 
 namespace heft::test {
@@ -54,6 +55,7 @@ protected:
         Player::instance = nullptr;
         ISpeedUpgrade::current = nullptr;
         IArcadeTutorial::current = nullptr;
+        TouchJoystick::instance = nullptr;
         log = Make("Log")->AddComponent<PlayerMessageLog>();
     }
     void TearDown() override {
@@ -61,6 +63,7 @@ protected:
         Player::instance = nullptr;
         ISpeedUpgrade::current = nullptr;
         IArcadeTutorial::current = nullptr;
+        TouchJoystick::instance = nullptr;
         PhysicsSettings::Get().Reset();
     }
 

@@ -42,9 +42,11 @@ TEST_F(PlayerHost, SwitchingEndsTheRunningStateFirstAndRestartsTheSameOne) {
 
 TEST_F(PlayerHost, RunStartsOnGameStartedAndStopsOnGameEnded) {
     Ground();
+    auto* stick = Make("Joystick")->AddComponent<TouchJoystick>();
     MakePlayer();
     movement->SetDirectionOverride({0, 1});
     Steps(1);
+    EXPECT_EQ(movement->joyStick.Get(), stick);
     EXPECT_EQ(state(), &movement->noneMovement);
     EXPECT_EQ(movement->MovementTransform->parent(), nullptr) << "the controller moves in world space";
     EXPECT_EQ(movement->noneMovement.Name, "PlayerMovement_None");
@@ -59,6 +61,7 @@ TEST_F(PlayerHost, RunStartsOnGameStartedAndStopsOnGameEnded) {
 
     EndGame();
     EXPECT_EQ(state(), &movement->noneMovement);
+    EXPECT_FALSE(stick->gameObject()->activeSelf()) << "the joystick disappears";
     const Vector3 stopped = feet();
     Steps(20);
     EXPECT_NEAR(Vector3::Distance(stopped, feet()), 0.0f, 1e-4f) << "the stick no longer drives the character";
