@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/RectTransform.h"
 
 namespace heft {
 
@@ -22,7 +23,12 @@ Vector3 MovementFTUE::PositionAt(float t) const {
 }
 
 void MovementFTUE::Update() {
-    if (Transform* hand = objectToMove.Get()) hand->SetLocalPosition(PositionAt(Time::time()));
+    Transform* hand = objectToMove.Get();
+    if (!hand) return;
+    const Vector3 p = PositionAt(Time::time());
+    // UI layout places a rectangle from its anchored position every frame.
+    if (auto* rect = dynamic_cast<RectTransform*>(hand)) rect->SetAnchoredPosition({p.x, p.y});
+    else hand->SetLocalPosition(p);
 }
 
 }  // namespace heft
