@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/data/AssetDatabase.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTypes.h"
@@ -251,6 +256,70 @@ TEST_F(PlusWorld, DelayedRemoveTakesOneCoin) {
     manager->AddResource(ResourceType::Coin, 3);
     system->DelayedRemove();
     EXPECT_EQ(Coins(), 2);
+}
+
+// --- the shipped prefabs ---
+
+std::string SourceDir() {
+    if (const char* src = std::getenv("HEFT_SOURCE_DIR")) return src;
+    std::string here = __FILE__;
+    return here.substr(0, here.rfind("/tests/"));
+}
+
+class ShippedEffectsTest : public PlusWorld {
+protected:
+    bool showerDone = false;
+    void SetUp() override {
+        PlusWorld::SetUp();
+        AssetDatabase::SetContentRoot(SourceDir() + "/content");
+    }
+    GameObject* Load(const std::string& name) {
+        const std::string file = "prefabs/ui/effects/" + name + ".json";
+        std::ifstream in(SourceDir() + "/content/" + file);
+        std::stringstream text;
+        text << in.rdbuf();
+        DataErrors errors;
+        std::vector<GameObject*> roots;
+        EXPECT_TRUE(LoadObjectsFromText(text.str(), file, nullptr, errors, &roots));
+        for (const auto& e : errors.list()) ADD_FAILURE() << e.ToString();
+        return roots.size() == 1 ? roots[0] : nullptr;
+    }
+};
+
+TEST_F(ShippedEffectsTest, TheLayerShowerAndPopWorkAsShipped) {
+    GameObject* layer = Load("plus_layer");
+    GameObject* pop = Load("coin_counter_pop");
+    GameObject* shower = Load("coin_shower");
+    ASSERT_TRUE(layer && pop && shower);
+    Transform* tmpl = layer->transform()->Find("PlusCoinTemplate");
+    ASSERT_TRUE(tmpl);
+    EXPECT_FALSE(tmpl->gameObject()->activeSelf());  // a template waits hidden
+    pop->transform()->SetPosition({900, 1800, 0});
+    Resource* coins = manager->GetType(ResourceType::Coin);
+    coins->Prefab = tmpl->gameObject();
+    coins->Container = layer->GetComponent<RectTransform>();
+    coins->Destination = pop->GetComponent<RectTransform>();
+    EXPECT_EQ(PlusSystem::instance.Get(), layer->GetComponent<PlusSystem>());
+
+    PlusSystem::SprayPlusUI({540, 300, 0}, 60, ResourceType::Coin);  // 10 pluses of 6
+    std::vector<PlusPrefab*> flying;
+    for (Transform* c : layer->transform()->children())
+        if (auto* p = c->gameObject()->GetComponent<PlusPrefab>(); p && p->activated()) flying.push_back(p);
+    ASSERT_EQ(flying.size(), 10u);
+    EXPECT_EQ(flying[0]->valueText->text(), "+6");
+    EXPECT_TRUE(flying[0]->valueText->transform()->IsChildOf(flying[0]->transform()));  // its own label
+    EXPECT_EQ(flying[0]->myTransform.Get(), flying[0]->gameObject()->GetComponent<RectTransform>());
+    StepSeconds(1.0f);
+    EXPECT_EQ(Coins(), 60);
+    EXPECT_TRUE(pop->GetComponent<CoinPop>()->activated());
+
+    auto* animation = shower->GetComponent<CoinUIAnimation>();
+    const int showered = animation->profile->CoinCount();
+    EXPECT_GT(showered, 0);
+    animation->Open([this] { showerDone = true; });
+    StepSeconds(3.0f);
+    EXPECT_TRUE(showerDone);
+    EXPECT_EQ(Coins(), 60 + showered);
 }
 
 // --- counter pop ---
