@@ -277,6 +277,17 @@ TEST_F(TapBarTest, AnEndWithoutAStartOnlyClosesTheBar) {
     EXPECT_TRUE(done.empty());
 }
 
+TEST_F(TapBarTest, DesignersStartAndEndItByName) {
+    Msg::QueueMsg(Msg::GetMessage("BrioLib.GamePrefab.RepeatedTapBar_Start"));
+    Step();
+    ASSERT_TRUE(bar->activated());
+    for (int i = 0; i < 5; ++i) Tap();
+    EXPECT_FLOAT_EQ(bar->targetFill(), 0.5f);  // 10 taps by default
+    Msg::QueueMsg(Msg::GetMessage("BrioLib.GamePrefab.RepeatedTapBar_End"));
+    Step();  // no OnDone to call
+    EXPECT_FALSE(bar->activated());
+}
+
 TEST_F(TapBarTest, TapsCarryOverToTheNextShowing) {
     Begin(10, false);
     for (int i = 0; i < 4; ++i) Tap();
