@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/AllTypes.h"
+#include "game/AllTypes.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"

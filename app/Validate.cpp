@@ -2,7 +2,7 @@
 // checked against the registry; each problem listed with its file. Exit 1 on any error.
 #include <iostream>
 
-#include "app/AllTypes.h"
+#include "game/AllTypes.h"
 #include "app/CommandLine.h"
 #include "engine/core/Debug.h"
 #include "engine/data/Validator.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AllTypes.h"
+#include "game/AllTypes.h"
 #include "app/AutoplayBot.h"
 #include "engine/data/DataError.h"
 #include "engine/data/Instantiate.h"

@@ -7,6 +7,7 @@
 #include "engine/data/BuildList.h"
 #include "engine/platform/MainThreadDispatcher.h"
 #include "engine/platform/SdkEventLog.h"
+#include "game/AllTypes.h"
 #include "game/core/GameCoreRuntime.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameMessages.h"
@@ -40,7 +41,7 @@ protected:
         ResetGameCore();
         GamePrefs::DeleteAll();
         MainThreadDispatcher::Clear();
-        RegisterGameTypes();
+        RegisterAllTypes(TypeRegistry::Instance());
         InstallGameCore();
         g_messages = &messages;
         g_design = &design;
@@ -93,7 +94,7 @@ protected:
 TEST_P(AdsContentRunTest, RestartAfterAWonLevel) {
     const Case& c = GetParam();
     Play(nlohmann::json::parse(c.ads), c.framesAfterRestart);
-    const std::string lvl = "3-Level_C";
+    const std::string lvl = "3-KeysAndDoors";
     EXPECT_EQ(Has(design, "CP:" + lvl + "-Before_Ads"), c.interstitial ? 1 : 0);
     EXPECT_EQ(Has(design, "CP:" + lvl + "-After_Ads"), c.interstitial ? 1 : 0);
     EXPECT_EQ(Has(design, "CP:" + lvl + "-Scene_End"), 1);

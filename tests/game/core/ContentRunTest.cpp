@@ -5,6 +5,7 @@
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/BuildList.h"
 #include "engine/input/InputSystem.h"
+#include "game/AllTypes.h"
 #include "game/analytics/GAEvents.h"
 #include "game/core/GameCoreRuntime.h"
 #include "game/core/GameManager.h"
@@ -20,14 +21,14 @@ namespace {
 std::vector<std::string>* g_lines = nullptr;
 
 // content/build.json: the boot scene hands over to the level scene, which plays a level
-// from the shipped placeholder levels.
+// from the shipped levels.
 class ContentRunTest : public TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
         ResetGameCore();
         GamePrefs::DeleteAll();
-        RegisterGameTypes();
+        RegisterAllTypes(TypeRegistry::Instance());
         InstallGameCore();
         g_lines = &lines;
         SetMessageLogger([](std::string_view t, std::string_view f) { g_lines->push_back(std::string(t) + std::string(f)); });
@@ -52,7 +53,7 @@ protected:
 TEST_F(ContentRunTest, BootLoadsTheLevelSceneAndARunAdvancesTheLevel) {
     ASSERT_NE(GameManager::instance.Get(), nullptr);
     ASSERT_NE(Level::CurrentLevel.Get(), nullptr);
-    EXPECT_EQ(Level::LevelName(), "1-Level_A");
+    EXPECT_EQ(Level::LevelName(), "1-FirstSteps");
     EXPECT_EQ(GameManager::instance->LevelScene, 1);
     input->InjectPointerDown(270, 500);
     Step(2);
@@ -64,7 +65,7 @@ TEST_F(ContentRunTest, BootLoadsTheLevelSceneAndARunAdvancesTheLevel) {
     Msg::Queue<Game_RestartGame>();
     Step(4);
     EXPECT_EQ(GamePrefs::GetInt("CurrentLevel", 0), 2);
-    EXPECT_EQ(Level::LevelName(), "2-Level_B");
+    EXPECT_EQ(Level::LevelName(), "2-GlassRun");
 }
 
 }  // namespace

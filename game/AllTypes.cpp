@@ -1,4 +1,4 @@
-#include "app/AllTypes.h"
+#include "game/AllTypes.h"
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"

@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+"""Writes content/prefabs/player/Player.json: the playable character assembled around the
+model of make_character.py. The size-dependent triples (Min at size 0, Mid as the blend's
+control point, Max at size 1) are the tuning of the game's feel; they are chosen here:
+
+- walk 4 / 5 / 6 m/s and slide 7 / 8 / 9 m/s: the default shape (fat runs faster, 2 m/s
+  spread) raised so a level of 80-120 m takes 20-25 s on a phone;
+- scale 0.8 / 1 / 1.3 across, 0.95 / 1 / 1.08 tall, and the "Fat" shape 0 / 50 / 100;
+- capsule radius 0.25 / 0.38 / 0.7 with the 2 m body: a thin body (about 0.5 m wide)
+  slips through the 0.75 m slots that block a medium (0.86 m) or fat (1.4 m) one;
+- masses 1 / 2 / 4 and shove forces 2 / 4 / 8: a fat body clears crates, a thin one barely;
+- camera 5.5 m behind and 4.2 m up when thin, 7 / 5.2 at medium and 9.5 / 6.8 when fat,
+  with a field of view of 55 / 60 / 66: the fat body fills no more of the screen than the
+  thin one and the road ahead stays in sight.
+Run from the repository root; the generated file is committed."""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+
+# Layers of content/settings/physics.json that the ground probe sees.
+GROUND_MASK = (1 << 0) | (1 << 10) | (1 << 11) | (1 << 12)
+
+
+def t(pos=(0, 0, 0), rot=(0, 0, 0), scale=(1, 1, 1)):
+    return {"localPosition": list(pos), "localRotation": list(rot), "localScale": list(scale)}
+
+
+def camera_points(prefix, points):
+    return [{"id": f"{prefix}_{k}", "name": f"{prefix}{k}", "transform": t(p, r)}
+            for k, (p, r) in zip(("Min", "Mid", "Max"), points)]
+
+
+def normal_state(prefix, fovs, speed=6.0):
+    return {"CameraMinPoint": f"@{prefix}_Min", "CameraMiddlePoint": f"@{prefix}_Mid",
+            "CameraMaxPoint": f"@{prefix}_Max", "PosSpeed": speed, "RotSpeed": speed,
+            "MinFOV": fovs[0], "MidFOV": fovs[1], "MaxFOV": fovs[2]}
+
+
+def player():
+    run_points = [((0, 4.2, -5.5), (30, 0, 0)), ((0, 5.2, -7.0), (31, 0, 0)), ((0, 6.8, -9.5), (32, 0, 0))]
+    close_points = [((0, 2.6, -3.6), (22, 0, 0)), ((0, 3.2, -4.6), (23, 0, 0)), ((0, 4.2, -6.2), (24, 0, 0))]
+    top_points = [((0, 9.0, -2.5), (70, 0, 0)), ((0, 10.5, -3.0), (70, 0, 0)), ((0, 12.5, -3.6), (70, 0, 0))]
+    components = [
+        {"type": "Player", "movement": "@player/PlayerMovement", "animator": "@model/PlayerAnimator",
+         "slider": "@player/PlayerSlider", "scaler": "@player/PlayerScaler", "camController": "@player/PlayerCamera",
+         "coll": "@player/PlayerCollider", "model": "@player/PlayerModel", "body": "@player/PlayerRigidBody",
+         "ragdol": "@model/PlayerRagdol", "gravity": "@gravity/Player_Gravity", "key": "@player/Player_Key"},
+        {"type": "PlayerMovement", "player": "@player/Player", "MovementTransform": "@movement",
+         "BaseTransform": "@player", "GravityTransform": "@gravity", "rotationTransform": "@rotation",
+         "controller": "@movement/CharacterController", "myBody": "@player/Rigidbody",
+         "groundRaycaster": {"layerMask": GROUND_MASK, "distance": 30},
+         "GroundDistance": 0.35, "gravityCapsule": "@gravity/CapsuleCollider", "GroundShadow": "@groundShadow",
+         "playerhead": "@head", "hitEffect": "@hitEffect",
+         "normalImprovedMovement": {"MinWalkSpeed": 4, "MidWalkSpeed": 5, "MaxWalkSpeed": 6,
+                                    "MinSlideSpeed": 7, "MidSlideSpeed": 8, "MaxSlideSpeed": 9,
+                                    "Gravity": 30, "ExtraSizeGravity": 50},
+         "playerMovement_push": {"timeBeingPushed": 0.35, "pushAmount": 6}},
+        {"type": "PlayerSlider", "player": "@player/Player", "FTUELerp": {"Timer": {"duration": 1.2}}},
+        {"type": "PlayerScaler", "ScalingTransform": "@scaling", "MinScale": [0.8, 0.95, 0.8],
+         "MidScale": [1, 1, 1], "MaxScale": [1.3, 1.08, 1.3], "ScaleSpeed": 8},
+        {"type": "PlayerCollider", "controller": "@movement/CharacterController",
+         "myColliders": ["@player/CapsuleCollider"],
+         "MinCenter": [0, 0.95, 0], "MidCenter": [0, 1.0, 0], "MaxCenter": [0, 1.05, 0],
+         "MinHeight": 1.9, "MidHeight": 2.0, "MaxHeight": 2.1,
+         "MinRadius": 0.25, "MidRadius": 0.38, "MaxRadius": 0.7,
+         "MinStepOffset": 0.3, "MidStepOffset": 0.3, "MaxStepOffset": 0.35},
+        {"type": "PlayerModel", "mesh": "@model/body/SkinnedMeshRenderer", "rig": "@model/bone_armature",
+         "shapeKeyIndex": 0, "useKey": True, "MinValue": 0, "MidValue": 50, "MaxValue": 100},
+        {"type": "PlayerRigidBody", "body": ["@player/Rigidbody"], "MinMass": 1, "MidMass": 2, "MaxMass": 4},
+        {"type": "Player_ObstaclePush", "player": "@player/Player", "MinForce": 2, "MidForce": 4, "MaxForce": 8},
+        {"type": "Player_Key", "player": "@player/Player", "PlayerKey": "@carriedKey"},
+        {"type": "PlayerCamera", "player": "@player/Player", "CameraFollowPoint": "@followPoint",
+         "CameraFollowPointParent": "@cameraRig",
+         "normalState": normal_state("Run", (55, 60, 66)),
+         "minCloseUp": normal_state("Close", (52, 55, 60)),
+         "topCloseUp": normal_state("Top", (55, 58, 62)),
+         "fixedState": {"MoveSpeed": 12, "RotationSpeed": 12},
+         "carCam": {"MoveSpeed": 0.15, "RotationSpeed": 0.15}},
+        # Dynamic but frozen: the body goes where the movement puts it, and its capsule,
+        # a little wider than the controller, reports touching walls, glass and crates.
+        {"type": "Rigidbody", "isKinematic": False, "useGravity": False, "constraints": 126},
+        {"type": "CapsuleCollider", "center": [0, 1.0, 0], "height": 2.0, "radius": 0.4},
+    ]
+    gold = "assets/obstacles/gold.json"
+    children = [
+        {"id": "movement", "name": "Movement", "tag": "Player", "layer": 8,
+         "components": [{"type": "CharacterController", "center": [0, 1, 0], "height": 2, "radius": 0.36,
+                         "slopeLimit": 45, "stepOffset": 0.3, "skinWidth": 0.04}]},
+        {"id": "gravity", "name": "Gravity", "tag": "PlayerGravity", "layer": 8,
+         "components": [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                        {"type": "CapsuleCollider", "isTrigger": True, "center": [0, 1, 0], "height": 2, "radius": 0.4},
+                        {"type": "Player_Gravity", "player": "@player/Player", "myBody": "@gravity/Rigidbody"}]},
+        {"id": "rotation", "name": "Rotation",
+         "children": [
+             {"id": "scaling", "name": "Scaling",
+              "children": [{"id": "model", "prefab": "prefabs/player/PlayerModel.json"}]},
+             {"id": "carriedKey", "name": "CarriedKey", "active": False,
+              "transform": t((0, 2.55, 0), (0, 0, 90), (0.5, 0.5, 0.5)),
+              "components": [{"type": "RotateObject", "Speed": [0, 0, 120]}],
+              "children": [
+                  {"id": "keyBow", "name": "Bow", "transform": t((0.35, 0, 0), (90, 0, 0), (0.45, 0.08, 0.45)),
+                   "components": [{"type": "MeshFilter", "mesh": "assets/meshes/cylinder.json"},
+                                  {"type": "MeshRenderer", "materials": [gold]}]},
+                  {"id": "keyShaft", "name": "Shaft", "transform": t((-0.1, 0, 0), (0, 0, 0), (0.6, 0.1, 0.1)),
+                   "components": [{"type": "MeshFilter", "mesh": "assets/meshes/cube.json"},
+                                  {"type": "MeshRenderer", "materials": [gold]}]},
+                  {"id": "keyBit", "name": "Bit", "transform": t((-0.32, -0.1, 0), (0, 0, 0), (0.12, 0.16, 0.1)),
+                   "components": [{"type": "MeshFilter", "mesh": "assets/meshes/cube.json"},
+                                  {"type": "MeshRenderer", "materials": [gold]}]}]}]},
+        {"id": "head", "name": "Head", "transform": t((0, 2.0, 0))},
+        {"id": "hitEffect", "name": "HitEffect", "active": False,
+         "components": [{"type": "ParticleSystem", "playOnAwake": True, "loop": False, "duration": 0.3,
+                         "startLifetime": 0.45, "startSpeed": 4, "startSize": 0.22, "rateOverTime": 0,
+                         "bursts": [{"time": 0, "count": 18}], "gravityModifier": 0.4,
+                         "startColor": [1, 1, 1, 1], "shape": "Sphere", "radius": 0.2, "materials": ["assets/materials/demo_particles.json"]}]},
+        {"id": "groundShadow", "name": "GroundShadow", "active": False,
+         "components": [{"type": "BlobShadow", "materials": ["assets/player/materials/player_shadow.json"],
+                         "size": [1.0, 1.0], "opacity": 0.35}]},
+        {"id": "cameraRig", "name": "CameraRig",
+         "children": [{"id": "followPoint", "name": "CameraFollowPoint", "transform": t(*run_points[1])}]
+         + camera_points("Run", run_points) + camera_points("Close", close_points) + camera_points("Top", top_points)},
+    ]
+    return [{"id": "player", "name": "Player", "tag": "Player", "layer": 8,
+             "components": components, "children": children}]
+
+
+def main():
+    path = os.path.join(ROOT, "prefabs/player/Player.json")
+    with open(path, "w") as f:
+        json.dump(player(), f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
