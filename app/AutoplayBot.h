@@ -74,7 +74,7 @@ public:
     int levelsStarted() const { return levelsStarted_; }
 
     // How far the touch is dragged from its anchor, as a share of the screen width.
-    static constexpr float kDragShare = 0.12f;
+    static constexpr float kDragShare = 0.25f;
     static constexpr float kStartDelay = 0.5f;      // the start screen settles first
     static constexpr float kContinueEvery = 0.5f;   // seconds between taps on the end screen
     static constexpr float kRestartFallback = 10.0f;
