@@ -31,6 +31,7 @@ void AutoplayBot::NewScene() {
 
 void AutoplayBot::Press() {
     at_ = anchor_;
+    sincePress_ = 0;
     world_.TouchDown(anchor_);
     down_ = true;
 }
@@ -59,7 +60,7 @@ void AutoplayBot::Frame(float dt) {
         Release();
         phase_ = Phase::Ending;
         clock_ = 0;
-        sinceTap_ = kContinueEvery;  // the first tap as soon as a button is up
+        sinceTap_ = kContinueEvery - kEndScreenSettle;  // the end screen opens first
     }
     switch (phase_) {
         case Phase::WaitStart:
@@ -100,6 +101,10 @@ void AutoplayBot::Frame(float dt) {
 }
 
 void AutoplayBot::Steer(float dt) {
+    // The joystick takes the press when the run has started (a frame after the tap) and
+    // follows only drags that come after it: hold still a moment first.
+    sincePress_ += dt;
+    if (sincePress_ < kPressSettle) return;
     Vector3 p;
     const size_t n = world_.HasRoute() ? world_.WaypointCount() : 0;
     if (!world_.PlayerPosition(p) || n == 0) {

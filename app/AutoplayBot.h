@@ -8,8 +8,9 @@
 //  - on arriving (horizontal distance within the route's reachDistance) sets the
 //    waypoint's size on the size slider, lifts the finger for the waypoint's wait, then
 //    presses again and heads for the next one; past the last it goes on along the last leg;
-//  - once the run has ended, taps the end screen's continue / next-level button until the
-//    level reloads (after 10 s without one it asks for the restart on the bus itself).
+//  - once the run has ended, lifts the finger and, a second later, taps the end screen's
+//    continue / next-level button every 0.5 s until the level reloads (after 10 s
+//    without one it asks for the restart on the bus itself).
 // The game is reached only through BotWorld, so the logic runs against a stand-in in tests.
 #include <cstddef>
 #include <string>
@@ -76,7 +77,9 @@ public:
     // How far the touch is dragged from its anchor, as a share of the screen width.
     static constexpr float kDragShare = 0.25f;
     static constexpr float kStartDelay = 0.5f;      // the start screen settles first
+    static constexpr float kPressSettle = 0.1f;     // still after each press, before dragging
     static constexpr float kContinueEvery = 0.5f;   // seconds between taps on the end screen
+    static constexpr float kEndScreenSettle = 1.0f; // before the first of them
     static constexpr float kRestartFallback = 10.0f;
 
 private:
@@ -92,6 +95,7 @@ private:
     float clock_ = 0;      // seconds in the current phase
     float sinceTap_ = 0;
     float waitFor_ = 0;
+    float sincePress_ = 0;
     bool tapped_ = false;
     bool fellBack_ = false;
     bool down_ = false;

@@ -1,6 +1,7 @@
 #include "app/GameBotWorld.h"
 
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -18,6 +19,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameMessages.h"
 #include "game/core/Msg.h"
+#include "game/player/FloatingJoystick.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerSlider.h"
@@ -84,12 +86,15 @@ public:
         static constexpr Vector2 kCandidates[] = {{0.5f, 0.25f}, {0.5f, 0.18f}, {0.3f, 0.25f}, {0.7f, 0.25f},
                                                   {0.5f, 0.35f}, {0.5f, 0.45f}, {0.2f, 0.4f},  {0.8f, 0.4f}};
         EventSystem* es = EventSystem::current();
+        // Best where the press lands on the joystick itself; else anywhere off the controls.
+        Vector2 offControls{-1, -1};
         for (Vector2 c : kCandidates) {
             Vector2 p{c.x * size.x, c.y * size.y};
             GameObject* hit = es ? es->RaycastTopmost(p) : nullptr;
-            if (!hit || !hit->GetComponentInParent<Selectable>()) return p;
+            if (hit && hit->GetComponentInParent<FloatingJoystick>()) return p;
+            if (offControls.x < 0 && (!hit || !hit->GetComponentInParent<Selectable>())) offControls = p;
         }
-        return {0.5f * size.x, 0.25f * size.y};
+        return offControls.x >= 0 ? offControls : Vector2{0.5f * size.x, 0.25f * size.y};
     }
     Vector2 ScreenSize() override {
         return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
@@ -119,13 +124,16 @@ public:
         EventSystem* es = EventSystem::current();
         Engine* e = Engine::current();
         if (!es || !e || !e->activeScene()) return false;
+        // One button per call, taking turns: a covered one does not block the others,
+        // and one round never presses two.
+        candidates_.clear();
         for (const auto& go : e->activeScene()->objects()) {
             if (!go->activeInHierarchy()) continue;
             Button* b = go->GetComponent<Button>();
-            if (!b || !b->isActiveAndEnabled() || !b->IsInteractable() || !NamedLikeContinue(go.get())) continue;
-            if (es->SimulateTap(go.get())) return true;
+            if (b && b->isActiveAndEnabled() && b->IsInteractable() && NamedLikeContinue(go.get())) candidates_.push_back(go.get());
         }
-        return false;
+        if (candidates_.empty()) return false;
+        return es->SimulateTap(candidates_[static_cast<size_t>(taps_++) % candidates_.size()]);
     }
     void RequestRestart() override { Msg::Queue<Game_RestartGame>(); }
     void Log(const std::string& line) override { Debug::Log(line); }
@@ -144,6 +152,8 @@ private:
     InputSystem& input_;
     Ref<BotRoute> route_;
     int routeToken_ = -1;
+    std::vector<GameObject*> candidates_;  // this call's only
+    int taps_ = 0;
 };
 }  // namespace
 

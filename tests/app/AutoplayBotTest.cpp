@@ -187,9 +187,11 @@ TEST(AutoplayBotTest, EndScreenIsContinuedOrTheRestartAskedFor) {
         Play(bot, game, 0.1f);
         EXPECT_FALSE(game.held()) << "the finger lifts when the run ends";
         EXPECT_EQ(bot.phase(), AutoplayBot::Phase::Ending);
-        EXPECT_EQ(game.continueTaps, 1) << "taps as soon as the run ends";
-        Play(bot, game, 12.0f);
-        EXPECT_NEAR(game.continueTaps, 1 + 12.0f / AutoplayBot::kContinueEvery, 2);
+        EXPECT_EQ(game.continueTaps, 0) << "the end screen opens first";
+        Play(bot, game, 1.0f);
+        EXPECT_EQ(game.continueTaps, 1);
+        Play(bot, game, 11.0f);
+        EXPECT_NEAR(game.continueTaps, 1 + 11.0f / AutoplayBot::kContinueEvery, 2);
         EXPECT_EQ(game.restarts, c.restarts);
     }
 }
