@@ -6,6 +6,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "game/core/GameMessages.h"
 #include "game/core/Msg.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerCamera.h"
 
 namespace heft {
 
@@ -21,6 +23,11 @@ void CameraController::Reflect(TypeBuilder<CameraController>& t) {
 void CameraController::Awake() { instance = Ref<CameraController>(this); }
 
 void CameraController::Start() {
+    // The player's camera host hands over its point when it starts; a camera that comes
+    // later takes it from the current player instead.
+    if (!FollowPoint)
+        if (Player* p = Player::instance.Get())
+            if (PlayerCamera* host = p->camController.Get()) FollowPoint = host->CameraFollowPoint;
     Msg::AddListener<Game_GameEnded>(this, &CameraController::OnGameEnded);
     listening_ = true;
 }

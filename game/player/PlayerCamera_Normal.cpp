@@ -29,12 +29,12 @@ PlayerSlider* PlayerCamera_Normal::slider() const {
 }
 
 void PlayerCamera_Normal::StateStarted() {
-    Transform* fp = followPoint();
-    if (fp) {
-        targetPosition_ = fp->localPosition();
-        targetRotation_ = fp->localRotation();
+    if (Transform* fp = followPoint()) {
         if (PlayerCamera* host = cam.Get())
             if (Transform* parent = host->CameraFollowPointParent.Get()) fp->SetParent(parent, true);
+        // Without pose points the follow point stays where it is now.
+        targetPosition_ = fp->localPosition();
+        targetRotation_ = fp->localRotation();
     }
     if (Camera* c = SceneCamera()) CurrentFOV_ = c->fieldOfView;
     if (PlayerSlider* s = slider()) {

@@ -118,6 +118,14 @@ TEST_F(CameraWorld, HostStartsNormalAndHandsTheControllerItsFollowPoint) {
     EXPECT_EQ(controller->FollowPoint.Get(), follow);
 }
 
+TEST_F(CameraWorld, ControllerMadeAfterThePlayerTakesItsFollowPoint) {
+    MakePlayer(kThin, kMid, kFat);
+    Steps(1);
+    MakeSceneCamera();
+    Steps(1);
+    EXPECT_EQ(controller->FollowPoint.Get(), follow);
+}
+
 TEST_F(CameraWorld, EqualCameraPointsKeepTheFollowPointStillAtEverySize) {
     MakeSceneCamera();
     MakePlayer(kSame, kSame, kSame);
