@@ -188,7 +188,7 @@ class Level:
         self.trigger("SizeHint", (0, 1.5, z), (self.width, 3, 1),
                      [{"type": "Player_RequestFTUE", "FTUEValue": value}, {"type": "Level_RemoveTutorial"}])
 
-    def gap_wall(self, z, gap_x, gap=0.75, height=2.2):
+    def gap_wall(self, z, gap_x, gap=0.75, height=2.8):
         """A wall across the runway with one slot only a thin body fits through."""
         half = self.width / 2
         left_w = gap_x - gap / 2 + half
@@ -356,6 +356,25 @@ class Level:
                  collider=False)
         fin = self.trigger("FinishLine", (0, 1.5, z + 3.0), (self.width, 3, 1), [], tag="FinishLine")
         self.finish_id = fin["id"]
+        # Confetti from both pillars when the player crosses the line.
+        cannons = []
+        for side in (-1, 1):
+            cid = self.uid("confetti")
+            cannons.append(cid)
+            self.add({"id": cid, "name": "Confetti",
+                      "transform": {"localPosition": [side * (self.width / 2 + 0.1), 3.2, z + 2.5],
+                                    "localRotation": [-70, 0, -side * 25]},
+                      "components": [{"type": "ParticleSystem", "materials": ["assets/materials/demo_particles.json"],
+                                      "playOnAwake": False, "loop": False, "duration": 1.2,
+                                      "startLifetime": [1.4, 2.2], "startSpeed": [6, 10], "startSize": [0.12, 0.26],
+                                      "startColor": [[1.0, 0.45, 0.6, 1], [0.45, 0.85, 1.0, 1]],
+                                      "gravityModifier": 0.55, "simulationSpace": "World", "maxParticles": 300,
+                                      "rateOverTime": 0, "bursts": [{"time": 0, "count": 120}],
+                                      "shape": "Cone", "radius": 0.2, "angle": 25}]})
+        self.add({"id": self.uid("cheer"), "name": "FinishCheer",
+                  "components": [{"type": "InvokeEventOnMessage", "MsgName": "Player_Msg_FinishLine", "OneTime": True,
+                                  "eventToInvoke": [{"target": f"@{c}/ParticleSystem", "method": "Play"}
+                                                    for c in cannons]}]})
         self.waypoint(0, z + 5.5, 0.5)
 
     def build(self, start_size=None):

@@ -86,7 +86,7 @@ def player():
     children = [
         {"id": "movement", "name": "Movement", "tag": "Player", "layer": 8,
          "components": [{"type": "CharacterController", "center": [0, 1, 0], "height": 2, "radius": 0.36,
-                         "slopeLimit": 45, "stepOffset": 0.3, "skinWidth": 0.04}]},
+                         "slopeLimit": 45, "stepOffset": 0.3, "skinWidth": 0.01}]},
         {"id": "gravity", "name": "Gravity", "tag": "PlayerGravity", "layer": 8,
          "components": [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
                         {"type": "CapsuleCollider", "isTrigger": True, "center": [0, 1, 0], "height": 2, "radius": 0.4},
