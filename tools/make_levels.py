@@ -146,7 +146,7 @@ class Level:
                  f"assets/materials/level_{t}_side.json", collider=False)
         if rails:
             for side in (-1, 1):
-                self.box("Rail", (x + side * (w / 2 + 0.15), 0.25, self.z + length / 2), (0.3, 0.5, length),
+                self.box("Rail", (x + side * (w / 2 + 0.15), 0.12, self.z + length / 2), (0.3, 0.24, length),
                          "assets/materials/level_rail.json", layer=12)
         self.z += length
 
