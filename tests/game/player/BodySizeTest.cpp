@@ -8,6 +8,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameMessages.h"
 #include "game/player/PlayerCollider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "game/player/PlayerModel.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerMovement_Base.h"
 #include "game/player/PlayerRigidBody.h"
@@ -329,6 +332,33 @@ TEST_F(BodySizeWorld, MassesStartAtHalfAndFollowTheSize) {
     EXPECT_NEAR(hips->mass(), SizeBlend(1.0f, 4.0f, 10.0f, 0.5f), kEps);
     Touch(1.0f);
     EXPECT_NEAR(hips->mass(), 10.0f, kEps);
+}
+
+TEST_F(BodySizeWorld, BodyShapeWeightFollowsTheSizeOnlyWhenKeyed) {
+    Mesh mesh;
+    mesh.vertices = {{1, 0, 0}};
+    mesh.SetTriangles({0, 0, 0});
+    mesh.AddBlendShapeFrame("Other", 100, {{0, 1, 0}});
+    mesh.AddBlendShapeFrame("Fat", 100, {{1, 0, 0}});
+    for (const bool keyed : {true, false}) {
+        MakeSliders();
+        MakePlayer();
+        auto* model = player->AddComponent<PlayerModel>();
+        model->mesh = body->AddComponent<SkinnedMeshRenderer>();
+        model->mesh->SetSharedMesh(&mesh);
+        model->shapeKeyIndex = 1;
+        model->useKey = keyed;
+        model->MinValue = 0, model->MidValue = 20, model->MaxValue = 100;
+        Step();
+        Touch(0.75f);
+        EXPECT_NEAR(model->mesh->GetBlendShapeWeight(1), keyed ? SizeBlend(0.0f, 20.0f, 100.0f, 0.75f) : 0.0f, 1e-4f)
+            << "useKey " << keyed;
+        EXPECT_EQ(model->mesh->GetBlendShapeWeight(0), 0.0f);  // other shapes untouched
+        Object::Destroy(player);
+        Object::Destroy(manager->gameObject());
+        Step();
+        sets.clear();
+    }
 }
 
 TEST_F(BodySizeWorld, SizeLabelNamesItsBand) {
