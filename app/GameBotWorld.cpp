@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Screen.h"
@@ -141,9 +142,11 @@ public:
 private:
     BotRoute* Route() {
         // Looked up again after every scene load; kept by handle in between.
+        // A level without one is searched again once a frame (it may be spawned late).
         const int token = SceneToken();
-        if (token != routeToken_ || !route_) {
+        if (token != routeToken_ || (!route_ && Time::frameCount() != scannedFrame_)) {
             routeToken_ = token;
+            scannedFrame_ = Time::frameCount();
             route_ = BotRoute::Active();
         }
         return route_.Get();
@@ -152,6 +155,7 @@ private:
     InputSystem& input_;
     Ref<BotRoute> route_;
     int routeToken_ = -1;
+    int scannedFrame_ = -1;
     std::vector<GameObject*> candidates_;  // this call's only
     int taps_ = 0;
 };

@@ -48,6 +48,8 @@ TEST_F(GameBotWorldTest, ReadsTheActiveLevelsRouteThePlayersMovementAndTheRunSta
     auto* route = Make("Level_A(Clone)")->AddComponent<BotRoute>();
     route->waypoints = {{{0, 0, 5}, {}, 0.3f, 2.0f}, {{1, 0, 9}, {}, -1.0f, 0.0f}};
     route->reachDistance = 0.5f;
+    EXPECT_FALSE(world->HasRoute()) << "searched once a frame";
+    Step();
     ASSERT_TRUE(world->HasRoute());
     ASSERT_EQ(world->WaypointCount(), 2u);
     EXPECT_EQ(world->Waypoint(0).position, (Vector3{0, 0, 5}));
