@@ -1,8 +1,11 @@
 #include <stb/stb_image_write.h>
 
 #include <iostream>
+#include <memory>
 #include <vector>
 
+#include "app/AutoplayBot.h"
+#include "app/GameBotWorld.h"
 #include "app/GameSession.h"
 #include "app/Play.h"
 #include "app/RunScript.h"
@@ -37,8 +40,16 @@ int ScreenshotMain(const Options& o) {
     int frames = o.frames ? *o.frames : (o.script.empty() ? 90 : script.frames);
     if (frames < 1) frames = 1;
     const float dt = o.script.empty() ? 1.0f / 60.0f : script.dt;
+    // A script with "bot": true plays as in heft run, so a picture can show a level mid-run.
+    std::unique_ptr<BotWorld> botWorld;
+    std::unique_ptr<AutoplayBot> bot;
+    if (script.bot) {
+        botWorld = MakeGameBotWorld(*s.input);
+        bot = std::make_unique<AutoplayBot>(*botWorld);
+    }
     size_t next = 0;
     for (int f = 0; f < frames; ++f) {
+        if (bot) bot->Frame(dt);
         while (next < script.input.size() && script.input[next].frame <= f) {
             FeedScriptInput(script.input[next++], *s.input);
         }

@@ -382,7 +382,8 @@ class Level:
         span = self.z + 40
         self.trigger("Bounds", (0, -8, span / 2 - 10), (200, 2, span + 40), [], tag="Bounds")
         comps = [{"type": "Level"},
-                 {"type": "BotRoute", "waypoints": self.route}]
+                 {"type": "BotRoute", "reachDistance": 0.5, "waypoints": self.route},
+                 {"type": "LevelProgressSender", "endTransform": "@" + self.finish_id}]
         env = {"id": "env", "name": "Environment",
                "components": [{"type": "RenderEnvironment", "skybox": f"assets/materials/level_{self.theme}_sky.json",
                                "ambientSkyColor": [0.55, 0.55, 0.65, 1], "ambientGroundColor": [0.42, 0.36, 0.44, 1],

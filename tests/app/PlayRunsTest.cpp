@@ -145,6 +145,9 @@ TEST_F(PlayRunsTest, TheBotWinsEverySixLevelsInTurnFromAFreshStart) {
     }
     EXPECT_TRUE(Messages("Player_Msg_Death").empty());
     EXPECT_EQ(prefs["CurrentLevel"], 7);
+    // Every level tells its progress bar what to measure when its run starts.
+    EXPECT_GE(Messages("Progress_TrackingTransformMsg").size(), 6u);
+    EXPECT_GE(Messages("Progress_EndTransformMsg").size(), 6u);
     // Each level's own time to finish, for the record.
     auto started = Messages("Game_GameStarted");
     for (size_t i = 0; i < ended.size() && i < started.size(); ++i) {
