@@ -34,16 +34,9 @@ void PlayerAnimator::Reflect(TypeBuilder<PlayerAnimator>& t) {
 
 void PlayerAnimator::Start() {
     targetAnimationSpeed_ = 1.0f;
-    if (PlayerSlider* slider = PlayerSlider::For(this)) {
-        slider->OnSliderChanged.Add(this, &PlayerAnimator::OnSliderChanged);
-        subscribed_ = true;
-    }
+    // For the animator's whole life: the list skips it once it is destroyed.
+    if (PlayerSlider* slider = PlayerSlider::For(this)) slider->OnSliderChanged.Add(this, &PlayerAnimator::OnSliderChanged);
     Msg::AddListener<Game_GameEnded>(this, &PlayerAnimator::OnGameEnded);
-}
-
-void PlayerAnimator::OnDestroy() {
-    if (!subscribed_) return;
-    if (PlayerSlider* slider = PlayerSlider::For(this)) slider->OnSliderChanged.Remove(this, &PlayerAnimator::OnSliderChanged);
 }
 
 void PlayerAnimator::OnSliderChanged(float t) {

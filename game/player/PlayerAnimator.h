@@ -47,13 +47,11 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void OnGameEnded(Game_GameEnded& message);
 
     float targetAnimationSpeed_ = 1.0f;
-    bool subscribed_ = false;
 };
 
 }  // namespace heft
