@@ -179,9 +179,14 @@ class Level:
         """A narrow span without rails: steering off it is a fall."""
         self.runway(length, width=width, rails=False)
 
-    def wall_box(self, name, pos, scale, material=None, layer=12, extra=None):
-        return self.box(name, pos, scale, material or f"assets/materials/level_{self.theme}_decor.json", layer=layer,
-                        extra=extra)
+    def wall_box(self, name, pos, scale, material=None, layer=12, extra=None, see_through=False):
+        material = material or f"assets/materials/level_{self.theme}_decor.json"
+        o = self.box(name, pos, scale, material, layer=layer, extra=extra)
+        if see_through:
+            # Tall walls turn to ghost glass while they stand between the camera and the player.
+            o["components"].append({"type": "WallHider", "myRenderer": "@" + o["id"] + "/MeshRenderer",
+                                    "NormalMats": [material], "HideableMats": ["assets/obstacles/wall_ghost.json"]})
+        return o
 
     def size_hint(self, value, z):
         """Tutorial: the slider shows where to move it when the player gets here."""
@@ -194,10 +199,10 @@ class Level:
         left_w = gap_x - gap / 2 + half
         right_w = half - (gap_x + gap / 2)
         if left_w > 0.05:
-            self.wall_box("GapWall", (-half + left_w / 2, height / 2, z), (left_w, height, 0.6))
+            self.wall_box("GapWall", (-half + left_w / 2, height / 2, z), (left_w, height, 0.6), see_through=True)
         if right_w > 0.05:
-            self.wall_box("GapWall", (half - right_w / 2, height / 2, z), (right_w, height, 0.6))
-        self.wall_box("GapLintel", (0, height + 0.2, z), (self.width + 0.6, 0.4, 0.7))
+            self.wall_box("GapWall", (half - right_w / 2, height / 2, z), (right_w, height, 0.6), see_through=True)
+        self.wall_box("GapLintel", (0, height + 0.2, z), (self.width + 0.6, 0.4, 0.7), see_through=True)
         self.waypoint(gap_x, z - 2.2, 0.0)
         self.waypoint(gap_x, z - 0.8, 0.0)
         self.waypoint(gap_x, z + 1.2, 0.0)
