@@ -78,12 +78,13 @@ private:
 };
 
 TEST_F(PlayRunsTest, ThreeSecondsOfFullForwardStickCoverTheWalkSpeedOfTheSize) {
-    // Walk speeds 4 / 5 / 6 m/s: the blend of 4, 5, 6 at 0.5 is 5.
+    // Walk speeds 4 / 5 / 6 m/s: the blend of 4, 5, 6 is 5 at 0.5 and 5.8 at 0.9.
     struct Case {
         const char* script;
         float metres;
         float cameraHeight;
-    } cases[] = {{"walk_size_00.json", 12.0f, 4.2f}, {"walk_size_05.json", 15.0f, 5.3f}, {"walk_size_10.json", 18.0f, 6.8f}};
+    } cases[] = {{"walk_size_00.json", 12.0f, 4.2f}, {"walk_size_05.json", 15.0f, 5.3f},
+                 {"walk_size_09.json", 17.4f, 6.5f}, {"walk_size_10.json", 18.0f, 6.8f}};
     float lastCameraBack = -1e9f;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
