@@ -277,6 +277,8 @@ def torso_sub(i, j, c):
         return "salopette"
     if abs(th - 90.0) < 34.0 and y < 1.215:
         return "salopette"
+    if abs(th - 270.0) < 30.0 and y < 1.2:  # the back panel, a little lower, where the straps end
+        return "salopette"
     return "body"
 
 
@@ -357,7 +359,7 @@ def surface_point(fn, u, v, offset, centre):
     return add(p, mul(n, offset))
 
 
-STRAP_FRONT_U, STRAP_BACK_U = 0.7, 0.555
+STRAP_FRONT_U, STRAP_BACK_U = 0.7, 0.62
 
 
 def strap_theta(f, u, x):
@@ -919,11 +921,11 @@ def armature(prefix, bone_components=None):
     return obj(prefix + "armature", "Armature", children=[node("Hips")])
 
 
-def skinned(oid, name, prefix, materials):
+def skinned(oid, name, prefix, materials, fat=0):
     return obj(oid, name, components=[{
         "type": "SkinnedMeshRenderer", "mesh": "assets/player/meshes/body.json",
         "materials": [mat(m) for m in materials], "bones": ["@" + prefix + b[0] for b in BONES],
-        "rootBone": "@" + prefix + "Hips", "blendShapeWeights": [0]}])
+        "rootBone": "@" + prefix + "Hips", "blendShapeWeights": [fat]}])
 
 
 BODY_MATERIALS = [SUB_MATERIAL[s] for s in SUBMESHES]
@@ -1025,7 +1027,8 @@ def model_prefab():
          "playerSalupette": mat("player_salopette"), "palettes": palettes, "Index": 0},
         {"type": "Player_ModelInitializer", "Magnet": "@magnet"},
     ], children=[
-        skinned("body", "Body", "bone_", BODY_MATERIALS),
+        # The body starts as the default size (0.5) shows it, before any size change.
+        skinned("body", "Body", "bone_", BODY_MATERIALS, fat=50),
         armature("bone_"),
         obj("shadow", "Shadow", (0, 0.01, 0), components=[
             {"type": "BlobShadow", "materials": [mat("player_shadow")], "size": [1.1, 1.1], "opacity": 0.5}]),
