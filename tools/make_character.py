@@ -1045,7 +1045,7 @@ def ragdoll_prefab():
 # ---------------------------------------------------------------- demo scene
 
 
-CAMERA = ((0, 3.6, -8.4), (17, 0, 0))
+CAMERA = ((0, 3.3, -7.9), (17, 0, 0))
 if os.environ.get("CHAR_CAMERA"):  # a close look while tuning: "x,y,z,pitch,yaw"
     _c = [float(x) for x in os.environ["CHAR_CAMERA"].split(",")]
     CAMERA = ((_c[0], _c[1], _c[2]), (_c[3], _c[4], 0))
@@ -1072,7 +1072,7 @@ def demo_scene():
             {"type": "MeshFilter", "mesh": "assets/meshes/cube.json"},
             {"type": "MeshRenderer", "materials": ["assets/materials/demo_ground_border.json"]}]))
     # Thin, medium and fat, running towards the camera; each shows another palette.
-    for k, (x, fat, pal) in enumerate(((-1.5, 0, 2), (0.0, 50, 1), (1.65, 100, 0))):
+    for k, (x, fat, pal) in enumerate(((-1.3, 0, 2), (0.0, 50, 1), (1.38, 100, 0))):
         objs.append({"id": "char%d" % k, "prefab": "prefabs/player/PlayerModel.json", "name": "Character %d" % k,
                      "overrides": {"model": {"transform": {"localPosition": [x, 0, 0], "localRotation": [0, 148, 0]},
                                              "Animator": {"controller": "assets/player/animator/demo_run.json"},
@@ -1081,7 +1081,7 @@ def demo_scene():
     # Each instance recolours the shared materials; the last one wins, so the demo shows
     # one palette. The ragdoll lies thrown in front of them, waiting to settle.
     objs.append({"id": "ragdoll", "prefab": "prefabs/player/PlayerRagdoll.json", "name": "Thrown Ragdoll",
-                 "overrides": {"rag_root": {"transform": {"localPosition": [1.1, 0.3, -3.3],
+                 "overrides": {"rag_root": {"transform": {"localPosition": [1.0, 0.3, -2.9],
                                                           "localRotation": [-90, 100, 0]},
                                             "Player_SetAsRagdolTransform": {"enabled": False}},
                                "rag_mesh": {"SkinnedMeshRenderer": {"blendShapeWeights": [60]}},
