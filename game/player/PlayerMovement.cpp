@@ -73,6 +73,11 @@ void PlayerMovement::Start() {
 }
 
 void PlayerMovement::OnDestroy() {
+    // The size listeners are plain objects inside this host: they must not outlive it.
+    if (player) {
+        normalImprovedMovement.StateEnded();
+        playerMovement_Ball.StateEnded();
+    }
     if (!listening_) return;
     Msg::RemoveListener<Game_GameEnded>(this, &PlayerMovement::OnGameEnded);
     Msg::RemoveListener<Game_GameStarted>(this, &PlayerMovement::OnGameStarted);

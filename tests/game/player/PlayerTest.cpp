@@ -3,6 +3,9 @@
 // spawner, the leftover body of a revive and the set-piece utility registry.
 #include <memory>
 
+#include "engine/data/DataError.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -89,6 +92,41 @@ TEST_F(PlayerHost, TeleportMovesControllerAndRootTurnOffHidesControllerAndGravit
     EXPECT_FALSE(controller->gameObject()->activeSelf());
     EXPECT_FALSE(gravityCapsule->gameObject()->activeSelf());
     EXPECT_EQ(gravity->transform()->parent(), nullptr) << "the gravity capsule left the hierarchy at its start";
+}
+
+// The states' designer values live in the host's data and survive a copy of the player.
+TEST_F(PlayerHost, StateValuesLoadWithTheHostAndABadValueIsReportedByItsPath) {
+    const char* text = R"([{"id": "p", "name": "Loaded", "components": [{"type": "PlayerMovement",
+        "groundRaycaster": {"layerMask": 5, "distance": 3},
+        "normalImprovedMovement": {"MidWalkSpeed": 4, "Gravity": "heavy", "ExtraSizeGravity": 20},
+        "playerMovement_push": {"timeBeingPushed": 0.5, "pushAmount": 6},
+        "playerMovement_Ball": {"minSpeed": 3},
+        "playerMovement_Cart": {"sensitivity": 2.5}}]}])";
+    DataErrors errors;
+    errors.quiet = true;
+    std::vector<GameObject*> roots;
+    EXPECT_FALSE(LoadObjectsFromText(text, "prefabs/test_player.json", nullptr, errors, &roots));
+    ASSERT_EQ(roots.size(), 1u) << "the object is still built";
+    ASSERT_EQ(errors.list().size(), 1u);
+    EXPECT_EQ(errors.list()[0].file, "prefabs/test_player.json");
+    EXPECT_NE(errors.list()[0].path.find("normalImprovedMovement.Gravity"), std::string::npos) << errors.list()[0].path;
+
+    for (GameObject* g : {roots[0], Instantiate(roots[0])}) {
+        auto* m = g->GetComponent<PlayerMovement>();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->groundRaycaster.layerMask, 5);
+        EXPECT_FLOAT_EQ(m->groundRaycaster.distance, 3.0f);
+        EXPECT_FLOAT_EQ(m->normalImprovedMovement.MidWalkSpeed, 4.0f);
+        EXPECT_FLOAT_EQ(m->normalImprovedMovement.Gravity, 30.0f) << "a bad value keeps the default";
+        EXPECT_FLOAT_EQ(m->normalImprovedMovement.ExtraSizeGravity, 20.0f);
+        EXPECT_FLOAT_EQ(m->playerMovement_push.timeBeingPushed, 0.5f);
+        EXPECT_FLOAT_EQ(m->playerMovement_push.pushAmount, 6.0f);
+        EXPECT_FLOAT_EQ(m->playerMovement_Ball.minSpeed, 3.0f);
+        EXPECT_FLOAT_EQ(m->playerMovement_Ball.maxSpeed, 15.0f);
+        EXPECT_FLOAT_EQ(m->playerMovement_Cart.sensitivity, 2.5f);
+    }
+    Steps(1);  // a host without its parts starts and runs without harm
+    EXPECT_TRUE(LogContains("no Player"));
 }
 
 // ---- ground probe and shadow -------------------------------------------------------------
