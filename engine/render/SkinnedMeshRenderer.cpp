@@ -75,7 +75,8 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
     // Bones: vertex = rendererFromWorld * bone.localToWorld * bindpose * vertex, weighted.
     if (!bones.empty() && src.boneWeights.size() == n && !src.bindposes.empty()) {
         Matrix4x4 toLocal = transform()->worldToLocalMatrix();
-        std::vector<Matrix4x4> skin(src.bindposes.size());
+        std::vector<Matrix4x4>& skin = skinScratch_;
+        skin.resize(src.bindposes.size());
         for (size_t b = 0; b < skin.size(); ++b) {
             Transform* t = b < bones.size() ? bones[b].Get() : nullptr;
             skin[b] = t ? toLocal * t->localToWorldMatrix() * src.bindposes[b] : Matrix4x4::identity();

@@ -44,6 +44,7 @@ private:
     bool NeedsRebake() const;
     Mesh* mesh_ = nullptr;
     std::vector<float> weights_;
+    mutable std::vector<Matrix4x4> skinScratch_;  // kept between bakes: a frame allocates nothing
     std::unique_ptr<Mesh> baked_;
     bool dirty_ = true;
     std::vector<uint32_t> boneVersions_;
