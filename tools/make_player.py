@@ -5,7 +5,8 @@ control point, Max at size 1) are the tuning of the game's feel; they are chosen
 
 - walk 4 / 5 / 6 m/s and slide 7 / 8 / 9 m/s: the default shape (fat runs faster, 2 m/s
   spread) raised so a level of 80-120 m takes 20-25 s on a phone;
-- scale 0.8 / 1 / 1.3 across, 0.95 / 1 / 1.08 tall, and the "Fat" shape 0 / 50 / 100;
+- scale 0.88 / 1 / 1.18, uniform so the ragdoll (inside the scaled body) is never
+  skewed, and the "Fat" shape 0 / 50 / 100 for the width;
 - capsule radius 0.25 / 0.38 / 0.7 with the 2 m body: a thin body (about 0.5 m wide)
   slips through the 0.75 m slots that block a medium (0.86 m) or fat (1.4 m) one;
 - masses 1 / 2 / 4 and shove forces 2 / 4 / 8: a fat body clears crates, a thin one barely;
@@ -57,8 +58,8 @@ def player():
                                     "Gravity": 30, "ExtraSizeGravity": 50},
          "playerMovement_push": {"timeBeingPushed": 0.35, "pushAmount": 6}},
         {"type": "PlayerSlider", "player": "@player/Player", "FTUELerp": {"Timer": {"duration": 1.2}}},
-        {"type": "PlayerScaler", "ScalingTransform": "@scaling", "MinScale": [0.8, 0.95, 0.8],
-         "MidScale": [1, 1, 1], "MaxScale": [1.3, 1.08, 1.3], "ScaleSpeed": 8},
+        {"type": "PlayerScaler", "ScalingTransform": "@scaling", "MinScale": [0.88, 0.88, 0.88],
+         "MidScale": [1, 1, 1], "MaxScale": [1.18, 1.18, 1.18], "ScaleSpeed": 8},
         {"type": "PlayerCollider", "controller": "@movement/CharacterController",
          "myColliders": ["@player/CapsuleCollider"],
          "MinCenter": [0, 0.95, 0], "MidCenter": [0, 1.0, 0], "MaxCenter": [0, 1.05, 0],
