@@ -102,7 +102,12 @@ void Player::DestroyObj() {
     if (PlayerMovement* m = movement.Get()) m->TurnOff();
     if (Behaviour* w = weapon.Get()) w->SetEnabled(false);
     Transform* root = ragdolTransform_.Get();
-    if (root) root->gameObject()->SetActive(true);
+    if (root) {
+        // A ragdoll still inside the body would vanish with it: the body is left behind in
+        // the world, where the player fell.
+        if (root->IsChildOf(transform())) root->SetParent(nullptr, true);
+        root->gameObject()->SetActive(true);
+    }
     gameObject()->SetActive(false);
     if (root)
         if (SkinnedMeshRenderer* mesh = root->gameObject()->GetComponentInChildren<SkinnedMeshRenderer>(true))

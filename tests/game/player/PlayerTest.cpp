@@ -269,7 +269,7 @@ TEST_F(PlayerDeath, BodyLeftByAReviveIsTheRagdollInTheReviveMaterials) {
     player->ReviveMats = {mat.get()};
     player->DestroyObj();
     EXPECT_FALSE(root->activeSelf());
-    EXPECT_TRUE(ragdoll->activeSelf());
+    EXPECT_TRUE(ragdoll->activeInHierarchy()) << "the body left behind must stay visible";
     EXPECT_FALSE(controller->gameObject()->activeSelf());
     ASSERT_EQ(mesh->sharedMaterials().size(), 1u);
     EXPECT_EQ(mesh->sharedMaterials()[0], mat.get());
