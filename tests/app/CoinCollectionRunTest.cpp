@@ -13,22 +13,15 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ScriptedRun.h"
+#include "tests/app/RunFiles.h"
 #include "engine/core/Debug.h"
 
 namespace heft::app {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<nlohmann::json> ReadLines(const fs::path& p) {
-    std::vector<nlohmann::json> rows;
-    std::ifstream in(p);
-    for (std::string line; std::getline(in, line);) {
-        nlohmann::json row = nlohmann::json::parse(line, nullptr, false);
-        if (!row.is_discarded()) rows.push_back(std::move(row));
-    }
-    return rows;
-}
+using test::ReadFile;
+using test::ReadLines;
 
 TEST(CoinCollectionRunTest, CoinsPayTheBalanceWhenTheyReachTheCounter) {
     Debug::SetEchoToStderr(false);

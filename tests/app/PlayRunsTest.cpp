@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "app/ScriptedRun.h"
+#include "tests/app/RunFiles.h"
 #include "engine/core/Debug.h"
 #include "engine/math/Vector3.h"
 
@@ -19,13 +20,8 @@ namespace heft::app {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<nlohmann::json> ReadLines(const fs::path& p) {
-    std::vector<nlohmann::json> rows;
-    std::ifstream in(p);
-    for (std::string line; std::getline(in, line);) rows.push_back(nlohmann::json::parse(line));
-    return rows;
-}
+using test::ReadFile;
+using test::ReadLines;
 
 class PlayRunsTest : public ::testing::Test {
 protected:

@@ -9,26 +9,15 @@
 #include <unistd.h>
 
 #include "app/ScriptedRun.h"
+#include "tests/app/RunFiles.h"
 #include "engine/core/Debug.h"
 
 namespace heft::app {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::vector<nlohmann::json> ReadLines(const fs::path& p) {
-    std::vector<nlohmann::json> rows;
-    std::ifstream in(p);
-    for (std::string line; std::getline(in, line);) rows.push_back(nlohmann::json::parse(line));
-    return rows;
-}
+using test::ReadFile;
+using test::ReadLines;
 
 struct RunOutput {
     fs::path out;
