@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "game/AllTypes.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
@@ -11,6 +10,7 @@
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/BuildList.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/input/InputSystem.h"
 #include "engine/math/Random.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/PhysicsSettings.h"
@@ -18,6 +18,9 @@
 #include "engine/platform/DataLocation.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UISystem.h"
+#include "game/AllTypes.h"
 #include "game/core/GameCoreRuntime.h"
 #include "sdk/SdkServices.h"
 
@@ -116,6 +119,18 @@ bool GameSession::LoadFirstScene(Engine& engine, std::string& error) {
         return false;
     }
     return engine.LoadSceneNow(0);
+}
+
+}  // namespace heft::app
+
+namespace heft::app {
+
+InputSystem& InstallHeadlessFrontEnd(Engine& engine) {
+    InputSystem& input = engine.AddSystem<InputSystem>(0);
+    input.SetPollSdl(false);
+    engine.AddSystem<UISystem>(50, false);
+    engine.AddSystem<RenderSystem>(100, RenderSystem::Mode::Null);
+    return input;
 }
 
 }  // namespace heft::app

@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 
 namespace heft {
+class InputSystem;
 class Engine;
 class SdkServices;
 }  // namespace heft
@@ -43,5 +44,9 @@ private:
     SessionOptions session_;
     std::unique_ptr<SdkServices> sdk_;
 };
+
+// The front end of a headless run (heft run, benchmarks): scripted input only, UI layout
+// and events without drawing, and the null renderer (particles and trails simulate).
+InputSystem& InstallHeadlessFrontEnd(Engine& engine);
 
 }  // namespace heft::app

@@ -139,10 +139,7 @@ public:
         SetMessageLogger([this](std::string_view type, std::string_view fields) { OnMessage(type, fields); });
 
         Engine engine;
-        input_ = &engine.AddSystem<InputSystem>(0);
-        input_->SetPollSdl(false);
-        engine.AddSystem<UISystem>(50, false);  // layout and UI events, no drawing
-        engine.AddSystem<RenderSystem>(100, RenderSystem::Mode::Null);  // particles and trails simulate, nothing is drawn
+        input_ = &InstallHeadlessFrontEnd(engine);
         session.Install(engine);
         std::string error;
         if (!session.LoadFirstScene(engine, error)) {

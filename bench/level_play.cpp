@@ -44,10 +44,7 @@ void BM_LevelPlayFrame(benchmark::State& state) {
     so.seed = 1;
     app::GameSession session(o, so);
     Engine engine;
-    InputSystem& input = engine.AddSystem<InputSystem>(0);
-    input.SetPollSdl(false);
-    engine.AddSystem<UISystem>(50, false);
-    engine.AddSystem<RenderSystem>(100, RenderSystem::Mode::Null);
+    InputSystem& input = app::InstallHeadlessFrontEnd(engine);
     session.Install(engine);
     std::string error;
     if (!session.LoadFirstScene(engine, error)) {

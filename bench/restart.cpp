@@ -45,9 +45,7 @@ void BM_RestartToFirstFrame(benchmark::State& state) {
     so.adsOverride = {{"interstitial", {{"fill", false}}}};
     app::GameSession session(o, so);
     Engine engine;
-    engine.AddSystem<InputSystem>(0).SetPollSdl(false);
-    engine.AddSystem<UISystem>(50, false);
-    engine.AddSystem<RenderSystem>(100, RenderSystem::Mode::Null);
+    app::InstallHeadlessFrontEnd(engine);
     session.Install(engine);
     std::string error;
     if (!session.LoadFirstScene(engine, error)) {
