@@ -15,18 +15,10 @@ import json
 import math
 import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+from contentgen import ROOT, write
 
 
-def write(rel, data, compact=False):
-    path = os.path.join(ROOT, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        if compact:
-            json.dump(data, f, separators=(",", ":"))
-        else:
-            json.dump(data, f, indent=1)
-        f.write("\n")
+
 
 
 def r4(v):

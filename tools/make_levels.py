@@ -5,10 +5,8 @@ along +z (the run's forward axis); the builder places the runway, rails, coins,
 obstacles, zones, checkpoints, the finish and the bounds, and records the bot's route
 (a waypoint and the size to hold there) as it goes. Run from the repository root; the
 generated files are committed."""
-import json
-import os
+from contentgen import write
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 CUBE = "assets/meshes/cube.json"
 CYL = "assets/meshes/cylinder.json"
 SHADOW = "assets/materials/level_shadow.json"
@@ -16,12 +14,6 @@ LAYER_WALL = 12
 LAYER_THIN_PASS = 16  # content/settings/physics.json: ignores the player
 
 
-def write(rel, data):
-    path = os.path.join(ROOT, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
 
 
 def r(v):

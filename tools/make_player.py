@@ -14,10 +14,8 @@ control point, Max at size 1) are the tuning of the game's feel; they are chosen
   with a field of view of 55 / 60 / 66: the fat body fills no more of the screen than the
   thin one and the road ahead stays in sight.
 Run from the repository root; the generated file is committed."""
-import json
-import os
+from contentgen import write
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
 # Layers of content/settings/physics.json that the ground probe sees.
 GROUND_MASK = (1 << 0) | (1 << 10) | (1 << 11) | (1 << 12)
@@ -127,10 +125,7 @@ def player():
 
 
 def main():
-    path = os.path.join(ROOT, "prefabs/player/Player.json")
-    with open(path, "w") as f:
-        json.dump(player(), f, indent=1)
-        f.write("\n")
+    write("prefabs/player/Player.json", player())
 
 
 if __name__ == "__main__":

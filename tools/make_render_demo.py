@@ -2,22 +2,16 @@
 """Writes the render demo content: its materials, the skinned body mesh (two bones and a
 "Fat" blend shape) and content/scenes/render_demo.json. Run from the repository root;
 the generated files are committed."""
-import json
 import math
-import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+from contentgen import write as _write
 
 
 def write(rel, data, compact=False):
-    path = os.path.join(ROOT, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        if compact:
-            json.dump(data, f, separators=(",", ":"))
-        else:
-            json.dump(data, f, indent=2)
-        f.write("\n")
+    _write(rel, data, compact, indent=2)
+
+
+
 
 
 def r(v):
