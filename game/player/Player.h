@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "game/obstacles/IWall_Bar_Button_Opener.h"
 #include "game/setpieces/PlayerUtility.h"
 
 namespace heft {
@@ -28,7 +29,7 @@ class PlayerRagdol;
 class Player_Gravity;
 class Player_Key;
 
-class Player final : public Behaviour {
+class Player final : public Behaviour, public IWall_Bar_Button_Opener {
 public:
     static void Reflect(TypeBuilder<Player>& t);
 
