@@ -328,6 +328,12 @@ class Level:
             for side in (-1, 1):
                 self.wall_box("TunnelSide", (side * (self.width / 2 + 0.2), 1.65, zz), (0.4, 3.3, 4))
 
+    def coin_pot(self, z, x=0.0):
+        """A pot in the way: burst it with a big body for a spray of coins."""
+        self.instance("prefabs/level/CoinPot.json", (x, 0, z), name="CoinPot")
+        self.waypoint(x, z - 3.0, 0.9)
+        self.waypoint(x, z + 1.5, -1)
+
     def tutorial_hand(self):
         """Level 1 shows the steering hand until the run is under way."""
         self.instance("prefabs/ui/player/MovementFTUE.json", (0, 0, 0), name="MovementTutorial")
@@ -393,6 +399,7 @@ class Level:
 
 
 def write_pieces():
+    write("prefabs/level/CoinPot.json", coin_pot())
     write("prefabs/level/Coin.json", [{
         "id": "coin", "name": "Coin", "layer": 13,
         "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 0.6},
@@ -402,6 +409,54 @@ def write_pieces():
                       "transform": {"localRotation": [90, 0, 0], "localScale": [0.62, 0.07, 0.62]},
                       "components": [{"type": "MeshFilter", "mesh": CYL},
                                      {"type": "MeshRenderer", "materials": ["assets/materials/level_coin.json"]}]}]}])
+
+
+def coin_pot():
+    """A fat body bursts the pot into shards and a spray of coin pluses."""
+    shards = []
+    for i in range(8):
+        ang = i * 45
+        shards.append({"id": f"shard{i}", "name": "Shard", "layer": 9,
+                       "transform": {"localPosition": [round(0.32 * ((i % 4) - 1.5) / 1.5, 3), 0.3 + 0.35 * (i // 4), 0],
+                                     "localRotation": [0, ang, 0], "localScale": [0.3, 0.32, 0.3]},
+                       "components": [{"type": "MeshFilter", "mesh": CUBE},
+                                      {"type": "MeshRenderer", "materials": ["assets/obstacles/brick_a.json"]},
+                                      {"type": "BoxCollider"}, {"type": "Rigidbody", "mass": 0.3}]})
+    return [{"id": "pot", "name": "CoinPot", "layer": 10,
+             "components": [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                            {"type": "BoxCollider", "center": [0, 0.55, 0], "size": [0.9, 1.1, 0.9]},
+                            {"type": "Obstacle_Breakable", "BreakByPlayer": True, "MinPlayerSlider": 0.6,
+                             "BreakableParent": "@pieces", "OriginalObject": "@whole",
+                             "myCollider": "@pot/BoxCollider", "BreakableParts": [f"@shard{i}/Rigidbody" for i in range(8)],
+                             "ForceMultiplier": 6, "ExplosionRadius": 2, "UpwardModifier": 1,
+                             "Effect": "@burst/ParticleSystem", "Vibrate": True, "Vibration": 40,
+                             "GivePluse": True, "ScreenShake": True}],
+             "children": [
+                 {"id": "whole", "name": "Pot",
+                  "children": [
+                      {"id": "belly", "name": "Belly", "transform": {"localPosition": [0, 0.45, 0], "localScale": [0.85, 0.9, 0.85]},
+                       "components": [{"type": "MeshFilter", "mesh": "assets/meshes/sphere.json"},
+                                      {"type": "MeshRenderer", "materials": ["assets/obstacles/brick_a.json"]}]},
+                      {"id": "neck", "name": "Neck", "transform": {"localPosition": [0, 0.92, 0], "localScale": [0.45, 0.12, 0.45]},
+                       "components": [{"type": "MeshFilter", "mesh": CYL},
+                                      {"type": "MeshRenderer", "materials": ["assets/obstacles/brick_b.json"]}]},
+                      {"id": "band", "name": "Band", "transform": {"localPosition": [0, 0.5, 0], "localScale": [0.88, 0.05, 0.88]},
+                       "components": [{"type": "MeshFilter", "mesh": CYL},
+                                      {"type": "MeshRenderer", "materials": ["assets/obstacles/gold.json"]}]},
+                      {"id": "potCoin", "name": "Coin", "transform": {"localPosition": [0, 1.25, 0], "localRotation": [90, 0, 0],
+                                                                   "localScale": [0.4, 0.05, 0.4]},
+                       "components": [{"type": "MeshFilter", "mesh": CYL},
+                                      {"type": "MeshRenderer", "materials": ["assets/materials/level_coin.json"]}]}]},
+                 {"id": "pieces", "name": "Pieces", "active": False, "children": shards},
+                 {"id": "burst", "name": "Burst", "transform": {"localPosition": [0, 0.6, 0]},
+                  "components": [{"type": "ParticleSystem", "materials": ["assets/materials/demo_particles.json"],
+                                  "playOnAwake": False, "loop": False, "duration": 0.5, "startLifetime": [0.4, 0.8],
+                                  "startSpeed": [3, 6], "startSize": [0.1, 0.22],
+                                  "startColor": [[1, 0.8, 0.3, 1], [1, 0.55, 0.35, 1]], "gravityModifier": 0.8,
+                                  "simulationSpace": "World", "maxParticles": 80, "rateOverTime": 0,
+                                  "bursts": [{"time": 0, "count": 40}], "shape": "Sphere", "radius": 0.3}]},
+                 {"id": "potShadow", "name": "Shadow",
+                  "components": [{"type": "BlobShadow", "materials": [SHADOW], "size": [1.2, 1.2], "opacity": 0.45}]}]}]
 
 
 # ---- the levels ----------------------------------------------------------------
@@ -491,7 +546,8 @@ def level_bricks_and_crates():
     lv.coins(5, start=2)
     lv.brick_wall(lv.z - 2)
     lv.runway(14)
-    lv.crates(lv.z - 7)
+    lv.crates(lv.z - 9)
+    lv.coin_pot(lv.z - 2)
     lv.checkpoint()
     lv.runway(16)
     lv.size_limit_gate(lv.z - 14, 0.4, 10)
@@ -550,7 +606,8 @@ def level_grand_tour():
     lv.runway(16)
     lv.limited_area(lv.z - 12, 0.3)
     lv.size_door(lv.z - 4, 0.6)
-    lv.runway(10)
+    lv.runway(14)
+    lv.coin_pot(lv.z - 11)
     lv.brick_wall(lv.z - 5)
     lv.waypoint(0, lv.z - 0.5, 0.5)
     lv.finish()
