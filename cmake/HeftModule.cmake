@@ -9,6 +9,9 @@ function(heft_module name)
     add_library(${name} STATIC ${_src} ${_hdr})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE heft_warnings)
+    # The standard and JSON headers nearly every file includes, parsed once per library.
+    target_precompile_headers(${name} PRIVATE <string> <vector> <memory> <functional> <unordered_map> <map>
+                              <algorithm> <nlohmann/json.hpp>)
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
