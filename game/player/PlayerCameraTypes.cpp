@@ -3,6 +3,7 @@
 #include "game/player/Camera_ChangeCamera.h"
 #include "game/player/Camera_ChangeCameraToFixed.h"
 #include "game/player/Camera_ChangeCameraToFixedCar.h"
+#include "game/player/Camera_FixedPointZone.h"
 #include "game/player/PlayerCamera.h"
 #include "game/player/PlayerTypes.h"
 
@@ -15,6 +16,7 @@ void RegisterPlayerCameraTypes(TypeRegistry& r) {
     r.Add<PlayerCamera>("PlayerCamera");
     r.Add<CameraController>("CameraController");
     r.Add<Camera_ChangeCamera>("Camera_ChangeCamera");
+    r.Add<Camera_FixedPointZone>("Camera_FixedPointZone");
     r.Add<Camera_ChangeCameraToFixed>("Camera_ChangeCameraToFixed");
     r.Add<Camera_ChangeCameraToFixedCar>("Camera_ChangeCameraToFixedCar");
     r.Add<Camera_ChangeCloseUpToThird>("Camera_ChangeCloseUpToThird");
