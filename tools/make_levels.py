@@ -213,7 +213,7 @@ class Level:
         base, cam = self.uid("base"), self.uid("cam")
         children = [{"id": base, "name": "BasePoint", "transform": {"localPosition": [0, 0, -length / 2 + 2]},
                      "children": [{"id": cam, "name": "CamPoint",
-                                   "transform": {"localPosition": [-7.5, 5.5, -1.5], "localRotation": [30, 60, 0]}}]}]
+                                   "transform": {"localPosition": [-5.0, 6.0, -2.0], "localRotation": [34, 32, 0]}}]}]
         self.camera_zone("Camera_ChangeCameraToFixed", z, length,
                          {"CamPoint": "@" + cam, "BasePoint": "@" + base, "MoveBasePoint": True,
                           "ChangeFOV": True, "TargetFOV": 55}, children)
