@@ -10,7 +10,8 @@ control point, Max at size 1) are the tuning of the game's feel; they are chosen
 - capsule radius 0.25 / 0.38 / 0.7 with the 2 m body: a thin body (about 0.5 m wide)
   slips through the 0.75 m slots that block a medium (0.86 m) or fat (1.4 m) one;
 - masses 1 / 2 / 4 and shove forces 2 / 4 / 8: a fat body clears crates, a thin one barely;
-- camera 5.5 m behind and 4.2 m up when thin, 7 / 5.2 at medium and 9.5 / 6.8 when fat,
+- camera 5.2 m behind and 4.9 m up when thin (above the door lintels), 6.8 / 5.6 at medium
+  and 9.2 / 7.0 when fat,
   with a field of view of 55 / 60 / 66: the fat body fills no more of the screen than the
   thin one and the road ahead stays in sight.
 Run from the repository root; the generated file is committed."""
@@ -37,7 +38,7 @@ def normal_state(prefix, fovs, speed=6.0):
 
 
 def player():
-    run_points = [((0, 4.2, -5.5), (30, 0, 0)), ((0, 5.2, -7.0), (31, 0, 0)), ((0, 6.8, -9.5), (32, 0, 0))]
+    run_points = [((0, 4.9, -5.2), (36, 0, 0)), ((0, 5.6, -6.8), (34, 0, 0)), ((0, 7.0, -9.2), (33, 0, 0))]
     close_points = [((0, 2.6, -3.6), (22, 0, 0)), ((0, 3.2, -4.6), (23, 0, 0)), ((0, 4.2, -6.2), (24, 0, 0))]
     top_points = [((0, 9.0, -2.5), (70, 0, 0)), ((0, 10.5, -3.0), (70, 0, 0)), ((0, 12.5, -3.6), (70, 0, 0))]
     components = [

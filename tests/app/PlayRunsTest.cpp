@@ -79,8 +79,8 @@ TEST_F(PlayRunsTest, ThreeSecondsOfFullForwardStickCoverTheWalkSpeedOfTheSize) {
         const char* script;
         float metres;
         float cameraHeight;
-    } cases[] = {{"walk_size_00.json", 12.0f, 4.2f}, {"walk_size_05.json", 15.0f, 5.3f},
-                 {"walk_size_09.json", 17.4f, 6.5f}, {"walk_size_10.json", 18.0f, 6.8f}};
+    } cases[] = {{"walk_size_00.json", 12.0f, 4.9f}, {"walk_size_05.json", 15.0f, 5.75f},
+                 {"walk_size_09.json", 17.4f, 6.75f}, {"walk_size_10.json", 18.0f, 7.0f}};
     float lastCameraBack = -1e9f;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
