@@ -58,6 +58,13 @@ protected:
         ADD_FAILURE() << "no probe " << probe << " at frame " << frame;
         return {};
     }
+    Vector3 Scale(const std::string& probe, int frame) const {
+        for (const auto& p : probes)
+            if (p["probe"] == probe && p["frame"] == frame)
+                return {p["scale"][0].get<float>(), p["scale"][1].get<float>(), p["scale"][2].get<float>()};
+        ADD_FAILURE() << "no probe " << probe << " at frame " << frame;
+        return {};
+    }
     std::vector<nlohmann::json> Messages(const std::string& type) const {
         std::vector<nlohmann::json> found;
         for (const auto& m : messages)
@@ -81,7 +88,7 @@ TEST_F(PlayRunsTest, ThreeSecondsOfFullForwardStickCoverTheWalkSpeedOfTheSize) {
         float cameraHeight;
     } cases[] = {{"walk_size_00.json", 12.0f, 4.9f}, {"walk_size_05.json", 15.0f, 5.75f},
                  {"walk_size_09.json", 17.4f, 6.75f}, {"walk_size_10.json", 18.0f, 7.0f}};
-    float lastCameraBack = -1e9f;
+    float lastCameraBack = -1e9f, lastScale = 0.0f;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         Play(c.script);
@@ -94,6 +101,10 @@ TEST_F(PlayRunsTest, ThreeSecondsOfFullForwardStickCoverTheWalkSpeedOfTheSize) {
         const float back = b.z - cam.z;
         EXPECT_GT(back, lastCameraBack);
         lastCameraBack = back;
+        // ...and the body grows with it (the uniform size scale 0.88 .. 1.18).
+        const Vector3 scale = Scale("Player/Rotation/Scaling", 240);
+        EXPECT_GT(scale.x, lastScale);
+        lastScale = scale.x;
         TearDown();
     }
 }
