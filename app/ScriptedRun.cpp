@@ -30,6 +30,8 @@
 #include "app/ScriptInputFeeder.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SdkEventLog.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/RenderSystem.h"
 #include "game/core/Msg.h"
 
@@ -204,10 +206,29 @@ private:
         std::ofstream(options_.out + "/prefs.json") << j.dump(2) << "\n";
     }
 
+    // The first object of the active scene carrying a component of the registered type,
+    // preferring one that is active (level templates wait inactive beside the copy).
+    static GameObject* FindWithComponent(const std::string& typeName) {
+        const TypeInfo* info = TypeRegistry::Instance().Find(typeName);
+        Scene* scene = SceneManager::GetActiveScene();
+        if (!info || !info->fromObject || !scene) return nullptr;
+        GameObject* inactive = nullptr;
+        for (const auto& go : scene->objects()) {
+            if (go->IsDestroying()) continue;
+            for (const auto& c : go->components()) {
+                if (!info->fromObject(c.get())) continue;
+                if (go->activeInHierarchy()) return go.get();
+                if (!inactive) inactive = go.get();
+                break;
+            }
+        }
+        return inactive;
+    }
+
     void Probe(int frame) {
         for (const ScriptProbe& p : script_.probes) {
             if (frame % p.every != 0) continue;
-            GameObject* go = p.path.empty() ? nullptr : GameObject::Find(p.path);
+            GameObject* go = p.path.empty() ? FindWithComponent(p.component) : GameObject::Find(p.path);
             nlohmann::json row = {{"frame", frame}, {"probe", p.path.empty() ? p.component : p.path}};
             if (go) {
                 Transform* t = go->transform();
