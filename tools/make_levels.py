@@ -335,8 +335,20 @@ class Level:
         self.waypoint(x, z + 1.5, -1)
 
     def tutorial_hand(self):
-        """Level 1 shows the steering hand until the run is under way."""
-        self.instance("prefabs/ui/player/MovementFTUE.json", (0, 0, 0), name="MovementTutorial")
+        """Level 1 shows the steering hand on its own canvas for the first seconds of the run
+        (the start screen has its own tap hint)."""
+        cid, hid = self.uid("tutorial"), self.uid("hand")
+        self.add({"id": cid, "name": "MovementTutorial",
+                  "components": [{"type": "RectTransform", "sizeDelta": [1080, 1920]},
+                                 {"type": "Canvas", "sortingOrder": 5},
+                                 {"type": "CanvasScaler", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5},
+                                 {"type": "Level_RemoveTutorial"},
+                                 {"type": "InvokeEventOnMessage", "MsgName": "Game_GameStarted", "OneTime": True,
+                                  "eventToInvoke": [{"target": "@" + hid, "method": "SetActive", "arg": True}]}],
+                  # Above the ad banner's strip at the bottom of the screen.
+                  "children": [{"id": hid, "prefab": "prefabs/ui/player/MovementFTUE.json", "active": False,
+                                "overrides": {"movementFtue": {"RectTransform": {"anchoredPosition": [0, 720]}}},
+                                "components": [{"type": "DisableAfterOnEnable", "minRange": 3.5, "maxRange": 3.5}]}]})
 
     def decor(self):
         """Pastel pillars beside the runway, purely visual."""
