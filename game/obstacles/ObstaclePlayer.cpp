@@ -12,11 +12,7 @@ namespace {
 ObstaclePlayer::PushListener g_pushListener;
 }
 
-Player* ObstaclePlayer::Of(const GameObject* other) {
-    if (!other || !other->CompareTag("Player")) return nullptr;
-    if (Player* p = other->GetComponentInParent<Player>()) return p;
-    return Player::instance.Get();
-}
+Player* ObstaclePlayer::Of(const GameObject* other) { return Player::Of(other); }
 
 Player* ObstaclePlayer::Current() { return Player::instance.Get(); }
 

@@ -14,14 +14,7 @@ PlayerCamera* CameraOf(Player& p) { return p.camController.Get(); }
 
 void Camera_ChangeCamera::Reflect(TypeBuilder<Camera_ChangeCamera>& t) { t.Base<Behaviour>(); }
 
-// The tagged collider may sit on a part that left the player's hierarchy (the movement
-// body does), so the current player answers for it then.
-Player* Camera_ChangeCamera::PlayerOf(Collider& other) {
-    GameObject* go = other.gameObject();
-    if (!go || !go->CompareTag("Player")) return nullptr;
-    if (Player* p = go->GetComponentInParent<Player>()) return p;
-    return Player::instance.Get();
-}
+Player* Camera_ChangeCamera::PlayerOf(Collider& other) { return Player::Of(other.gameObject()); }
 
 void Camera_ChangeCamera::OnTriggerEnter(Collider& other) {
     if (Player* p = PlayerOf(other)) OnChangeTo(*p);

@@ -48,6 +48,12 @@ void Player::Reflect(TypeBuilder<Player>& t) {
         .Method("PushPlayer", &Player::PushPlayer);
 }
 
+Player* Player::Of(const GameObject* tagged) {
+    if (!tagged || !tagged->CompareTag("Player")) return nullptr;
+    if (Player* p = tagged->GetComponentInParent<Player>()) return p;
+    return instance.Get();
+}
+
 void Player::Awake() { instance = Ref<Player>(this); }
 
 void Player::OnTriggerEnter(Collider& other) {

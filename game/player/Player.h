@@ -35,6 +35,11 @@ public:
 
     static Ref<Player> instance;
 
+    // The player behind an object tagged "Player": the one above it in the hierarchy, or,
+    // for the parts that leave the character's hierarchy (the detached controller), the
+    // current player. Null for anything else.
+    static Player* Of(const GameObject* tagged);
+
     Ref<PlayerMovement> movement;
     Ref<PlayerAnimator> animator;
     Ref<PlayerSlider> slider;

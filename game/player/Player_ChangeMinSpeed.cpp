@@ -12,9 +12,7 @@ namespace heft {
 namespace {
 // The running movement state of the player that owns `other` (tagged "Player").
 PlayerMovement_Base* RunningState(const Collider& other) {
-    if (!other.CompareTag("Player")) return nullptr;
-    Player* p = other.gameObject()->GetComponentInParent<Player>();
-    if (!p) p = Player::instance.Get();  // the mover is detached from the character
+    Player* p = Player::Of(other.gameObject());
     PlayerMovement* m = p ? p->movement.Get() : nullptr;
     return m ? m->currentMovement() : nullptr;
 }
