@@ -1,6 +1,14 @@
 #include "tests/support/TestWorld.h"
 
+#include <cstdlib>
+
 namespace heft::test {
+
+std::string SourceDir() {
+    if (const char* src = std::getenv("HEFT_SOURCE_DIR")) return src;
+    std::string here = __FILE__;
+    return here.substr(0, here.rfind("/tests/"));
+}
 
 void TestWorld::SetUp() {
     Debug::SetEchoToStderr(false);

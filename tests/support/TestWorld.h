@@ -35,6 +35,10 @@ private:
     int listener_ = 0;
 };
 
+// The source tree (content/, tests/scripts/): HEFT_SOURCE_DIR as CTest sets it, else the
+// tree this file was compiled from.
+std::string SourceDir();
+
 // Records hook calls as "name.Hook" into a shared journal, for order tests.
 struct Journal {
     std::vector<std::string> entries;

@@ -49,8 +49,7 @@ protected:
         eventListener = SdkEventLog::AddListener([](int, const nlohmann::json& row) {
             if (row.value("sdk", "") == "analytics" && row.value("kind", "") == "design") g_design->push_back(row.value("name", ""));
         });
-        const char* src = std::getenv("HEFT_SOURCE_DIR");
-        content = std::string(src ? src : ".") + "/content";
+        content = SourceDir() + "/content";
         AssetDatabase::SetContentRoot(content);
     }
     void TearDown() override {

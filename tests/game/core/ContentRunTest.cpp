@@ -32,8 +32,7 @@ protected:
         InstallGameCore();
         g_lines = &lines;
         SetMessageLogger([](std::string_view t, std::string_view f) { g_lines->push_back(std::string(t) + std::string(f)); });
-        const char* src = std::getenv("HEFT_SOURCE_DIR");
-        AssetDatabase::SetContentRoot(std::string(src ? src : ".") + "/content");
+        AssetDatabase::SetContentRoot(SourceDir() + "/content");
         input = &engine->AddSystem<InputSystem>(0);
         ASSERT_TRUE(LoadBuildList("build.json"));
         ASSERT_TRUE(engine->LoadSceneNow(0));

@@ -21,12 +21,6 @@
 namespace heft::test {
 namespace {
 
-std::string SourceDir() {
-    if (const char* src = std::getenv("HEFT_SOURCE_DIR")) return src;
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind("/tests/"));
-}
-
 // The shipped obstacle prefabs, placed 2 m ahead of a player who runs into them.
 class ObstaclePrefabTest : public ObstacleWorld {
 protected:

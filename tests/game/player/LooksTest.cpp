@@ -402,12 +402,6 @@ TEST_F(LooksWorld, PlayerNameIsStoredAsTypedAndShownNextTime) {
 
 // --- the character content -----------------------------------------------------------------
 
-std::string SourceDir() {
-    if (const char* src = std::getenv("HEFT_SOURCE_DIR")) return src;
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind("/tests/"));
-}
-
 class CharacterContentWorld : public LooksWorld {
 protected:
     void SetUp() override {

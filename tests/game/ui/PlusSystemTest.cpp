@@ -260,12 +260,6 @@ TEST_F(PlusWorld, DelayedRemoveTakesOneCoin) {
 
 // --- the shipped prefabs ---
 
-std::string SourceDir() {
-    if (const char* src = std::getenv("HEFT_SOURCE_DIR")) return src;
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind("/tests/"));
-}
-
 class ShippedEffectsTest : public PlusWorld {
 protected:
     bool showerDone = false;
