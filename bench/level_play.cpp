@@ -14,6 +14,7 @@
 #include "app/GameBotWorld.h"
 #include "app/GameSession.h"
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/HeadlessGame.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
@@ -31,27 +32,14 @@ using namespace heft;
 constexpr float kDt = 1.0f / 60.0f;
 
 void BM_LevelPlayFrame(benchmark::State& state) {
-    Debug::SetEchoToStderr(false);
-    ResetGameCore();
-    PlayerPrefs::Reset();
-    Screen::SetDrawableSize(1080, 1920);
-    app::Options o;
-    o.command = "run";
-    o.level = static_cast<int>(state.range(0));
-    app::SessionOptions so;
-    so.headless = true;
-    so.persistPrefs = false;
-    so.seed = 1;
-    app::GameSession session(o, so);
-    Engine engine;
-    InputSystem& input = app::InstallHeadlessFrontEnd(engine);
-    session.Install(engine);
+    bench::HeadlessGame game(static_cast<int>(state.range(0)));
+    Engine& engine = game.engine;
     std::string error;
-    if (!session.LoadFirstScene(engine, error)) {
+    if (!game.Load(error)) {
         state.SkipWithError(error.c_str());
         return;
     }
-    std::unique_ptr<app::BotWorld> world = app::MakeGameBotWorld(input);
+    std::unique_ptr<app::BotWorld> world = app::MakeGameBotWorld(*game.input);
     app::AutoplayBot bot(*world);
     // Boot, the level scene, the start tap and the first seconds of running.
     for (int i = 0; i < 150; ++i) {
@@ -75,7 +63,6 @@ void BM_LevelPlayFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         static_cast<double>(bench::AllocationCount() - allocs0) / static_cast<double>(frames ? frames : 1);
     if (Player* p = Player::instance.Get()) state.counters["player_z"] = p->transform()->position().z;
-    engine.Quit();
 }
 // Three seconds of running after the start: coins, a glass pane and a slot on level 1.
 BENCHMARK(BM_LevelPlayFrame)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond)->Iterations(180);

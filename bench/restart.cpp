@@ -14,6 +14,7 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/HeadlessGame.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
@@ -31,24 +32,10 @@ using namespace heft;
 constexpr float kDt = 1.0f / 60.0f;
 
 void BM_RestartToFirstFrame(benchmark::State& state) {
-    Debug::SetEchoToStderr(false);
-    ResetGameCore();
-    PlayerPrefs::Reset();
-    Screen::SetDrawableSize(1080, 1920);
-    app::Options o;
-    o.command = "run";
-    o.level = 1;
-    app::SessionOptions so;
-    so.headless = true;
-    so.persistPrefs = false;
-    so.seed = 1;
-    so.adsOverride = {{"interstitial", {{"fill", false}}}};
-    app::GameSession session(o, so);
-    Engine engine;
-    app::InstallHeadlessFrontEnd(engine);
-    session.Install(engine);
+    bench::HeadlessGame game(1, {{"interstitial", {{"fill", false}}}});
+    Engine& engine = game.engine;
     std::string error;
-    if (!session.LoadFirstScene(engine, error)) {
+    if (!game.Load(error)) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -81,7 +68,6 @@ void BM_RestartToFirstFrame(benchmark::State& state) {
     const double r = restarts ? static_cast<double>(restarts) : 1.0;
     state.counters["frames_to_reload"] = static_cast<double>(frames) / r;
     state.counters["allocs_per_restart"] = static_cast<double>(bench::AllocationCount() - allocs0) / r;
-    engine.Quit();
 }
 BENCHMARK(BM_RestartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(30);
 
