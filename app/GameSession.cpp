@@ -15,8 +15,10 @@
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/DataLocation.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Screen.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
@@ -76,6 +78,10 @@ GameSession::~GameSession() {
         PlayerPrefs::Save();
         PlayerPrefs::Close();
     }
+    // The frame rate, vsync and render size the scenes set end with the session, so the
+    // next one in this process (tests, benchmarks) starts from the window's own size.
+    Application::Reset();
+    Screen::SetResolution(0, 0, false);
 }
 
 void GameSession::Install(Engine& engine) {

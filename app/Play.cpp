@@ -63,6 +63,14 @@ bool OpenGraphicsSession(const Options& o, bool offscreen, GraphicsSession& s, s
     return s.game->LoadFirstScene(*s.engine, error);
 }
 
+void GraphicsSession::Frame(float dt) {
+    window->ApplyDisplaySettings();
+    // Offscreen the frame stays in the render target, where a screenshot reads it.
+    if (!window->offscreen()) render->SetPresentSize(window->drawableWidth(), window->drawableHeight());
+    engine->Step(dt);
+    window->SwapBuffers();
+}
+
 int PlayMain(const Options& o) {
     GraphicsSession s;
     std::string error;
@@ -86,21 +94,14 @@ int PlayMain(const Options& o) {
             }
         }
     });
-    unsigned vsyncVersion = QualitySettings::version();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     double last = static_cast<double>(SDL_GetPerformanceCounter()) / freq;
     while (!quit && !s.engine->quitRequested()) {
         double start = static_cast<double>(SDL_GetPerformanceCounter()) / freq;
-        if (QualitySettings::version() != vsyncVersion) {
-            vsyncVersion = QualitySettings::version();
-            w.SetVSync(QualitySettings::vSyncCount());
-        }
-        s.render->SetPresentSize(w.drawableWidth(), w.drawableHeight());
-        s.engine->Step(static_cast<float>(start - last));
+        s.Frame(static_cast<float>(start - last));
         last = start;
-        w.SwapBuffers();
         double now = static_cast<double>(SDL_GetPerformanceCounter()) / freq;
-        FrameLimiter::Wait(FrameLimiter::WaitSeconds(start, now, Application::targetFrameRate(), QualitySettings::vSyncCount()));
+        FrameLimiter::Wait(FrameLimiter::WaitSeconds(start, now));
     }
     return 0;
 }

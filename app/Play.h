@@ -29,6 +29,10 @@ struct GraphicsSession {
     RenderSystem* render = nullptr;
     InputSystem* input = nullptr;
     ~GraphicsSession();
+    // One frame, the same in play and in screenshots: the window applies the display
+    // settings the scenes changed (vsync), the engine steps and renders at Screen's render
+    // size, and a visible window shows that frame scaled to its drawable.
+    void Frame(float dt);
 };
 
 // Opens the window (offscreen or not), the engine with input and rendering, and loads the

@@ -53,7 +53,7 @@ int ScreenshotMain(const Options& o) {
         while (next < script.input.size() && script.input[next].frame <= f) {
             FeedScriptInput(script.input[next++], *s.input);
         }
-        s.engine->Step(dt);
+        s.Frame(dt);
         if (s.engine->quitRequested()) break;
     }
     std::vector<uint8_t> rgba;

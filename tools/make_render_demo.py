@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the render demo content: its materials, the skinned body mesh (two bones and a
-"Fat" blend shape) and content/scenes/render_demo.json. Run from the repository root;
+"Fat" blend shape), content/scenes/render_demo.json and its reduced-resolution copy
+content/scenes/render_demo_half_resolution.json. Run from the repository root;
 the generated files are committed."""
 import math
 
@@ -204,6 +205,14 @@ def scene():
     return objs
 
 
+def half_resolution_scene():
+    # The same scene with the boot scene's display setters, the resolution at half the
+    # window's size: what a phone build with a reduced resolution shows, scaled up.
+    return scene() + [obj("display", "Display", components=[
+        {"type": "FrameRateSetter", "FrameRate": 60},
+        {"type": "ResolutionSetter", "percentage": 0.5}])]
+
+
 def main():
     for name, m in MATERIALS.items():
         write("assets/materials/%s.json" % name, m)
@@ -213,6 +222,7 @@ def main():
     write("assets/settings/demo_post.json", {"type": "PostProcessProfile", "bloomEnabled": True,
                                              "bloomIntensity": 0.7, "bloomThreshold": 0.93, "bloomSoftKnee": 0.5})
     write("scenes/render_demo.json", scene())
+    write("scenes/render_demo_half_resolution.json", half_resolution_scene())
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/SessionState.h"
 
 namespace heft {
 
@@ -14,9 +15,11 @@ struct AppState {
     bool focused = true;
     bool background = false;
     bool quit = false;
+    bool operator==(const AppState&) const = default;
 };
+// Settings a scene makes (frame rate, vsync) hold until the session ends.
 AppState& A() {
-    static AppState a;
+    static SessionStatic<AppState> a;
     return a;
 }
 }  // namespace
@@ -45,6 +48,10 @@ double FrameLimiter::WaitSeconds(double frameStart, double now, int targetFps, i
     if (vSyncCount > 0 || targetFps <= 0) return 0.0;
     double left = frameStart + 1.0 / targetFps - now;
     return left > 0 ? left : 0.0;
+}
+
+double FrameLimiter::WaitSeconds(double frameStart, double now) {
+    return WaitSeconds(frameStart, now, Application::targetFrameRate(), QualitySettings::vSyncCount());
 }
 
 void FrameLimiter::Wait(double seconds) {

@@ -32,6 +32,9 @@ class FrameLimiter {
 public:
     // Seconds to wait now, given the time the frame began and now (both in seconds).
     static double WaitSeconds(double frameStart, double now, int targetFps, int vSyncCount);
+    // The same with the engine's settings: Application's target frame rate and
+    // QualitySettings' vsync count (what the play loop paces by).
+    static double WaitSeconds(double frameStart, double now);
     static void Wait(double seconds);
 };
 

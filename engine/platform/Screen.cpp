@@ -1,5 +1,7 @@
 #include "engine/platform/Screen.h"
 
+#include "engine/core/SessionState.h"
+
 namespace heft {
 
 namespace {
@@ -9,9 +11,11 @@ struct ScreenState {
     bool fullscreen = false;
     float dpi = 160.0f;
     unsigned version = 0;
+    bool operator==(const ScreenState&) const = default;
 };
+// A resolution set by a scene holds until the session ends.
 ScreenState& S() {
-    static ScreenState s;
+    static SessionStatic<ScreenState> s;
     return s;
 }
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 
 namespace heft {
@@ -63,6 +64,7 @@ bool Window::Open(const WindowOptions& o, std::string& error) {
     }
     SDL_GL_MakeCurrent(window_, context_);
     SetVSync(o.offscreen ? 0 : o.vsync);
+    qualityVersion_ = QualitySettings::version();
     current_ = this;
     RefreshSize();
     if (o.offscreen) {
@@ -94,6 +96,12 @@ void Window::SetVSync(int count) {
     if (!window_) return;
     if (count > 0 && SDL_GL_SetSwapInterval(1) == 0) return;
     SDL_GL_SetSwapInterval(0);
+}
+
+void Window::ApplyDisplaySettings() {
+    if (!window_ || QualitySettings::version() == qualityVersion_) return;
+    qualityVersion_ = QualitySettings::version();
+    if (!offscreen_) SetVSync(QualitySettings::vSyncCount());  // a hidden window never swaps
 }
 
 void Window::RefreshSize() {

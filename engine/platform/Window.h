@@ -33,6 +33,10 @@ public:
     bool gles() const { return gles_; }
     void SwapBuffers();
     void SetVSync(int count);
+    // Once per frame, before the engine steps: applies a changed QualitySettings vsync
+    // count to the swap interval. The render size (Screen::SetResolution) needs nothing
+    // here: the renderer draws at Screen's size and scales the result to the drawable.
+    void ApplyDisplaySettings();
     // Drawable size in pixels; also reported to Screen.
     void RefreshSize();
     int drawableWidth() const { return drawableW_; }
@@ -48,6 +52,7 @@ private:
     bool offscreen_ = false;
     bool gles_ = false;
     int drawableW_ = 0, drawableH_ = 0;
+    unsigned qualityVersion_ = 0;  // the QualitySettings change last applied
     std::string renderer_;
 };
 

@@ -192,6 +192,8 @@ void RenderSystem::FreeTarget(Target& t) {
 void RenderSystem::Render() {
     stats_ = Stats{};
     const int w = Screen::width(), h = Screen::height();
+    renderW_ = w;
+    renderH_ = h;
     if (mode_ == Mode::Null || !ready_) {
         // Headless: overlays still lay out and batch (no GL), so UI code runs the same.
         quads_->Begin(w, h, false);

@@ -46,6 +46,10 @@ public:
     void SetMsaaSamples(int samples) { msaa_ = samples < 2 ? 0 : (samples > 8 ? 8 : samples); }
     // The window's drawable size to present into; 0 x 0 keeps the frame offscreen.
     void SetPresentSize(int w, int h) { presentW_ = w; presentH_ = h; }
+    // The size the last frame was drawn at (Screen's render size), in null mode too; 0 x 0
+    // before the first frame. ReadPixels gives an image of this size.
+    int renderWidth() const { return renderW_; }
+    int renderHeight() const { return renderH_; }
 
     void AddOverlay(IOverlayRenderer* overlay);
     void RemoveOverlay(IOverlayRenderer* overlay);
@@ -95,6 +99,7 @@ private:
     bool batching_ = true;
     int msaa_ = 0;
     int presentW_ = 0, presentH_ = 0;
+    int renderW_ = 0, renderH_ = 0;
     std::unique_ptr<ShaderProgram> mesh_[3];
     std::unique_ptr<ShaderProgram> sky_, bright_, blur_, composite_, copy_, overlay_;
     std::unique_ptr<QuadBatch> quads_;

@@ -2,19 +2,18 @@
 
 #include "engine/reflect/TypeBuilder.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 
 namespace heft {
 
 Ref<Configs> Configs::instance;
-bool ResolutionSetter::DidSet = false;
-int DisplaySettings::targetFrameRate = -1;
-int DisplaySettings::vSyncCount = 1;
-int DisplaySettings::width = 0;
-int DisplaySettings::height = 0;
-bool DisplaySettings::fullScreen = false;
-int DisplaySettings::screenWidth = 540;
-int DisplaySettings::screenHeight = 960;
+SessionStatic<bool> ResolutionSetter::DidSet{false};
 
 void Configs::Awake() {
     if (instance && instance.Get() != this) {
@@ -34,16 +33,30 @@ void Configs_NoUI::Start() {
 }
 
 void FrameRateSetter::Start() {
-    DisplaySettings::targetFrameRate = FrameRate;
-    DisplaySettings::vSyncCount = 0;  // so the target frame rate governs
+    Application::SetTargetFrameRate(FrameRate);
+    QualitySettings::SetVSyncCount(0);  // so the target frame rate governs
 }
+
+namespace {
+// Beyond any render target a phone's GPU takes; also keeps the product inside an int.
+constexpr float kMaxRenderSide = 8192.0f;
+
+int ScaledSide(float percentage, int side) {
+    return static_cast<int>(std::clamp(percentage * static_cast<float>(side), 1.0f, kMaxRenderSide));
+}
+}  // namespace
 
 void ResolutionSetter::Awake() {
     if (DidSet) return;
-    DisplaySettings::width = static_cast<int>(percentage * static_cast<float>(DisplaySettings::screenWidth));
-    DisplaySettings::height = static_cast<int>(percentage * static_cast<float>(DisplaySettings::screenHeight));
-    DisplaySettings::fullScreen = true;
     DidSet = true;
+    if (!std::isfinite(percentage) || percentage <= 0.0f) {
+        Debug::LogError(Str("ResolutionSetter '", gameObject()->name(), "': percentage ", percentage,
+                            " is not above 0; rendering at the window's size"));
+        return;
+    }
+    // The window's own size, not Screen::width(): that is already the render size.
+    Screen::SetResolution(ScaledSide(percentage, Screen::drawableWidth()),
+                          ScaledSide(percentage, Screen::drawableHeight()), true);
 }
 
 void Configs::Reflect(TypeBuilder<Configs>& t) {

@@ -3,6 +3,7 @@
 // Development-only switches take effect only when debugBuild is set.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SessionState.h"
 
 namespace heft {
 
@@ -46,6 +47,7 @@ public:
     void Start() override;
 };
 
+// On its first frame: the engine's target frame rate, with vsync off so that rate paces.
 class FrameRateSetter final : public Behaviour {
 public:
     static void Reflect(TypeBuilder<FrameRateSetter>& t);
@@ -53,22 +55,14 @@ public:
     void Start() override;
 };
 
+// At creation, once per run: renders at `percentage` of the window's size, scaled up to
+// the window (Screen::SetResolution). Copies in reloaded scenes do nothing.
 class ResolutionSetter final : public Behaviour {
 public:
     static void Reflect(TypeBuilder<ResolutionSetter>& t);
     float percentage = 1.0f;
-    static bool DidSet;
+    static SessionStatic<bool> DidSet;
     void Awake() override;
-};
-
-// Display settings the setters write; read by the renderer/window when present.
-struct DisplaySettings {
-    static int targetFrameRate;
-    static int vSyncCount;
-    static int width, height;  // 0: not set
-    static bool fullScreen;
-    // The current screen size the resolution scale starts from.
-    static int screenWidth, screenHeight;
 };
 
 }  // namespace heft

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/DummyAds.h"
 #include "game/analytics/EventsManager.h"
@@ -96,6 +98,9 @@ void ResetGameCore() {
     GAEvents::ResetStatics();
     EventsManager::ResetStatics();
     ResolutionSetter::DidSet = false;
+    // With the once-flag go the frame rate, vsync and render size the setters gave the engine.
+    Application::Reset();
+    Screen::SetResolution(0, 0, false);
 }
 
 std::vector<SceneEntry> PlaceholderBuildList() { return {{"boot", &BuildBoot}, {"level", &BuildLevel}}; }

@@ -78,6 +78,31 @@ TEST_F(OffscreenRenderTest, UnlitQuadCoversTheMiddleInItsColour) {
     EXPECT_GE(render->stats().cameras, 1);
 }
 
+// A reduced resolution: the scene is drawn into a target of that size (what a screenshot
+// reads), cameras and the view follow it, and 0 x 0 returns to the window's size.
+TEST_F(OffscreenRenderTest, SetResolutionDrawsAtThatSizeInsideTheWindow) {
+    Material unlit("Unlit");
+    unlit.SetColor("_Color", {1, 0.5f, 0, 1});
+    GameObject* go = Make("Quad");
+    go->transform()->SetPosition({0, 0, 5});
+    go->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::Builtin("Quad"));
+    go->AddComponent<MeshRenderer>()->SetSharedMaterial(&unlit);
+    Screen::SetResolution(32, 16, true);
+    Frame();
+    ASSERT_EQ(w, 32);
+    ASSERT_EQ(h, 16);
+    EXPECT_EQ(render->renderWidth(), 32);
+    EXPECT_EQ(cam->pixelWidth(), 32);
+    EXPECT_EQ(Pixel(16, 8), 0xFF8000u);  // still centred: the whole view, at half the pixels
+    EXPECT_EQ(Pixel(0, 0), 0x336699u);
+    EXPECT_EQ(Pixel(31, 15), 0x336699u);
+    Screen::SetResolution(0, 0, false);
+    Frame();
+    EXPECT_EQ(w, 64);
+    EXPECT_EQ(h, 32);
+    EXPECT_EQ(Pixel(32, 16), 0xFF8000u);
+}
+
 // The built-in shaders stay in the subset shared with GLSL ES 3.00 (phones).
 TEST(ShaderDialects, BuiltInShadersCompileAsGlslEs300) {
     Window window;
