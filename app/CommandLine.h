@@ -17,7 +17,7 @@ struct Options {
     int warmup = 100;
     int width = 540, height = 960;
     bool sizeGiven = false;
-    bool debugBuild = false;
+    bool debugBuild = HEFT_DEVELOPMENT_BUILD_DEFAULT;
     bool offline = false;
     bool headless = false;
 };

@@ -17,6 +17,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataLocation.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -85,6 +86,7 @@ GameSession::~GameSession() {
 }
 
 void GameSession::Install(Engine& engine) {
+    Application::SetDebugBuild(options_.debugBuild);
     sdk_->Install(engine, kSdk);
     engine.AddSystem<PhysicsWorld>(kPhysics);
     engine.AddSystem<NavigationSystem>(kNavigation);

@@ -42,12 +42,12 @@ struct Checker {
 
 bool ParseInput(Checker& c, const json& e, const std::string& path, ScriptInput& in) {
     if (!e.is_object()) return c.Fail(path, "expected an object");
-    if (!c.Known(e, path, {"frame", "pointer", "x", "y", "key", "mods", "slider", "tap", "message"})) return false;
+    if (!c.Known(e, path, {"frame", "pointer", "x", "y", "key", "mods", "slider", "tap", "text", "message"})) return false;
     if (!e.contains("frame")) return c.Fail(path + ".frame", "missing");
     if (!c.Int(e["frame"], path + ".frame", in.frame, 0, 100000000)) return false;
     int kinds = int(e.contains("pointer")) + int(e.contains("key")) + int(e.contains("slider")) + int(e.contains("tap")) +
-                int(e.contains("message"));
-    if (kinds != 1) return c.Fail(path, "needs exactly one of pointer, key, slider, tap, message");
+                int(e.contains("text")) + int(e.contains("message"));
+    if (kinds != 1) return c.Fail(path, "needs exactly one of pointer, key, slider, tap, text, message");
     if (e.contains("pointer")) {
         in.kind = ScriptInput::Kind::Pointer;
         if (!c.String(e["pointer"], path + ".pointer", in.pointer)) return false;
@@ -83,6 +83,9 @@ bool ParseInput(Checker& c, const json& e, const std::string& path, ScriptInput&
     } else if (e.contains("tap")) {
         in.kind = ScriptInput::Kind::Tap;
         if (!c.String(e["tap"], path + ".tap", in.tap)) return false;
+    } else if (e.contains("text")) {
+        in.kind = ScriptInput::Kind::Text;
+        if (!c.String(e["text"], path + ".text", in.text)) return false;
     } else {
         in.kind = ScriptInput::Kind::Message;
         if (!c.String(e["message"], path + ".message", in.message)) return false;

@@ -10,7 +10,7 @@
 namespace heft::app {
 
 struct ScriptInput {
-    enum class Kind { Pointer, Key, Slider, Tap, Message };
+    enum class Kind { Pointer, Key, Slider, Tap, Text, Message };
     int frame = 0;
     Kind kind = Kind::Pointer;
     std::string pointer;  // down, move, up
@@ -19,6 +19,7 @@ struct ScriptInput {
     bool ctrl = false, shift = false, alt = false;
     float slider = 0;
     std::string tap;
+    std::string text;  // typed into the focused field
     std::string message;
 };
 

@@ -32,6 +32,13 @@ void FeedScriptInput(const ScriptInput& in, InputSystem& input) {
             Msg::QueueMsg(m);
             break;
         }
+        case ScriptInput::Kind::Text: {
+            // Typed into the field that has the focus, as a keyboard would.
+            EventSystem* es = EventSystem::current();
+            if (!es) Debug::LogWarning(Str("script: no EventSystem in the scene for the text at frame ", in.frame));
+            else es->SendTextInput(in.text);
+            break;
+        }
         case ScriptInput::Kind::Tap:
         case ScriptInput::Kind::Slider: {
             // Real widgets pressed and dragged through the event system.

@@ -12,6 +12,7 @@
 #include "game/ads/AdsTypes.h"
 #include "game/analytics/GameAnalyticsTypes.h"
 #include "game/core/GameCoreTypes.h"
+#include "game/debug/DebugTypes.h"
 #include "game/economy/EconomyTypes.h"
 #include "game/library/LibraryTypes.h"
 #include "game/manipulators/ManipulatorsTypes.h"
@@ -51,6 +52,7 @@ void RegisterAllTypes(TypeRegistry& r) {
     RegisterPlayerTypes(r);
     RegisterObstaclesTypes(r);
     RegisterLibraryTypes(r);
+    RegisterDebugTypes(r);
 }
 
 }  // namespace heft

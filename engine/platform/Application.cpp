@@ -16,6 +16,7 @@ struct AppState {
     bool background = false;
     bool quit = false;
     bool operator==(const AppState&) const = default;
+    bool debugBuild = false;
 };
 // Settings a scene makes (frame rate, vsync) hold until the session ends.
 AppState& A() {
@@ -35,6 +36,8 @@ void Application::Quit() {
     if (Engine* e = Engine::current()) e->RequestQuit();
 }
 bool Application::quitRequested() { return A().quit; }
+bool Application::isDebugBuild() { return A().debugBuild; }
+void Application::SetDebugBuild(bool on) { A().debugBuild = on; }
 void Application::Reset() { A() = AppState{}; }
 
 int QualitySettings::vSyncCount() { return A().vsync; }

@@ -13,6 +13,10 @@ public:
     static void SetFocused(bool focused);
     static bool runInBackground();
     static void SetRunInBackground(bool run);
+    // A development build (--debug-build, or built with HEFT_DEVELOPMENT_BUILD): the game
+    // turns its testers' tools on.
+    static bool isDebugBuild();
+    static void SetDebugBuild(bool on);
     static void Quit();
     static bool quitRequested();
     static void Reset();

@@ -6,6 +6,7 @@
 #include "game/ads/DummyAds.h"
 #include "game/ads/MediationAds.h"
 #include "game/ads/RvVideo.h"
+#include "game/ads/MediationDebuggerOverlay.h"
 #include "game/ads/TestAdOverlay.h"
 
 namespace heft {
@@ -46,6 +47,7 @@ void RegisterAdsTypes(TypeRegistry& r) {
     r.Add<MediationAds>("MediationAds");
     r.Add<RvVideo>("RvVideo");
     r.Add<TestAdOverlay>("TestAdOverlay");
+    r.Add<MediationDebuggerOverlay>("MediationDebuggerOverlay");
 }
 
 }  // namespace heft

@@ -10,39 +10,20 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdOverlayParts.h"
 #include "sdk/SdkServices.h"
 #include "sdk/ads/LocalAdNetwork.h"
 
 namespace heft {
 
+using ad_overlay::MakeCanvas;
+using ad_overlay::MakeRect;
+using ad_overlay::MakeText;
+
 namespace {
 LocalAdNetwork* Network() {
     SdkServices* sdk = SdkServices::current();
     return sdk ? &sdk->ads() : nullptr;
-}
-
-RectTransform* MakeRect(const char* name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pos, Vector2 size) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->Set(anchorMin, anchorMax, {0.5f, 0.5f}, pos, size);
-    return rt;
-}
-
-Text* MakeText(const char* name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax, const char* text, int size) {
-    RectTransform* rt = MakeRect(name, parent, anchorMin, anchorMax, {0, 0}, {0, 0});
-    Text* t = rt->gameObject()->AddComponent<Text>();
-    t->SetText(text);
-    t->SetFontSize(size);
-    t->SetAlignment(TextAnchor::MiddleCenter);
-    t->raycastTarget = false;
-    return t;
-}
-
-GameObject* MakeCanvas(const char* name, Transform* parent, int order) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->AddComponent<RectTransform>();
-    go->AddComponent<Canvas>()->sortingOrder = order;
-    return go;
 }
 }  // namespace
 

@@ -21,6 +21,7 @@ void Configs::Awake() {
         return;
     }
     instance = this;
+    if (Application::isDebugBuild()) debugBuild = true;
     Object::DontDestroyOnLoad(gameObject());
 }
 

@@ -49,10 +49,12 @@ struct LocalAdNetwork::Impl : std::enable_shared_from_this<Impl> {
         AdKind kind = AdKind::Interstitial;
         UnitState state = UnitState::Idle;
         uint64_t token = 0;
+        std::string lastLoad;
     };
     struct Banner {
         bool loaded = false, visible = false;
         uint64_t token = 0;
+        std::string lastLoad;
     };
 
     Impl(SdkScheduler& s, const AdBehaviour& b, uint64_t seed) : scheduler(s), behaviour(b), rng(seed) {}
@@ -131,6 +133,7 @@ struct LocalAdNetwork::Impl : std::enable_shared_from_this<Impl> {
             Unit& u = units[unit];
             if (u.token != token || u.state != UnitState::Loading) return;
             u.state = error ? UnitState::Idle : UnitState::Ready;
+            u.lastLoad = error ? error->message : "loaded";
             Row(Op("On", kind).append(error ? "LoadFailed" : "Loaded").c_str(), unit,
                 error ? error->message : "loaded");
             ic = interstitialCallbacks;
@@ -317,6 +320,7 @@ void LocalAdNetwork::CreateBanner(const std::string& unit, BannerPosition positi
         auto it = self.banners.find(unit);
         if (it == self.banners.end() || it->second.token != token) return;
         it->second.loaded = fill;
+        it->second.lastLoad = fill ? "loaded" : "no fill";
         Impl::Row(fill ? "OnBannerLoaded" : "OnBannerLoadFailed", unit, fill ? "loaded" : "no fill");
     });
 }
@@ -420,8 +424,8 @@ std::vector<AdUnitState> LocalAdNetwork::UnitStates() const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     std::vector<AdUnitState> out;
     for (const auto& [u, b] : impl_->banners)
-        out.push_back({u, AdKind::Banner, b.visible ? "visible" : b.loaded ? "loaded" : "created"});
-    for (const auto& [u, s] : impl_->units) out.push_back({u, s.kind, StateName(s.state)});
+        out.push_back({u, AdKind::Banner, b.visible ? "visible" : b.loaded ? "loaded" : "created", b.lastLoad});
+    for (const auto& [u, s] : impl_->units) out.push_back({u, s.kind, StateName(s.state), s.lastLoad});
     return out;
 }
 

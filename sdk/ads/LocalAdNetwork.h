@@ -28,6 +28,7 @@ struct AdUnitState {
     std::string unit;
     AdKind kind = AdKind::Interstitial;
     std::string state;  // "idle", "loading", "ready", "showing"; banners "created", "loaded", "visible"
+    std::string lastLoad;  // the last load's answer: "loaded", "no fill", an error; empty before one
 };
 
 struct FullScreenAd {
