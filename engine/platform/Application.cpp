@@ -15,8 +15,8 @@ struct AppState {
     bool focused = true;
     bool background = false;
     bool quit = false;
-    bool operator==(const AppState&) const = default;
     bool debugBuild = false;
+    bool operator==(const AppState&) const = default;
 };
 // Settings a scene makes (frame rate, vsync) hold until the session ends.
 AppState& A() {
