@@ -1,5 +1,6 @@
 // heft run end to end on the shipped content: the win and lose paths of one level with
-// a restart, and byte-identical outputs for the same script and seed.
+// a restart, byte-identical outputs for the same script and seed, and a run whose scene
+// cannot be read.
 #include <string>
 #include <vector>
 
@@ -47,6 +48,15 @@ TEST_F(ScriptedRunTest, SameScriptAndSeedGiveIdenticalFiles) {
         EXPECT_FALSE(a.File(f).empty()) << f;
         EXPECT_EQ(a.File(f), b.File(f)) << f;
     }
+}
+
+TEST_F(ScriptedRunTest, ASceneThatCannotBeReadFailsTheRunAndNamesTheFile) {
+    const RunOutput r = Play("collect_coins.json", {.scene = "scenes/missing.json"});
+    EXPECT_TRUE(r.summary.failed);
+    EXPECT_EQ(r.summary.frames, 0);
+    EXPECT_EQ(r.summary.scenesLoaded, 0);
+    EXPECT_TRUE(r.Logged("error: heft run: cannot read the scene file scenes/missing.json")) << ::testing::PrintToString(r.log);
+    EXPECT_TRUE(r.messages.empty());
 }
 
 }  // namespace
