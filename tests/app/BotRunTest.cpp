@@ -1,45 +1,30 @@
 // heft run with "bot": true on the shipped content: the bot starts each level, and after
 // each end (the development win key here) continues through the end screen, so the
 // next level loads without any scripted tap or message.
-#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
-#include <filesystem>
-#include <fstream>
+#include "tests/app/ScriptedRunFixture.h"
 
-#include <unistd.h>
-
-#include "app/ScriptedRun.h"
-#include "engine/core/Debug.h"
-
-namespace heft::app {
+namespace heft::app::test {
 namespace {
 
-namespace fs = std::filesystem;
+class BotRunTest : public ScriptedRunFixture {};
 
-TEST(BotRunTest, PlaysLevelAfterLevelThroughTheScreens) {
-    Debug::SetEchoToStderr(false);
-    Options o;
-    o.command = "run";
-    o.level = 1;
-    o.out = (fs::temp_directory_path() / ("heft-bot-" + std::to_string(::getpid()))).string();
-    fs::create_directories(o.out);
-    RunScript script;
-    std::string error;
-    ASSERT_TRUE(ParseRunScript(nlohmann::json::parse(R"({"seed": 3, "frames": 4000, "bot": true,
+TEST_F(BotRunTest, PlaysLevelAfterLevelThroughTheScreens) {
+    RunOutput r = PlayJson(R"({"seed": 3, "frames": 4000, "bot": true,
         "input": [{"frame": 300, "key": "G"}, {"frame": 1500, "key": "G"}],
-        "until": {"message": "Game_GameStarted", "count": 3, "thenFrames": 10}})"), script, error)) << error;
-    RunResult r = RunScripted(o, script);
+        "until": {"message": "Game_GameStarted", "count": 3, "thenFrames": 10}})",
+                           {.level = 1});
     std::vector<std::pair<int, std::string>> flow;
-    std::ifstream in(o.out + "/messages.jsonl");
-    for (std::string line; std::getline(in, line);) {
-        nlohmann::json m = nlohmann::json::parse(line, nullptr, false);
+    for (const auto& m : r.messages) {
         std::string type = m.value("type", "");
         if (type == "Game_StartGame" || type == "Game_GameEnded" || type == "Event_RestartButtonPressed")
             flow.push_back({m.value("frame", -1), type});
     }
-    fs::remove_all(o.out);
-    ASSERT_FALSE(r.failed);
-    EXPECT_EQ(r.stopReason, "until");
+    ASSERT_FALSE(r.summary.failed);
+    EXPECT_EQ(r.summary.stopReason, "until");
     const std::vector<std::string> expected = {"Game_StartGame", "Game_GameEnded", "Event_RestartButtonPressed",
                                                "Game_StartGame", "Game_GameEnded", "Event_RestartButtonPressed",
                                                "Game_StartGame"};
@@ -47,11 +32,11 @@ TEST(BotRunTest, PlaysLevelAfterLevelThroughTheScreens) {
     for (size_t i = 0; i < flow.size(); ++i) EXPECT_EQ(flow[i].second, expected[i]) << i;
     // The continue tap waits for the end screen to open.
     EXPECT_GE(flow[2].first - flow[1].first, 55);
-    ASSERT_GE(r.levels.size(), 4u);
-    EXPECT_EQ(r.levels[1].level, 1);
-    EXPECT_EQ(r.levels[2].level, 2);
-    EXPECT_EQ(r.levels[3].level, 3);
+    ASSERT_GE(r.summary.levels.size(), 4u);
+    EXPECT_EQ(r.summary.levels[1].level, 1);
+    EXPECT_EQ(r.summary.levels[2].level, 2);
+    EXPECT_EQ(r.summary.levels[3].level, 3);
 }
 
 }  // namespace
-}  // namespace heft::app
+}  // namespace heft::app::test

@@ -1,48 +1,24 @@
 // A runner carried through a row of scene coins: every coin pays the stored balance only
 // when its plus reaches the counter, not when it is touched.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include "tests/app/ScriptedRunFixture.h"
 
-#include <nlohmann/json.hpp>
-
-#include "app/ScriptedRun.h"
-#include "tests/app/RunFiles.h"
-#include "engine/core/Debug.h"
-
-namespace heft::app {
+namespace heft::app::test {
 namespace {
 
-namespace fs = std::filesystem;
-using test::ReadFile;
-using test::ReadLines;
+class CoinCollectionRunTest : public ScriptedRunFixture {};
 
-TEST(CoinCollectionRunTest, CoinsPayTheBalanceWhenTheyReachTheCounter) {
-    Debug::SetEchoToStderr(false);
-    Options o;
-    o.command = "run";
-    o.scene = "scenes/coin_test.json";
-    o.out = (fs::temp_directory_path() / ("heft-coins-" + std::to_string(::getpid()))).string();
-    fs::remove_all(o.out);
-    fs::create_directories(o.out);
-    RunScript script;
-    std::string error;
-    ASSERT_TRUE(LoadRunScript(std::string(HEFT_SOURCE_DIR) + "/tests/scripts/collect_coins.json", script, error)) << error;
-    const RunResult result = RunScripted(o, script);
-    ASSERT_FALSE(result.failed);
+TEST_F(CoinCollectionRunTest, CoinsPayTheBalanceWhenTheyReachTheCounter) {
+    RunOutput r = Play("collect_coins.json", {.scene = "scenes/coin_test.json"});
+    ASSERT_FALSE(r.summary.failed);
 
     // A coin touched vibrates at once; its value lands later, at the counter.
     std::vector<int> touched, paid, balances;
-    for (const auto& e : ReadLines(fs::path(o.out) / "events.jsonl"))
+    for (const auto& e : r.events)
         if (e.value("kind", "") == "vibrate") touched.push_back(e.value("frame", -1));
-    for (const auto& m : ReadLines(fs::path(o.out) / "messages.jsonl")) {
-        if (m.value("type", "") != "Resource_ResourceChangedMsg") continue;
+    for (const auto& m : r.Messages("Resource_ResourceChangedMsg")) {
         paid.push_back(m.value("frame", -1));
         balances.push_back(m["fields"].value("NewAmount", -1));
     }
@@ -56,14 +32,9 @@ TEST(CoinCollectionRunTest, CoinsPayTheBalanceWhenTheyReachTheCounter) {
         EXPECT_LE(paid[i] - touched[i], 50);
     }
 
-    std::ifstream prefsFile(fs::path(o.out) / "prefs.json");
-    std::stringstream ss;
-    ss << prefsFile.rdbuf();
-    const nlohmann::json prefs = nlohmann::json::parse(ss.str(), nullptr, false);
-    ASSERT_TRUE(prefs.is_object());
-    EXPECT_EQ(prefs.value("Coins", -1), 14);
-    fs::remove_all(o.out);
+    ASSERT_TRUE(r.prefs.is_object());
+    EXPECT_EQ(r.prefs.value("Coins", -1), 14);
 }
 
 }  // namespace
-}  // namespace heft::app
+}  // namespace heft::app::test

@@ -1,32 +1,14 @@
 // heft run's per-scene frame measurements: one entry per loaded scene, in order, with
 // the level that scene played, and frames and simulated time adding up to the run's.
-#include <gtest/gtest.h>
+#include "tests/app/ScriptedRunFixture.h"
 
-#include <filesystem>
-#include <fstream>
-
-#include <unistd.h>
-
-#include "app/ScriptedRun.h"
-#include "engine/core/Debug.h"
-
-namespace heft::app {
+namespace heft::app::test {
 namespace {
 
-namespace fs = std::filesystem;
+class RunMeasurementsTest : public ScriptedRunFixture {};
 
-TEST(RunMeasurementsTest, EachSceneLoadStartsANewEntryWithItsLevel) {
-    Debug::SetEchoToStderr(false);
-    Options o;
-    o.command = "run";
-    o.level = 4;
-    o.out = (fs::temp_directory_path() / ("heft-measure-" + std::to_string(::getpid()))).string();
-    fs::create_directories(o.out);
-    RunScript script;
-    std::string error;
-    ASSERT_TRUE(LoadRunScript(std::string(HEFT_SOURCE_DIR) + "/tests/scripts/win_and_restart.json", script, error)) << error;
-    RunResult r = RunScripted(o, script);
-    fs::remove_all(o.out);
+TEST_F(RunMeasurementsTest, EachSceneLoadStartsANewEntryWithItsLevel) {
+    const RunResult r = Play("win_and_restart.json", {.level = 4}).summary;
     ASSERT_FALSE(r.failed);
 
     ASSERT_EQ(r.levels.size(), static_cast<size_t>(r.scenesLoaded));
@@ -51,4 +33,4 @@ TEST(RunMeasurementsTest, EachSceneLoadStartsANewEntryWithItsLevel) {
 }
 
 }  // namespace
-}  // namespace heft::app
+}  // namespace heft::app::test

@@ -10,6 +10,7 @@
 #include "sdk/ads/AdSettings.h"
 #include "sdk/ads/LocalAdNetwork.h"
 #include "sdk/ads/LocalVariableService.h"
+#include "tests/support/TestWorld.h"
 
 namespace heft {
 namespace {
@@ -24,8 +25,7 @@ protected:
     }
     void TearDown() override { Debug::RemoveListener(listener_); }
     static std::string Content(const std::string& rel) {
-        const char* src = std::getenv("HEFT_SOURCE_DIR");
-        return std::string(src ? src : ".") + "/content/" + rel;
+        return test::SourceDir() + "/content/" + rel;
     }
     std::vector<std::string> lines;
     int listener_ = 0;

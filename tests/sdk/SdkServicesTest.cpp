@@ -13,13 +13,13 @@
 #include "sdk/SdkServices.h"
 #include "sdk/ads/LocalAdNetwork.h"
 #include "sdk/analytics/LocalAnalytics.h"
+#include "tests/support/TestWorld.h"
 
 namespace heft {
 namespace {
 
 std::string ContentDir() {
-    const char* src = std::getenv("HEFT_SOURCE_DIR");
-    return std::string(src ? src : ".") + "/content";
+    return test::SourceDir() + "/content";
 }
 
 struct RunLog {

@@ -6,8 +6,7 @@ namespace heft::test {
 
 std::string SourceDir() {
     if (const char* src = std::getenv("HEFT_SOURCE_DIR")) return src;
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind("/tests/"));
+    return HEFT_TEST_SOURCE_DIR;
 }
 
 void TestWorld::SetUp() {

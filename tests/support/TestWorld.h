@@ -35,8 +35,8 @@ private:
     int listener_ = 0;
 };
 
-// The source tree (content/, tests/scripts/): HEFT_SOURCE_DIR as CTest sets it, else the
-// tree this file was compiled from.
+// The source tree (content/, tests/scripts/, test data): HEFT_SOURCE_DIR as CTest sets it,
+// else the tree the tests were built from. Every test finds the tree through this.
 std::string SourceDir();
 
 // Records hook calls as "name.Hook" into a shared journal, for order tests.

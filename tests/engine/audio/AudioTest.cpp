@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -99,8 +98,7 @@ TEST_F(AudioWorld, BadSynthDescriptionsNameTheField) {
 }
 
 TEST_F(AudioWorld, EveryShippedSoundSynthesises) {
-    const char* root = std::getenv("HEFT_SOURCE_DIR");
-    const std::filesystem::path dir = std::filesystem::path(root ? root : ".") / "content/assets/sounds";
+    const std::filesystem::path dir = std::filesystem::path(test::SourceDir()) / "content/assets/sounds";
     ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
     int sounds = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir)) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -8,14 +7,13 @@
 
 #include "engine/math/Random.h"
 #include "engine/math/SystemRandom.h"
+#include "tests/support/TestWorld.h"
 
 namespace heft {
 namespace {
 
 nlohmann::json LoadReference() {
-    const char* root = std::getenv("HEFT_SOURCE_DIR");
-    std::string path = std::string(root ? root : ".") + "/tests/engine/math/testdata/system_random.json";
-    std::ifstream in(path);
+    std::ifstream in(test::SourceDir() + "/tests/engine/math/testdata/system_random.json");
     return nlohmann::json::parse(in, nullptr, false);
 }
 

@@ -137,10 +137,8 @@ TEST_F(PhysicsTest, BadSettingsNameTheFileAndFieldAndKeepTheRest) {
 }
 
 TEST(PhysicsContent, ShippedSettingsLoadCleanly) {
-    const char* root = std::getenv("HEFT_SOURCE_DIR");
-    std::string dir = root ? root : ".";
     PhysicsSettings::Get().Reset();
-    EXPECT_TRUE(PhysicsSettings::Get().LoadFile(dir + "/content/settings/physics.json"));
+    EXPECT_TRUE(PhysicsSettings::Get().LoadFile(SourceDir() + "/content/settings/physics.json"));
     EXPECT_EQ(PhysicsSettings::Get().LayerName(12), "Wall");
     PhysicsSettings::Get().Reset();
 }

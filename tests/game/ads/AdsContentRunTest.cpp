@@ -1,21 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
-#include "engine/data/AssetDatabase.h"
 #include "engine/data/BuildList.h"
 #include "engine/platform/MainThreadDispatcher.h"
 #include "engine/platform/SdkEventLog.h"
-#include "game/AllTypes.h"
-#include "game/core/GameCoreRuntime.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameMessages.h"
-#include "game/core/GamePrefs.h"
 #include "game/core/Level.h"
 #include "game/core/Msg.h"
 #include "sdk/SdkServices.h"
-#include "tests/game/core/BusFixture.h"
+#include "tests/game/core/GameRunWorld.h"
 
 namespace heft::test {
 namespace {
@@ -29,36 +29,25 @@ struct Case {
     bool watchdog;
 };
 
-std::vector<std::string>* g_messages = nullptr;
 std::vector<std::string>* g_design = nullptr;
 
 // The shipped boot and level scenes on the local ad network: a level won in level 3, then
 // the restart with its interstitial, as the ads behaviour of each case has it.
-class AdsContentRunTest : public TestWorld, public ::testing::WithParamInterface<Case> {
+class AdsContentRunTest : public GameRunWorld, public ::testing::WithParamInterface<Case> {
 protected:
     void SetUp() override {
-        TestWorld::SetUp();
-        ResetGameCore();
-        GamePrefs::DeleteAll();
-        MainThreadDispatcher::Clear();
-        RegisterAllTypes(TypeRegistry::Instance());
-        InstallGameCore();
-        g_messages = &messages;
+        GameRunWorld::SetUp();
         g_design = &design;
-        SetMessageLogger([](std::string_view t, std::string_view f) { g_messages->push_back(std::string(t) + std::string(f)); });
         eventListener = SdkEventLog::AddListener([](int, const nlohmann::json& row) {
             if (row.value("sdk", "") == "analytics" && row.value("kind", "") == "design") g_design->push_back(row.value("name", ""));
         });
-        content = SourceDir() + "/content";
-        AssetDatabase::SetContentRoot(content);
+        content = UseShippedContent();
     }
     void TearDown() override {
         SdkEventLog::RemoveListener(eventListener);
-        SetMessageLogger(nullptr);
-        TestWorld::TearDown();
+        GameRunWorld::TearDown();
+        // After the engine whose systems ran on it; what it left for the main thread goes too.
         sdk.reset();
-        ResetGameCore();
-        GamePrefs::DeleteAll();
         MainThreadDispatcher::Clear();
     }
     void Play(const nlohmann::json& ads, int framesAfterRestart) {
@@ -87,7 +76,7 @@ protected:
     std::string content;
     std::unique_ptr<SdkServices> sdk;
     int eventListener = 0;
-    std::vector<std::string> messages, design;
+    std::vector<std::string> design;
 };
 
 TEST_P(AdsContentRunTest, RestartAfterAWonLevel) {

@@ -1,52 +1,27 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "engine/data/AssetDatabase.h"
 #include "engine/data/BuildList.h"
-#include "engine/input/InputSystem.h"
-#include "game/AllTypes.h"
-#include "game/analytics/GAEvents.h"
-#include "game/core/GameCoreRuntime.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameMessages.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/Level.h"
 #include "game/core/Msg.h"
-#include "tests/game/core/BusFixture.h"
+#include "tests/game/core/GameRunWorld.h"
 
 namespace heft::test {
 namespace {
 
-std::vector<std::string>* g_lines = nullptr;
-
 // content/build.json: the boot scene hands over to the level scene, which plays a level
 // from the shipped levels.
-class ContentRunTest : public TestWorld {
+class ContentRunTest : public GameRunWorld {
 protected:
     void SetUp() override {
-        TestWorld::SetUp();
-        ResetGameCore();
-        GamePrefs::DeleteAll();
-        RegisterAllTypes(TypeRegistry::Instance());
-        InstallGameCore();
-        g_lines = &lines;
-        SetMessageLogger([](std::string_view t, std::string_view f) { g_lines->push_back(std::string(t) + std::string(f)); });
-        AssetDatabase::SetContentRoot(SourceDir() + "/content");
-        input = &engine->AddSystem<InputSystem>(0);
+        GameRunWorld::SetUp();
+        UseShippedContent();
         ASSERT_TRUE(LoadBuildList("build.json"));
         ASSERT_TRUE(engine->LoadSceneNow(0));
         Step(3);
     }
-    void TearDown() override {
-        SetMessageLogger(nullptr);
-        TestWorld::TearDown();
-        ResetGameCore();
-        GamePrefs::DeleteAll();
-    }
-    bool Logged(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
-    InputSystem* input = nullptr;
-    std::vector<std::string> lines;
 };
 
 TEST_F(ContentRunTest, BootLoadsTheLevelSceneAndARunAdvancesTheLevel) {

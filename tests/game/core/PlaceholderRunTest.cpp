@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/input/InputSystem.h"
 #include "game/analytics/GAEvents.h"
 #include "game/core/GameCoreRuntime.h"
 #include "game/core/GameManager.h"
@@ -8,40 +7,27 @@
 #include "game/core/GamePrefs.h"
 #include "game/core/Level.h"
 #include "game/core/Msg.h"
-#include "tests/game/core/BusFixture.h"
+#include "tests/game/core/GameRunWorld.h"
 
 namespace heft::test {
 namespace {
 
-std::vector<std::string>* g_log = nullptr;
 std::vector<std::string>* g_design = nullptr;
 
 // The start-up and one level's life on the stand-in scenes, as a scripted run plays it.
-class PlaceholderRunTest : public TestWorld {
+class PlaceholderRunTest : public GameRunWorld {
 protected:
     void SetUp() override {
-        TestWorld::SetUp();
-        ResetGameCore();
-        GamePrefs::DeleteAll();
-        RegisterGameTypes();
-        InstallGameCore();
-        g_log = &log;
+        GameRunWorld::SetUp();
         g_design = &design;
-        SetMessageLogger([](std::string_view type, std::string_view fields) {
-            g_log->push_back(std::string(type) + std::string(fields));
-        });
         GAEvents::SetSender([](std::string_view n) { g_design->emplace_back(n); });
-        input = &engine->AddSystem<InputSystem>(0);
         SceneManager::SetBuildList(PlaceholderBuildList());
         ASSERT_TRUE(engine->LoadSceneNow(0));
         Step(3);  // boot, then the level scene
     }
     void TearDown() override {
-        SetMessageLogger(nullptr);
         GAEvents::SetSender(nullptr);
-        TestWorld::TearDown();
-        ResetGameCore();
-        GamePrefs::DeleteAll();
+        GameRunWorld::TearDown();
     }
     void Play(KeyCode endKey, bool ctrl) {
         input->InjectPointerDown(270, 500);
@@ -53,14 +39,7 @@ protected:
         Msg::Queue<Game_RestartGame>();
         Step(5);
     }
-    size_t Find(const std::string& line, size_t from = 0) const {
-        for (size_t i = from; i < log.size(); ++i)
-            if (log[i] == line) return i;
-        return std::string::npos;
-    }
-
-    InputSystem* input = nullptr;
-    std::vector<std::string> log, design;
+    std::vector<std::string> design;
 };
 
 TEST_F(PlaceholderRunTest, WinWithCtrlTAdvancesTheLevelAndTheNewSceneStarts) {
