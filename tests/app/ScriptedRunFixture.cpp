@@ -134,6 +134,7 @@ RunOutput ScriptedRunFixture::Play(const RunScript& script, const RunSetup& setu
     o.command = "run";
     o.level = setup.level;
     o.scene = setup.scene;
+    o.debugBuild = setup.debugBuild;
     o.out = r.out.string();
     if (setup.dataDir) o.dataDir = (base / "data").string();
 

@@ -25,6 +25,7 @@ struct RunSetup {
     // --data-dir in a fresh folder, so settings are stored as on a device; without it a
     // run keeps its settings in memory.
     bool dataDir = false;
+    bool debugBuild = false;  // --debug-build
 };
 
 // What one run left behind.
