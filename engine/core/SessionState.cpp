@@ -7,7 +7,7 @@ struct Entry {
     void* value;
     SessionState::ResetFn reset;
     SessionState::ChangedFn changed;
-    std::source_location where;
+    SessionSite where;
 };
 // Never destroyed: values of static storage duration may register during any static
 // initialisation and outlive every other static.
@@ -17,7 +17,7 @@ std::vector<Entry>& Entries() {
 }
 }  // namespace
 
-void SessionState::Register(void* value, ResetFn reset, ChangedFn changed, std::source_location where) {
+void SessionState::Register(void* value, ResetFn reset, ChangedFn changed, SessionSite where) {
     Entries().push_back({value, reset, changed, where});
 }
 
@@ -29,7 +29,7 @@ void SessionState::Reset() {
 std::vector<std::string> SessionState::Changed() {
     std::vector<std::string> out;
     for (const Entry& e : Entries())
-        if (e.changed(e.value)) out.push_back(std::string(e.where.file_name()) + ":" + std::to_string(e.where.line()));
+        if (e.changed(e.value)) out.push_back(std::string(e.where.file) + ":" + std::to_string(e.where.line));
     return out;
 }
 

@@ -16,7 +16,6 @@
 // (`Player::instance.Get()`, `list.push_back(x)`); scalars convert to and from T.
 #include <concepts>
 #include <cstddef>
-#include <source_location>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -24,13 +23,19 @@
 
 namespace heft {
 
+// Where a value was declared, for reports. (clang 14 has no std::source_location.)
+struct SessionSite {
+    const char* file = "";
+    int line = 0;
+};
+
 class SessionState {
 public:
     using ResetFn = void (*)(void*);
     using ChangedFn = bool (*)(const void*);
 
     // Called by SessionStatic's constructor. `changed` answers false for a type without ==.
-    static void Register(void* value, ResetFn reset, ChangedFn changed, std::source_location where);
+    static void Register(void* value, ResetFn reset, ChangedFn changed, SessionSite where);
 
     // Every registered value back to its initial value.
     static void Reset();
@@ -61,12 +66,12 @@ template <class T>
     requires session_detail::kWrapByBase<T>
 class SessionStatic<T> : public T {
 public:
-    explicit SessionStatic(std::source_location where = std::source_location::current()) : T(), initial_() {
-        Enroll(where);
+    explicit SessionStatic(const char* file = __builtin_FILE(), int line = __builtin_LINE()) : T(), initial_() {
+        Enroll({file, line});
     }
-    SessionStatic(T initial, std::source_location where = std::source_location::current())  // NOLINT: implicit
+    SessionStatic(T initial, const char* file = __builtin_FILE(), int line = __builtin_LINE())  // NOLINT: implicit
         : T(initial), initial_(std::move(initial)) {
-        Enroll(where);
+        Enroll({file, line});
     }
     SessionStatic(const SessionStatic&) = delete;
     SessionStatic& operator=(const SessionStatic&) = delete;
@@ -76,7 +81,7 @@ public:
     const T& value() const { return *this; }
 
 private:
-    void Enroll(std::source_location where) {
+    void Enroll(SessionSite where) {
         SessionState::Register(
             this, [](void* p) { static_cast<SessionStatic*>(p)->value() = static_cast<SessionStatic*>(p)->initial_; },
             [](const void* p) {
@@ -93,12 +98,12 @@ template <class T>
     requires(!session_detail::kWrapByBase<T>)
 class SessionStatic<T> {
 public:
-    explicit SessionStatic(std::source_location where = std::source_location::current()) : value_(), initial_() {
-        Enroll(where);
+    explicit SessionStatic(const char* file = __builtin_FILE(), int line = __builtin_LINE()) : value_(), initial_() {
+        Enroll({file, line});
     }
-    SessionStatic(T initial, std::source_location where = std::source_location::current())  // NOLINT: implicit
+    SessionStatic(T initial, const char* file = __builtin_FILE(), int line = __builtin_LINE())  // NOLINT: implicit
         : value_(initial), initial_(std::move(initial)) {
-        Enroll(where);
+        Enroll({file, line});
     }
     SessionStatic(const SessionStatic&) = delete;
     SessionStatic& operator=(const SessionStatic&) = delete;
@@ -129,7 +134,7 @@ public:
     T operator--(int) requires std::integral<T> { return value_--; }
 
 private:
-    void Enroll(std::source_location where) {
+    void Enroll(SessionSite where) {
         SessionState::Register(
             this, [](void* p) { auto* s = static_cast<SessionStatic*>(p); s->value_ = s->initial_; },
             [](const void* p) {
