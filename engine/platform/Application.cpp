@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/SessionState.h"
 
 namespace heft {
 
@@ -16,7 +17,7 @@ struct AppState {
     bool quit = false;
 };
 AppState& A() {
-    static AppState a;
+    static SessionStatic<AppState> a;
     return a;
 }
 }  // namespace
@@ -32,7 +33,6 @@ void Application::Quit() {
     if (Engine* e = Engine::current()) e->RequestQuit();
 }
 bool Application::quitRequested() { return A().quit; }
-void Application::Reset() { A() = AppState{}; }
 
 int QualitySettings::vSyncCount() { return A().vsync; }
 void QualitySettings::SetVSyncCount(int c) {

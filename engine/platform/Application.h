@@ -15,7 +15,6 @@ public:
     static void SetRunInBackground(bool run);
     static void Quit();
     static bool quitRequested();
-    static void Reset();
 };
 
 class QualitySettings {

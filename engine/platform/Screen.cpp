@@ -1,5 +1,6 @@
 #include "engine/platform/Screen.h"
 
+#include "engine/core/SessionState.h"
 namespace heft {
 
 namespace {
@@ -11,7 +12,7 @@ struct ScreenState {
     unsigned version = 0;
 };
 ScreenState& S() {
-    static ScreenState s;
+    static SessionStatic<ScreenState> s;
     return s;
 }
 }  // namespace
@@ -43,6 +44,5 @@ int Screen::drawableHeight() { return S().drawableH; }
 unsigned Screen::requestVersion() { return S().version; }
 int Screen::requestedWidth() { return S().requestW; }
 int Screen::requestedHeight() { return S().requestH; }
-void Screen::Reset() { S() = ScreenState{}; }
 
 }  // namespace heft

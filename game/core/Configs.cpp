@@ -6,15 +6,15 @@
 
 namespace heft {
 
-Ref<Configs> Configs::instance;
-bool ResolutionSetter::DidSet = false;
-int DisplaySettings::targetFrameRate = -1;
-int DisplaySettings::vSyncCount = 1;
-int DisplaySettings::width = 0;
-int DisplaySettings::height = 0;
-bool DisplaySettings::fullScreen = false;
-int DisplaySettings::screenWidth = 540;
-int DisplaySettings::screenHeight = 960;
+SessionStatic<Ref<Configs>> Configs::instance;
+SessionStatic<bool> ResolutionSetter::DidSet{false};
+SessionStatic<int> DisplaySettings::targetFrameRate{-1};
+SessionStatic<int> DisplaySettings::vSyncCount{1};
+SessionStatic<int> DisplaySettings::width{0};
+SessionStatic<int> DisplaySettings::height{0};
+SessionStatic<bool> DisplaySettings::fullScreen{false};
+SessionStatic<int> DisplaySettings::screenWidth{540};
+SessionStatic<int> DisplaySettings::screenHeight{960};
 
 void Configs::Awake() {
     if (instance && instance.Get() != this) {

@@ -3,6 +3,7 @@
 // Development-only switches take effect only when debugBuild is set.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SessionState.h"
 
 namespace heft {
 
@@ -12,7 +13,7 @@ class TypeBuilder;
 class Configs final : public Behaviour {
 public:
     static void Reflect(TypeBuilder<Configs>& t);
-    static Ref<Configs> instance;
+    static SessionStatic<Ref<Configs>> instance;
 
     bool debugBuild = false;
     bool noUI = false;
@@ -57,18 +58,18 @@ class ResolutionSetter final : public Behaviour {
 public:
     static void Reflect(TypeBuilder<ResolutionSetter>& t);
     float percentage = 1.0f;
-    static bool DidSet;
+    static SessionStatic<bool> DidSet;
     void Awake() override;
 };
 
 // Display settings the setters write; read by the renderer/window when present.
 struct DisplaySettings {
-    static int targetFrameRate;
-    static int vSyncCount;
-    static int width, height;  // 0: not set
-    static bool fullScreen;
+    static SessionStatic<int> targetFrameRate;
+    static SessionStatic<int> vSyncCount;
+    static SessionStatic<int> width, height;  // 0: not set
+    static SessionStatic<bool> fullScreen;
     // The current screen size the resolution scale starts from.
-    static int screenWidth, screenHeight;
+    static SessionStatic<int> screenWidth, screenHeight;
 };
 
 }  // namespace heft

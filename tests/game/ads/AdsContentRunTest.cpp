@@ -38,9 +38,7 @@ class AdsContentRunTest : public TestWorld, public ::testing::WithParamInterface
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        ResetGameCore();
         GamePrefs::DeleteAll();
-        MainThreadDispatcher::Clear();
         RegisterAllTypes(TypeRegistry::Instance());
         InstallGameCore();
         g_messages = &messages;
@@ -57,9 +55,7 @@ protected:
         SetMessageLogger(nullptr);
         TestWorld::TearDown();
         sdk.reset();
-        ResetGameCore();
         GamePrefs::DeleteAll();
-        MainThreadDispatcher::Clear();
     }
     void Play(const nlohmann::json& ads, int framesAfterRestart) {
         SdkServicesOptions o;

@@ -42,7 +42,6 @@ TEST_F(ConfigsTest, ASecondConfigurationRemovesItself) {
 }
 
 TEST_F(ConfigsTest, ResolutionIsScaledOncePerRun) {
-    ResolutionSetter::DidSet = false;
     DisplaySettings::screenWidth = 720;
     DisplaySettings::screenHeight = 960;
     {

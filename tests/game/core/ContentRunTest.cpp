@@ -26,7 +26,6 @@ class ContentRunTest : public TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        ResetGameCore();
         GamePrefs::DeleteAll();
         RegisterAllTypes(TypeRegistry::Instance());
         InstallGameCore();
@@ -41,7 +40,6 @@ protected:
     void TearDown() override {
         SetMessageLogger(nullptr);
         TestWorld::TearDown();
-        ResetGameCore();
         GamePrefs::DeleteAll();
     }
     bool Logged(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }

@@ -21,7 +21,6 @@ class PlaceholderRunTest : public TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        ResetGameCore();
         GamePrefs::DeleteAll();
         RegisterGameTypes();
         InstallGameCore();
@@ -38,9 +37,7 @@ protected:
     }
     void TearDown() override {
         SetMessageLogger(nullptr);
-        GAEvents::SetSender(nullptr);
         TestWorld::TearDown();
-        ResetGameCore();
         GamePrefs::DeleteAll();
     }
     void Play(KeyCode endKey, bool ctrl) {
