@@ -20,7 +20,7 @@ namespace heft {
 
 namespace {
 SessionStatic<AdNetwork*> g_network{nullptr};
-const AdSettings* g_settings = nullptr;
+SessionStatic<const AdSettings*> g_settings{nullptr};
 constexpr const char* SdkName = "Mediation";
 }  // namespace
 
@@ -57,7 +57,7 @@ void MediationAds::Awake() {
 void MediationAds::Initialize() {
     SdkServices* sdk = SdkServices::current();
     network_ = g_network ? g_network.value() : sdk ? static_cast<AdNetwork*>(&sdk->ads()) : nullptr;
-    const AdSettings* settings = g_settings ? g_settings : sdk ? &sdk->adSettings() : nullptr;
+    const AdSettings* settings = g_settings ? g_settings.value() : sdk ? &sdk->adSettings() : nullptr;
     if (settings) {
         SdkKey = settings->sdkKey;
         AndroidBannerKey = settings->android.banner;
