@@ -52,7 +52,6 @@ protected:
     }
     void TearDown() override {
         SdkEventLog::RemoveListener(eventListener);
-        SetMessageLogger(nullptr);
         TestWorld::TearDown();
         sdk.reset();
         GamePrefs::DeleteAll();

@@ -38,7 +38,6 @@ protected:
         Step(3);
     }
     void TearDown() override {
-        SetMessageLogger(nullptr);
         TestWorld::TearDown();
         GamePrefs::DeleteAll();
     }

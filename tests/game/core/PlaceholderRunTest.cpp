@@ -36,7 +36,6 @@ protected:
         Step(3);  // boot, then the level scene
     }
     void TearDown() override {
-        SetMessageLogger(nullptr);
         TestWorld::TearDown();
         GamePrefs::DeleteAll();
     }
