@@ -14,6 +14,7 @@
 //
 // Class types are wrapped by inheritance, so callers keep their member calls
 // (`Player::instance.Get()`, `list.push_back(x)`); scalars convert to and from T.
+// Where the conversion cannot be picked (`p ? p : q`), say `p.value()`.
 #include <concepts>
 #include <cstddef>
 #include <source_location>
