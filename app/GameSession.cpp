@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SessionState.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/BuildList.h"
 #include "engine/data/SceneLoader.h"
@@ -43,6 +44,8 @@ enum SystemOrder : int {
 
 GameSession::GameSession(const Options& options, SessionOptions session)
     : options_(options), session_(std::move(session)) {
+    // Nothing an earlier session (or anything before it) left in a SessionStatic is seen here.
+    SessionState::Reset();
     RegisterAllTypes(TypeRegistry::Instance());
     const std::string content = ContentDir(options_);
     AssetDatabase::SetContentRoot(content);
@@ -79,10 +82,7 @@ GameSession::~GameSession() {
         PlayerPrefs::Save();
         PlayerPrefs::Close();
     }
-    // The frame rate, vsync and render size the scenes set end with the session, so the
-    // next one in this process (tests, benchmarks) starts from the window's own size.
-    Application::Reset();
-    Screen::SetResolution(0, 0, false);
+    SessionState::Reset();  // instances, handlers and saved messages end with the session
 }
 
 void GameSession::Install(Engine& engine) {

@@ -26,6 +26,8 @@ struct SessionOptions {
     nlohmann::json prefs;  // a script's "prefs": stored before the first scene
 };
 
+// Every SessionStatic is reset when a session is constructed and again when it is
+// destroyed: a second session in the same process starts as the first did.
 class GameSession {
 public:
     GameSession(const Options& options, SessionOptions session);

@@ -41,7 +41,6 @@ bool OpenGraphicsSession(const Options& o, bool offscreen, GraphicsSession& s, s
     so.prefs = prefs;
     if (!so.persistPrefs) PlayerPrefs::Reset();
     s.game = std::make_unique<GameSession>(o, so);
-    RenderSettings::Reset();
     WindowOptions wo;
     wo.width = o.width;
     wo.height = o.height;

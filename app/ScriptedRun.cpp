@@ -115,9 +115,7 @@ public:
     RunResult Run() {
         RunResult result;
         auto wallStart = std::chrono::steady_clock::now();
-        ResetGameCore();
         SdkEventLog::SetFrame(0);  // rows written while the session starts belong to frame 0
-        Screen::SetDrawableSize(script_.width, script_.height);  // pointer pixels are in the script's size
         const bool persist = !options_.dataDir.empty();  // a fresh run keeps its settings in memory
         if (!persist) PlayerPrefs::Reset();
         SessionOptions so;
@@ -127,7 +125,8 @@ public:
         so.adsOverride = script_.ads;
         so.remoteOverride = script_.remote;
         so.prefs = script_.prefs;
-        GameSession session(options_, so);
+        GameSession session(options_, so);  // resets the session state: the screen size comes after
+        Screen::SetDrawableSize(script_.width, script_.height);  // pointer pixels are in the script's size
         if (!options_.out.empty()) {
             probes_.Open(options_.out + "/probes.jsonl");
             messages_.Open(options_.out + "/messages.jsonl");

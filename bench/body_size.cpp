@@ -16,6 +16,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/core/SessionState.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerCollider.h"
 #include "game/player/PlayerRigidBody.h"
@@ -74,11 +75,7 @@ struct SizeScene {
         area->myCollider = area->gameObject()->AddComponent<BoxCollider>();
         for (int i = 0; i < 3; ++i) engine.Step(1.0f / 60.0f);
     }
-    ~SizeScene() {
-        Vibrator::SetVibrate(nullptr);
-        SliderManager::instance = nullptr;
-        Player::instance = nullptr;
-    }
+    ~SizeScene() { SessionState::Reset(); }
 };
 
 void BM_SliderMove(benchmark::State& state) {

@@ -12,6 +12,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITypes.h"
+#include "engine/core/SessionState.h"
 #include "game/economy/EconomyTypes.h"
 #include "game/core/Msg.h"
 #include "game/economy/ResourceManager.h"
@@ -60,10 +61,7 @@ struct PlusScene {
         system = GameObject::Create("PlusSystem")->AddComponent<PlusSystem>();
         engine.Step(1.0f / 60.0f);
     }
-    ~PlusScene() {
-        PlusSystem::ResetStatics();
-        Msg::ResetStatics();
-    }
+    ~PlusScene() { SessionState::Reset(); }
 };
 
 void BM_PlusesInFlight(benchmark::State& state) {

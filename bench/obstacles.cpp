@@ -17,6 +17,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/core/SessionState.h"
 #include "game/obstacles/ObstacleChangeLayerOnSizeLimit.h"
 #include "game/obstacles/ObstacleHider.h"
 #include "game/obstacles/Obstacles_Pushable.h"
@@ -85,11 +86,7 @@ struct ObstacleScene {
         for (int i = 0; i < 3; ++i) engine.Step(1.0f / 60.0f);
         door->ActivateScale();
     }
-    ~ObstacleScene() {
-        Vibrator::SetVibrate(nullptr);
-        ObstacleHider::instance = nullptr;
-        Player::instance = nullptr;
-    }
+    ~ObstacleScene() { SessionState::Reset(); }
 };
 
 // The player stands still: the same walls stay hidden, the sweep runs every frame.

@@ -14,6 +14,7 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/core/SessionState.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerSlider.h"
@@ -66,10 +67,7 @@ struct RunScene {
         movement->SetState(&movement->normalImprovedMovement);
         for (int i = 0; i < 30; ++i) engine.Step(Dt);
     }
-    ~RunScene() {
-        Player::instance = nullptr;
-        PhysicsSettings::Get().Reset();
-    }
+    ~RunScene() { SessionState::Reset(); }
 };
 
 void BM_RunningFrame(benchmark::State& state) {

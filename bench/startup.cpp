@@ -31,7 +31,6 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     int64_t runs = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        ResetGameCore();
         auto s = std::make_unique<app::GraphicsSession>();
         std::string error;
         if (!app::OpenGraphicsSession(o, true, *s, error)) {

@@ -21,9 +21,7 @@ class HeadlessGame {
 public:
     explicit HeadlessGame(int level, nlohmann::json adsOverride = nullptr) {
         Debug::SetEchoToStderr(false);
-        ResetGameCore();
         PlayerPrefs::Reset();
-        Screen::SetDrawableSize(1080, 1920);
         options_.command = "run";
         options_.level = level;
         app::SessionOptions so;
@@ -31,7 +29,8 @@ public:
         so.persistPrefs = false;
         so.seed = 1;
         so.adsOverride = std::move(adsOverride);
-        session_ = std::make_unique<app::GameSession>(options_, so);
+        session_ = std::make_unique<app::GameSession>(options_, so);  // resets the session state
+        Screen::SetDrawableSize(1080, 1920);
         input = &app::InstallHeadlessFrontEnd(engine);
         session_->Install(engine);
     }

@@ -11,13 +11,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SessionState.h"
 #include "engine/core/Time.h"
 
 namespace heft {
 
 namespace {
-float gMasterVolume = 1.0f;
-bool gPaused = false;
+SessionStatic<float> gMasterVolume{1.0f};
+SessionStatic<bool> gPaused{false};
 }  // namespace
 
 float AudioListener::volume() { return gMasterVolume; }

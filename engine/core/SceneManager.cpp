@@ -2,12 +2,13 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SessionState.h"
 
 namespace heft {
 
 namespace {
 std::vector<SceneEntry>& BuildList() {
-    static std::vector<SceneEntry> list;
+    static SessionStatic<std::vector<SceneEntry>> list;
     return list;
 }
 }  // namespace

@@ -14,6 +14,7 @@
 //
 // Class types are wrapped by inheritance, so callers keep their member calls
 // (`Player::instance.Get()`, `list.push_back(x)`); scalars convert to and from T.
+// Where the conversion cannot be picked (`p ? p : q`), say `p.value()`.
 #include <concepts>
 #include <cstddef>
 #include <string>
@@ -51,9 +52,19 @@ namespace session_detail {
 template <class T>
 inline constexpr bool kWrapByBase = std::is_class_v<T> && !std::is_final_v<T>;
 
+// std::vector and std::pair declare == for any element type; look inside them.
+template <class T>
+struct Comparable : std::bool_constant<std::equality_comparable<T>> {};
+template <class A, class B>
+struct Comparable<std::pair<A, B>> : std::bool_constant<Comparable<A>::value && Comparable<B>::value> {};
+template <class T>
+    requires requires { typename T::value_type; typename T::iterator; }
+struct Comparable<T>
+    : std::bool_constant<std::equality_comparable<T> && Comparable<std::remove_const_t<typename T::value_type>>::value> {};
+
 template <class T>
 bool Differs(const T& a, const T& b) {
-    if constexpr (std::equality_comparable<T>) return !(a == b);
+    if constexpr (Comparable<T>::value) return !(a == b);
     else return false;
 }
 }  // namespace session_detail
@@ -61,15 +72,21 @@ bool Differs(const T& a, const T& b) {
 template <class T>
 class SessionStatic;
 
-// Class types: the value is the base, so its members read as before.
+// Class types: the value is the base, so its members read as before. A type that cannot
+// be copied (std::unique_ptr) is reset to a default-constructed value.
 template <class T>
     requires session_detail::kWrapByBase<T>
 class SessionStatic<T> : public T {
+    static constexpr bool kCopies = std::is_copy_constructible_v<T> && std::is_copy_assignable_v<T>;
+    struct NoInitial {};
+    using Initial = std::conditional_t<kCopies, T, NoInitial>;
+
 public:
     explicit SessionStatic(const char* file = __builtin_FILE(), int line = __builtin_LINE()) : T(), initial_() {
         Enroll({file, line});
     }
     SessionStatic(T initial, const char* file = __builtin_FILE(), int line = __builtin_LINE())  // NOLINT: implicit
+        requires kCopies
         : T(initial), initial_(std::move(initial)) {
         Enroll({file, line});
     }
@@ -81,16 +98,35 @@ public:
     const T& value() const { return *this; }
 
 private:
+    void Restore() {
+        if constexpr (kCopies) value() = initial_;
+        else value() = T();
+    }
+    bool Differs() const {
+        if constexpr (kCopies) return session_detail::Differs(value(), initial_);
+        else return session_detail::Differs(value(), T());
+    }
     void Enroll(SessionSite where) {
         SessionState::Register(
-            this, [](void* p) { static_cast<SessionStatic*>(p)->value() = static_cast<SessionStatic*>(p)->initial_; },
-            [](const void* p) {
-                const auto* s = static_cast<const SessionStatic*>(p);
-                return session_detail::Differs(s->value(), s->initial_);
-            },
-            where);
+            this, [](void* p) { static_cast<SessionStatic*>(p)->Restore(); },
+            [](const void* p) { return static_cast<const SessionStatic*>(p)->Differs(); }, where);
     }
-    T initial_;
+    [[no_unique_address]] Initial initial_;
+};
+
+// A reset that needs more than restoring a declared value (a settings object whose own
+// Reset also bumps its change counter). Declared beside the value; runs from Reset().
+class SessionHook {
+public:
+    explicit SessionHook(void (*reset)(), const char* file = __builtin_FILE(), int line = __builtin_LINE()) : reset_(reset) {
+        SessionState::Register(
+            this, [](void* p) { static_cast<SessionHook*>(p)->reset_(); }, [](const void*) { return false; }, {file, line});
+    }
+    SessionHook(const SessionHook&) = delete;
+    SessionHook& operator=(const SessionHook&) = delete;
+
+private:
+    void (*reset_)();
 };
 
 // Scalars, enums, pointers and final classes: held by value, converting to and from T.
@@ -117,6 +153,12 @@ public:
     T& value() { return value_; }
     const T& value() const { return value_; }
     auto operator->() const requires std::is_pointer_v<T> { return value_; }
+    template <class... A>
+    decltype(auto) operator()(A&&... args) const
+        requires std::is_pointer_v<T> && std::is_function_v<std::remove_pointer_t<T>>
+    {
+        return value_(std::forward<A>(args)...);
+    }
 
     template <class U>
     SessionStatic& operator+=(const U& v) requires requires(T& t) { t += v; } {

@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/SessionState.h"
 #include "engine/input/InputState.h"
 
 namespace heft {
@@ -13,7 +14,7 @@ bool ValidButton(int b) { return b >= 0 && b < 3; }
 }  // namespace
 
 Input::State& Input::state() {
-    static State s;
+    static SessionStatic<State> s;
     return s;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/SessionState.h"
 #include "engine/math/Mathf.h"
 
 namespace heft {
@@ -17,7 +18,7 @@ Random::State Seeded(uint32_t seed) {
 }
 
 Random::State& Current() {
-    static Random::State s = Seeded(0);
+    static SessionStatic<Random::State> s{Seeded(0)};
     return s;
 }
 }  // namespace

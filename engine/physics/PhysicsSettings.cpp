@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/SessionState.h"
 
 namespace heft {
 
@@ -33,6 +34,8 @@ bool ReadLayer(const nlohmann::json& v, const PhysicsSettings& s, int& out) {
 
 PhysicsSettings& PhysicsSettings::Get() {
     static PhysicsSettings settings;
+    // Reset() rather than a copy of the defaults: it bumps the version worlds compare against.
+    static SessionHook reset{[] { settings.Reset(); }};
     return settings;
 }
 

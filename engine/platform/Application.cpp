@@ -38,7 +38,6 @@ void Application::Quit() {
 bool Application::quitRequested() { return A().quit; }
 bool Application::isDebugBuild() { return A().debugBuild; }
 void Application::SetDebugBuild(bool on) { A().debugBuild = on; }
-void Application::Reset() { A() = AppState{}; }
 
 int QualitySettings::vSyncCount() { return A().vsync; }
 void QualitySettings::SetVSyncCount(int c) {

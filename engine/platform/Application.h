@@ -19,7 +19,6 @@ public:
     static void SetDebugBuild(bool on);
     static void Quit();
     static bool quitRequested();
-    static void Reset();
 };
 
 class QualitySettings {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "engine/core/SessionState.h"
 #include "engine/platform/SdkEventLog.h"
 
 namespace heft {
@@ -19,6 +20,8 @@ struct DeviceState {
 
 DeviceState& D() {
     static DeviceState d;
+    // The haptic handle stays open for the process; reachability, platform and count reset.
+    static SessionHook reset{[] { Device::Reset(); }};
     return d;
 }
 

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/SessionState.h"
+
 namespace heft {
 
 namespace {
@@ -17,6 +19,8 @@ struct Queue {
 
 Queue& Q() {
     static Queue q;
+    // Work posted for the main thread by one session is never run by the next.
+    static SessionHook clear{[] { MainThreadDispatcher::Clear(); }};
     return q;
 }
 }  // namespace

@@ -1,7 +1,6 @@
 #include "engine/platform/Screen.h"
 
 #include "engine/core/SessionState.h"
-
 namespace heft {
 
 namespace {
@@ -47,6 +46,5 @@ int Screen::drawableHeight() { return S().drawableH; }
 unsigned Screen::requestVersion() { return S().version; }
 int Screen::requestedWidth() { return S().requestW; }
 int Screen::requestedHeight() { return S().requestH; }
-void Screen::Reset() { S() = ScreenState{}; }
 
 }  // namespace heft

@@ -22,7 +22,6 @@ public:
     static unsigned requestVersion();
     static int requestedWidth();
     static int requestedHeight();
-    static void Reset();
 };
 
 }  // namespace heft

@@ -18,25 +18,14 @@ void Light::OnEnable() {
 }
 void Light::OnDisable() { Lights().erase(std::remove(Lights().begin(), Lights().end(), this), Lights().end()); }
 
-Material* RenderSettings::skybox = nullptr;
-Color RenderSettings::ambientSkyColor{0.62f, 0.70f, 0.85f, 1};
-Color RenderSettings::ambientGroundColor{0.42f, 0.38f, 0.36f, 1};
-float RenderSettings::ambientIntensity = 1.0f;
-bool RenderSettings::fog = false;
-Color RenderSettings::fogColor{0.8f, 0.85f, 0.95f, 1};
-float RenderSettings::fogStartDistance = 30.0f;
-float RenderSettings::fogEndDistance = 120.0f;
-
-void RenderSettings::Reset() {
-    skybox = nullptr;
-    ambientSkyColor = {0.62f, 0.70f, 0.85f, 1};
-    ambientGroundColor = {0.42f, 0.38f, 0.36f, 1};
-    ambientIntensity = 1.0f;
-    fog = false;
-    fogColor = {0.8f, 0.85f, 0.95f, 1};
-    fogStartDistance = 30.0f;
-    fogEndDistance = 120.0f;
-}
+SessionStatic<Material*> RenderSettings::skybox{nullptr};
+SessionStatic<Color> RenderSettings::ambientSkyColor{Color(0.62f, 0.70f, 0.85f, 1)};
+SessionStatic<Color> RenderSettings::ambientGroundColor{Color(0.42f, 0.38f, 0.36f, 1)};
+SessionStatic<float> RenderSettings::ambientIntensity{1.0f};
+SessionStatic<bool> RenderSettings::fog{false};
+SessionStatic<Color> RenderSettings::fogColor{Color(0.8f, 0.85f, 0.95f, 1)};
+SessionStatic<float> RenderSettings::fogStartDistance{30.0f};
+SessionStatic<float> RenderSettings::fogEndDistance{120.0f};
 
 void Light::Reflect(TypeBuilder<Light>& t) {
     t.Base<Behaviour>()

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SessionState.h"
 #include "engine/math/Color.h"
 
 namespace heft {
@@ -32,15 +33,14 @@ public:
 class Material;
 class RenderSettings {
 public:
-    static Material* skybox;
+    static SessionStatic<Material*> skybox;
     // Hemispheric ambient: sky colour from above, ground colour from below.
-    static Color ambientSkyColor;
-    static Color ambientGroundColor;
-    static float ambientIntensity;
-    static bool fog;
-    static Color fogColor;
-    static float fogStartDistance, fogEndDistance;
-    static void Reset();
+    static SessionStatic<Color> ambientSkyColor;
+    static SessionStatic<Color> ambientGroundColor;
+    static SessionStatic<float> ambientIntensity;
+    static SessionStatic<bool> fog;
+    static SessionStatic<Color> fogColor;
+    static SessionStatic<float> fogStartDistance, fogEndDistance;
 };
 
 }  // namespace heft

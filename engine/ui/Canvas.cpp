@@ -9,7 +9,7 @@
 
 namespace heft {
 
-Vector2 Canvas::screenSize_{540, 960};
+SessionStatic<Vector2> Canvas::screenSize_{Vector2(540, 960)};
 
 namespace {
 std::vector<Canvas*>& Enabled() {

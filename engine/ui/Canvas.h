@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SessionState.h"
 #include "engine/math/Vector2.h"
 
 namespace heft {
@@ -48,7 +49,7 @@ public:
 
 private:
     float scaleFactor_ = 1.0f;
-    static Vector2 screenSize_;
+    static SessionStatic<Vector2> screenSize_;
 };
 
 }  // namespace heft

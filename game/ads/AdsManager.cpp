@@ -11,7 +11,7 @@
 
 namespace heft {
 
-Ref<AdsManager> AdsManager::instance;
+SessionStatic<Ref<AdsManager>> AdsManager::instance;
 
 bool AdsManager::PurchasedNoAds() { return GamePrefs::GetBool("PurchasedNoAds", false); }
 void AdsManager::SetPurchasedNoAds(bool) { GamePrefs::SetBool("PurchasedNoAds", true); }

@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SessionState.h"
 #include "game/ads/Ads.h"
 
 namespace heft {
@@ -19,7 +20,7 @@ class AdsManager : public Behaviour {
 public:
     using DoneCallback = Delegate<void(bool)>;
 
-    static Ref<AdsManager> instance;
+    static SessionStatic<Ref<AdsManager>> instance;
 
     virtual void OnEnableNoAds() {}
     virtual void Initialize() = 0;

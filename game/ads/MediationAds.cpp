@@ -1,6 +1,7 @@
 #include "game/ads/MediationAds.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/SessionState.h"
 #include "engine/core/Time.h"
 #include "engine/platform/MainThreadDispatcher.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -18,8 +19,8 @@
 namespace heft {
 
 namespace {
-AdNetwork* g_network = nullptr;
-const AdSettings* g_settings = nullptr;
+SessionStatic<AdNetwork*> g_network{nullptr};
+SessionStatic<const AdSettings*> g_settings{nullptr};
 constexpr const char* SdkName = "Mediation";
 }  // namespace
 
@@ -55,8 +56,8 @@ void MediationAds::Awake() {
 
 void MediationAds::Initialize() {
     SdkServices* sdk = SdkServices::current();
-    network_ = g_network ? g_network : sdk ? static_cast<AdNetwork*>(&sdk->ads()) : nullptr;
-    const AdSettings* settings = g_settings ? g_settings : sdk ? &sdk->adSettings() : nullptr;
+    network_ = g_network ? g_network.value() : sdk ? static_cast<AdNetwork*>(&sdk->ads()) : nullptr;
+    const AdSettings* settings = g_settings ? g_settings.value() : sdk ? &sdk->adSettings() : nullptr;
     if (settings) {
         SdkKey = settings->sdkKey;
         AndroidBannerKey = settings->android.banner;

@@ -9,7 +9,7 @@
 
 namespace heft {
 
-bool AdsEvents::initialized = false;
+SessionStatic<bool> AdsEvents::initialized{false};
 
 void AdsEvents::Awake() {
     if (initialized) return;

@@ -1,6 +1,7 @@
 #pragma once
 // Watched ads as design events, with running counts of interstitials and rewarded videos.
 #include "engine/core/Behaviour.h"
+#include "engine/core/SessionState.h"
 
 namespace heft {
 
@@ -9,7 +10,7 @@ struct Ads_InterstitialNotReady;
 
 class AdsEvents final : public Behaviour {
 public:
-    static bool initialized;
+    static SessionStatic<bool> initialized;
 
     void Awake() override;
 

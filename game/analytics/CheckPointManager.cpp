@@ -8,7 +8,7 @@
 
 namespace heft {
 
-Ref<CheckPointManager> CheckPointManager::instance;
+SessionStatic<Ref<CheckPointManager>> CheckPointManager::instance;
 
 void CheckPointManager::SendCheckpoint(const std::string& name) {
     GAEvents::AddDesignEvent("CP:" + Level::LevelName() + "-" + name);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SessionState.h"
 
 namespace heft {
 
@@ -11,7 +12,7 @@ class Message;
 
 class CheckPointManager final : public Behaviour {
 public:
-    static Ref<CheckPointManager> instance;
+    static SessionStatic<Ref<CheckPointManager>> instance;
 
     static void SendCheckpoint(const std::string& name);
 

@@ -9,7 +9,7 @@
 
 namespace heft {
 
-bool CoinEvents::isInitialized = false;
+SessionStatic<bool> CoinEvents::isInitialized{false};
 
 void CoinEvents::Awake() {
     if (isInitialized) return;

@@ -1,6 +1,7 @@
 #pragma once
 // Coins gathered in the level and ever, reported at the level's end.
 #include "engine/core/Behaviour.h"
+#include "engine/core/SessionState.h"
 
 namespace heft {
 
@@ -10,7 +11,7 @@ struct Resource_ResourceUsedMsg;
 
 class CoinEvents final : public Behaviour {
 public:
-    static bool isInitialized;
+    static SessionStatic<bool> isInitialized;
     int ResourceGatheredInLevel = 0;
 
     void Awake() override;

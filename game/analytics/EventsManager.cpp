@@ -11,10 +11,10 @@
 
 namespace heft {
 
-Ref<EventsManager> EventsManager::instance;
+SessionStatic<Ref<EventsManager>> EventsManager::instance;
 
 namespace {
-AnalyticsSdk* g_analytics = nullptr;
+SessionStatic<AnalyticsSdk*> g_analytics{nullptr};
 }
 
 void EventsManager::SetAnalytics(AnalyticsSdk* sdk) { g_analytics = sdk; }
@@ -28,14 +28,6 @@ AnalyticsSdk* EventsManager::Analytics() {
 void EventsManager::SendValued(const std::string& name, float value) {
     if (AnalyticsSdk* a = Analytics()) a->NewDesignEvent(name, value);
     else Debug::LogWarning(Str("EventsManager: no analytics SDK; design event dropped: ", name));
-}
-
-void EventsManager::ResetStatics() {
-    instance = nullptr;
-    PavoEvents::instance = nullptr;
-    LevelEvents::initialized = false;
-    CoinEvents::isInitialized = false;
-    AdsEvents::initialized = false;
 }
 
 void EventsManager::Awake() {

@@ -3,12 +3,13 @@
 //
 // Relays (LevelEvents, CoinEvents, AdsEvents, ...) follow one pattern: the first instance
 // of the run sets its static flag and adds its start handler to Msg::CustomStart, where it
-// stays and registers the relay's bus listeners on every bus that starts. A new relay adds
-// its ResetStatics to EventsManager::ResetStatics.
+// stays and registers the relay's bus listeners on every bus that starts. The flag is a
+// SessionStatic, so a new session starts with every relay unregistered.
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SessionState.h"
 
 namespace heft {
 
@@ -16,15 +17,13 @@ class AnalyticsSdk;
 
 class EventsManager final : public Behaviour {
 public:
-    static Ref<EventsManager> instance;
+    static SessionStatic<Ref<EventsManager>> instance;
 
     // The analytics SDK events go to: the run's, unless one is set (tests).
     static void SetAnalytics(AnalyticsSdk* sdk);
     static AnalyticsSdk* Analytics();
     // A design event with a value, sent at once (not through the gated queue).
     static void SendValued(const std::string& name, float value);
-    // Drops the static state of the analytics object and every relay (tests).
-    static void ResetStatics();
 
     void Awake() override;
     void OnDestroy() override;

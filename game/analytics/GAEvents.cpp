@@ -7,19 +7,14 @@
 
 namespace heft {
 
-Ref<GAEvents> GAEvents::instance;
-bool GAEvents::alreadyInitialized = false;
+SessionStatic<Ref<GAEvents>> GAEvents::instance;
+SessionStatic<bool> GAEvents::alreadyInitialized{false};
 
 namespace {
-GAEvents::Sender g_sender = nullptr;
+SessionStatic<GAEvents::Sender> g_sender{nullptr};
 }
 
 void GAEvents::SetSender(Sender sender) { g_sender = sender; }
-
-void GAEvents::ResetStatics() {
-    instance = nullptr;
-    alreadyInitialized = false;
-}
 
 void GAEvents::AddDesignEvent(const std::string& name) {
     GAEvents* q = instance.Get();

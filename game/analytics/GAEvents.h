@@ -7,13 +7,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SessionState.h"
 
 namespace heft {
 
 class GAEvents final : public Behaviour {
 public:
-    static Ref<GAEvents> instance;
-    static bool alreadyInitialized;
+    static SessionStatic<Ref<GAEvents>> instance;
+    static SessionStatic<bool> alreadyInitialized;
 
     static void AddDesignEvent(const std::string& name);
     static void StartSendingMsgs();
@@ -21,7 +22,6 @@ public:
     // Where a design event goes instead of the analytics SDK of the run (tests).
     using Sender = void (*)(std::string_view name);
     static void SetSender(Sender sender);
-    static void ResetStatics();
 
     size_t pendingCount() const { return DesignEvents.size(); }
     bool gateOpen() const { return canSendMsgs; }

@@ -13,7 +13,7 @@
 
 namespace heft {
 
-bool LevelEvents::initialized = false;
+SessionStatic<bool> LevelEvents::initialized{false};
 
 void LevelEvents::Awake() {
     if (initialized) return;

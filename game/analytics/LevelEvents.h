@@ -1,6 +1,7 @@
 #pragma once
 // Level start, end, time and restart as design events.
 #include "engine/core/Behaviour.h"
+#include "engine/core/SessionState.h"
 
 namespace heft {
 
@@ -11,7 +12,7 @@ struct Event_RestartButtonPressed;
 
 class LevelEvents final : public Behaviour {
 public:
-    static bool initialized;
+    static SessionStatic<bool> initialized;
 
     void Awake() override;
 

@@ -20,11 +20,11 @@
 
 namespace heft {
 
-Ref<PavoEvents> PavoEvents::instance;
+SessionStatic<Ref<PavoEvents>> PavoEvents::instance;
 
 namespace {
-AdNetwork* g_network = nullptr;
-const AdSettings* g_settings = nullptr;
+SessionStatic<AdNetwork*> g_network{nullptr};
+SessionStatic<const AdSettings*> g_settings{nullptr};
 }  // namespace
 
 void PavoEvents::SetServices(AdNetwork* network, const AdSettings* settings) {
@@ -47,8 +47,8 @@ void PavoEvents::Awake() {
     if (AnalyticsSdk* a = EventsManager::Analytics()) a->Initialize();
 
     SdkServices* sdk = SdkServices::current();
-    AdNetwork* network = g_network ? g_network : sdk ? static_cast<AdNetwork*>(&sdk->ads()) : nullptr;
-    const AdSettings* settings = g_settings ? g_settings : sdk ? &sdk->adSettings() : nullptr;
+    AdNetwork* network = g_network ? g_network.value() : sdk ? static_cast<AdNetwork*>(&sdk->ads()) : nullptr;
+    const AdSettings* settings = g_settings ? g_settings.value() : sdk ? &sdk->adSettings() : nullptr;
     if (!network) {
         Debug::LogWarning("PavoEvents: no ad SDK in this run; design events stay queued");
         return;

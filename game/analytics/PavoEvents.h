@@ -4,6 +4,7 @@
 // dimension and opens the design-event gate.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SessionState.h"
 
 namespace heft {
 
@@ -17,7 +18,7 @@ class TypeBuilder;
 class PavoEvents final : public Behaviour {
 public:
     static void Reflect(TypeBuilder<PavoEvents>& t);
-    static Ref<PavoEvents> instance;
+    static SessionStatic<Ref<PavoEvents>> instance;
     int currentLevelTries = 1;
 
     // The ad SDK and settings used instead of the run's (tests); null: the run's.

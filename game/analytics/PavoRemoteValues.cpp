@@ -15,11 +15,11 @@
 
 namespace heft {
 
-Ref<PavoRemoteValues> PavoRemoteValues::instance;
+SessionStatic<Ref<PavoRemoteValues>> PavoRemoteValues::instance;
 
 namespace {
-AdVariableService* g_service = nullptr;
-PavoRemoteValues::DimensionSetter g_dimension = nullptr;
+SessionStatic<AdVariableService*> g_service{nullptr};
+SessionStatic<PavoRemoteValues::DimensionSetter> g_dimension{nullptr};
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r')) s.remove_prefix(1);

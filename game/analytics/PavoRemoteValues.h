@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SessionState.h"
 #include "sdk/ads/AdNetwork.h"
 
 namespace heft {
@@ -18,7 +19,7 @@ class TypeBuilder;
 class PavoRemoteValues final : public Behaviour {
 public:
     static void Reflect(TypeBuilder<PavoRemoteValues>& t);
-    static Ref<PavoRemoteValues> instance;
+    static SessionStatic<Ref<PavoRemoteValues>> instance;
     bool ReturnDefaults = false;
 
     static bool Get(const std::string& key, bool defaultValue);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/SessionState.h"
 #include "engine/core/Time.h"
 #include "game/core/GameMessages.h"
 #include "game/core/Msg.h"
@@ -12,7 +13,7 @@
 namespace heft {
 
 namespace {
-SocialSdk* g_social = nullptr;
+SessionStatic<SocialSdk*> g_social{nullptr};
 SocialSdk* Sdk() {
     if (g_social) return g_social;
     SdkServices* sdk = SdkServices::current();

@@ -12,7 +12,7 @@
 
 namespace heft {
 
-Ref<Configs> Configs::instance;
+SessionStatic<Ref<Configs>> Configs::instance;
 SessionStatic<bool> ResolutionSetter::DidSet{false};
 
 void Configs::Awake() {

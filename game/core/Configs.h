@@ -13,7 +13,7 @@ class TypeBuilder;
 class Configs final : public Behaviour {
 public:
     static void Reflect(TypeBuilder<Configs>& t);
-    static Ref<Configs> instance;
+    static SessionStatic<Ref<Configs>> instance;
 
     bool debugBuild = false;
     bool noUI = false;

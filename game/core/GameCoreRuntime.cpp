@@ -3,8 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/SessionState.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/DummyAds.h"
 #include "game/analytics/EventsManager.h"
@@ -27,7 +26,7 @@ namespace heft {
 
 namespace {
 MessageLogger& logger() {
-    static MessageLogger l;
+    static SessionStatic<MessageLogger> l;
     return l;
 }
 void LogDelivery(const Message& m) {
@@ -91,17 +90,6 @@ bool BuildLevel(Scene&) {
 void InstallGameCore() { Msg::SetDeliveryListener(&LogDelivery); }
 
 void SetMessageLogger(MessageLogger l) { logger() = std::move(l); }
-
-void ResetGameCore() {
-    Msg::ResetStatics();
-    Msg::SetDeliveryListener(&LogDelivery);
-    GAEvents::ResetStatics();
-    EventsManager::ResetStatics();
-    ResolutionSetter::DidSet = false;
-    // With the once-flag go the frame rate, vsync and render size the setters gave the engine.
-    Application::Reset();
-    Screen::SetResolution(0, 0, false);
-}
 
 std::vector<SceneEntry> PlaceholderBuildList() { return {{"boot", &BuildBoot}, {"level", &BuildLevel}}; }
 

@@ -1,12 +1,13 @@
 #include "game/core/GameInput.h"
 
+#include "engine/core/SessionState.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 
 namespace heft {
 
 namespace {
-GameInput::SelectionQuery g_selection = nullptr;
+SessionStatic<GameInput::SelectionQuery> g_selection{nullptr};
 }
 
 bool GameInput::PointerDown() {

@@ -14,7 +14,7 @@
 
 namespace heft {
 
-Ref<GameManager> GameManager::instance;
+SessionStatic<Ref<GameManager>> GameManager::instance;
 
 int GameManager::CurrentLevel() { return GamePrefs::GetInt("CurrentLevel", 1); }
 void GameManager::SetCurrentLevel(int level) { GamePrefs::SetInt("CurrentLevel", level); }

@@ -3,6 +3,7 @@
 // the restart (interstitial, checkpoints, level advance, reload of the level scene).
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SessionState.h"
 #include "game/core/GameMessages.h"
 
 namespace heft {
@@ -13,7 +14,7 @@ class TypeBuilder;
 class GameManager final : public Behaviour {
 public:
     static void Reflect(TypeBuilder<GameManager>& t);
-    static Ref<GameManager> instance;
+    static SessionStatic<Ref<GameManager>> instance;
 
     bool gameStarted = false;
     bool gameEnded = false;

@@ -7,7 +7,7 @@
 
 namespace heft {
 
-Ref<Level> Level::CurrentLevel;
+SessionStatic<Ref<Level>> Level::CurrentLevel;
 
 std::string Level::LevelName() {
     std::string name = std::to_string(GameManager::CurrentLevel()) + "-";

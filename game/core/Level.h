@@ -4,12 +4,13 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SessionState.h"
 
 namespace heft {
 
 class Level final : public Behaviour {
 public:
-    static Ref<Level> CurrentLevel;
+    static SessionStatic<Ref<Level>> CurrentLevel;
 
     // "<CurrentLevel>-<level object's name>", e.g. "7-A": the tail of analytics names.
     static std::string LevelName();

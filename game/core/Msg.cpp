@@ -10,14 +10,14 @@
 
 namespace heft {
 
-Ref<Msg> Msg::instance;
-ActionList Msg::CustomStart;
-std::vector<MessagePtr> Msg::savedMessages;
+SessionStatic<Ref<Msg>> Msg::instance;
+SessionStatic<ActionList> Msg::CustomStart;
+SessionStatic<std::vector<MessagePtr>> Msg::savedMessages;
 
 namespace {
 constexpr std::string_view kNoType = "MessagingSystem: AttackListener failed due to having no message type specified";
 Msg::DeliveryListener& deliveryListener() {
-    static Msg::DeliveryListener l;
+    static SessionStatic<Msg::DeliveryListener> l;
     return l;
 }
 }  // namespace
@@ -26,13 +26,6 @@ Msg* Msg::Current() {
     Msg* bus = instance.Get();
     if (!bus || bus->IsDestroying() || bus->closed_) return nullptr;
     return bus;
-}
-
-void Msg::ResetStatics() {
-    instance = nullptr;
-    CustomStart.Clear();
-    savedMessages.clear();
-    deliveryListener() = nullptr;
 }
 
 void Msg::SetDeliveryListener(DeliveryListener listener) { deliveryListener() = std::move(listener); }

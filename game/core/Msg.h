@@ -23,6 +23,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SessionState.h"
 #include "game/core/ActionList.h"
 #include "game/core/Message.h"
 
@@ -66,9 +67,9 @@ public:
         void (*thunk_)(Object*, const unsigned char*, Message&) = nullptr;
     };
 
-    static Ref<Msg> instance;
-    static ActionList CustomStart;
-    static std::vector<MessagePtr> savedMessages;
+    static SessionStatic<Ref<Msg>> instance;
+    static SessionStatic<ActionList> CustomStart;
+    static SessionStatic<std::vector<MessagePtr>> savedMessages;
 
     // Names of the batch being delivered, for inspection.
     std::vector<std::string_view> messages;
@@ -125,8 +126,6 @@ public:
     size_t queuedCount() const { return count_; }
     // Handlers registered for a type name (for tests and tools); -1 when the type has no entry.
     int HandlerCount(std::string_view typeName) const;
-    // Drops the static state (tests, or a fresh program run in the same process).
-    static void ResetStatics();
 
     void Awake() override;
     void OnEnable() override;

@@ -9,7 +9,7 @@
 
 namespace heft {
 
-Ref<ResourceManager> ResourceManager::instance;
+SessionStatic<Ref<ResourceManager>> ResourceManager::instance;
 
 void ResourceManager::Reflect(TypeBuilder<ResourceManager>& t) {
     t.Base<Behaviour>().Field("dictionary", &ResourceManager::dictionary);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SessionState.h"
 #include "engine/data/Dictionary.h"
 #include "game/economy/Resource.h"
 
@@ -17,7 +18,7 @@ using ResourceDictionary = Dictionary<ResourceType, Resource>;
 class ResourceManager final : public Behaviour {
 public:
     static void Reflect(TypeBuilder<ResourceManager>& t);
-    static Ref<ResourceManager> instance;
+    static SessionStatic<Ref<ResourceManager>> instance;
 
     ResourceDictionary dictionary;
     std::vector<Resource*> resources;  // the dictionary's records, taken at creation

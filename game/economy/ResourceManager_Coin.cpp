@@ -10,7 +10,7 @@
 
 namespace heft {
 
-ResourceManager_Coin::PlusLauncher ResourceManager_Coin::launchPlus;
+SessionStatic<ResourceManager_Coin::PlusLauncher> ResourceManager_Coin::launchPlus;
 
 void ResourceManager_Coin::Reflect(TypeBuilder<ResourceManager_Coin>& t) {
     t.Base<Behaviour>()

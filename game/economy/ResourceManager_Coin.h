@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SessionState.h"
 #include "engine/math/Vector3.h"
 #include "game/economy/ResourceType.h"
 #include "game/utility/Vector3Lerp.h"
@@ -19,7 +20,7 @@ public:
     // The plus system's world-space launch (position, value, currency); it adds the value
     // through ResourceManager on arrival. Without one the value is added at once.
     using PlusLauncher = Delegate<void(Vector3, int, ResourceType)>;
-    static PlusLauncher launchPlus;
+    static SessionStatic<PlusLauncher> launchPlus;
 
     ThreeVector3Lerp endingScaleLerp;
     ResourceType type = ResourceType::Coin;

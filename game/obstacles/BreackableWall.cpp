@@ -17,7 +17,7 @@
 
 namespace heft {
 
-float BreackableWall::audioTimer = 0.0f;
+SessionStatic<float> BreackableWall::audioTimer{0.0f};
 
 void BreackableWall::Reflect(TypeBuilder<BreackableWall>& t) {
     t.Base<Behaviour>()

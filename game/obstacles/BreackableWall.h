@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SessionState.h"
 #include "engine/math/Vector3.h"
 
 namespace heft {
@@ -28,7 +29,7 @@ public:
     Ref<ParticleSystem> effect;
     std::vector<Ref<Collider>> Pieces;
     AudioClip* breakAudio = nullptr;
-    static float audioTimer;
+    static SessionStatic<float> audioTimer;
 
     void Break(const ObstacleContact& collision);  // at the first contact point
     void Break(const Collider& other);             // halfway between the wall and the collider

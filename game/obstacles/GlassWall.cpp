@@ -16,7 +16,7 @@
 
 namespace heft {
 
-float GlassWall::audioTimer = 0.0f;
+SessionStatic<float> GlassWall::audioTimer{0.0f};
 
 void GlassWall::Reflect(TypeBuilder<GlassWall>& t) {
     t.Base<Behaviour>()

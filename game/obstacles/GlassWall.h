@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SessionState.h"
 #include "engine/math/Vector3.h"
 
 namespace heft {
@@ -31,7 +32,7 @@ public:
     Ref<GameObject> pushEffect;
     AudioClip* shatterAudio = nullptr;
     // Game time of the last crash sound, shared by every glass wall.
-    static float audioTimer;
+    static SessionStatic<float> audioTimer;
 
     void Shatter(Vector3 pos);
     void PushPlayer(Player* player, Vector3 effectPos);

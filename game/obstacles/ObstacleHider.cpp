@@ -11,7 +11,7 @@
 
 namespace heft {
 
-Ref<ObstacleHider> ObstacleHider::instance;
+SessionStatic<Ref<ObstacleHider>> ObstacleHider::instance;
 
 void ObstacleHider::Reflect(TypeBuilder<ObstacleHider>& t) {
     t.Base<Behaviour>()

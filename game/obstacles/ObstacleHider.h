@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SessionState.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace heft {
@@ -19,7 +20,7 @@ class Hideable;
 class ObstacleHider final : public Behaviour {
 public:
     static void Reflect(TypeBuilder<ObstacleHider>& t);
-    static Ref<ObstacleHider> instance;
+    static SessionStatic<Ref<ObstacleHider>> instance;
 
     static constexpr float Reach = 200.0f;
     static constexpr float AheadLimit = 0.5f;

@@ -11,7 +11,7 @@
 
 namespace heft {
 
-Ref<CameraController> CameraController::instance;
+SessionStatic<Ref<CameraController>> CameraController::instance;
 
 void CameraController::Reflect(TypeBuilder<CameraController>& t) {
     t.Base<Behaviour>()

@@ -3,6 +3,7 @@
 // freezes it where it is when the run ends.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SessionState.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -17,7 +18,7 @@ class CameraController final : public Behaviour {
 public:
     static void Reflect(TypeBuilder<CameraController>& t);
 
-    static Ref<CameraController> instance;
+    static SessionStatic<Ref<CameraController>> instance;
 
     Ref<Transform> FollowPoint;
     float smoothTime = 5.0f;   // smoothing time in fixed steps

@@ -2,6 +2,6 @@
 
 namespace heft {
 
-IArcadeTutorial* IArcadeTutorial::current = nullptr;
+SessionStatic<IArcadeTutorial*> IArcadeTutorial::current{nullptr};
 
 }  // namespace heft

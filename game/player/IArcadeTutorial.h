@@ -2,6 +2,8 @@
 // The steering hint of the arcade track, opened when the cart state starts and closed at
 // the first press. The tutorial manager registers itself here when it exists; until then
 // both calls do nothing.
+#include "engine/core/SessionState.h"
+
 namespace heft {
 
 class IArcadeTutorial {
@@ -10,7 +12,7 @@ public:
     virtual void OpenFtue() = 0;
     virtual void CloseFtue() = 0;
 
-    static IArcadeTutorial* current;  // set in the manager's Awake, cleared in its OnDestroy
+    static SessionStatic<IArcadeTutorial*> current;  // set in the manager's Awake, cleared in its OnDestroy
     static void Open() {
         if (current) current->OpenFtue();
     }

@@ -2,6 +2,6 @@
 
 namespace heft {
 
-ISpeedUpgrade* ISpeedUpgrade::current = nullptr;
+SessionStatic<ISpeedUpgrade*> ISpeedUpgrade::current{nullptr};
 
 }  // namespace heft

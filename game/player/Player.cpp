@@ -23,7 +23,7 @@
 
 namespace heft {
 
-Ref<Player> Player::instance;
+SessionStatic<Ref<Player>> Player::instance;
 
 void Player::Reflect(TypeBuilder<Player>& t) {
     t.Base<Behaviour>()

@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SessionState.h"
 #include "engine/math/Vector3.h"
 #include "game/obstacles/IWall_Bar_Button_Opener.h"
 #include "game/setpieces/PlayerUtility.h"
@@ -33,7 +34,7 @@ class Player final : public Behaviour, public IWall_Bar_Button_Opener {
 public:
     static void Reflect(TypeBuilder<Player>& t);
 
-    static Ref<Player> instance;
+    static SessionStatic<Ref<Player>> instance;
 
     // The player behind an object tagged "Player": the one above it in the hierarchy, or,
     // for the parts that leave the character's hierarchy (the detached controller), the

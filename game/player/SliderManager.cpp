@@ -9,7 +9,7 @@
 
 namespace heft {
 
-Ref<SliderManager> SliderManager::instance;
+SessionStatic<Ref<SliderManager>> SliderManager::instance;
 
 void SliderManager::Reflect(TypeBuilder<SliderManager>& t) {
     t.Base<Behaviour>().Field("sliders", &SliderManager::sliders).Field("Index", &SliderManager::Index);

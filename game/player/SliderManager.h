@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SessionState.h"
 
 namespace heft {
 
@@ -16,7 +17,7 @@ class SliderManager final : public Behaviour {
 public:
     static void Reflect(TypeBuilder<SliderManager>& t);
 
-    static Ref<SliderManager> instance;
+    static SessionStatic<Ref<SliderManager>> instance;
 
     std::vector<Ref<SliderManager_Slider>> sliders;
     int Index = 0;

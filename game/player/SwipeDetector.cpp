@@ -7,7 +7,7 @@
 
 namespace heft {
 
-Ref<SwipeDetector> SwipeDetector::instance;
+SessionStatic<Ref<SwipeDetector>> SwipeDetector::instance;
 
 void SwipeDetector::Reflect(TypeBuilder<SwipeDetector>& t) {
     t.Base<Behaviour>()

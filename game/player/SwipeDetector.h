@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SessionState.h"
 #include "engine/math/Vector2.h"
 
 namespace heft {
@@ -17,7 +18,7 @@ class SwipeDetector final : public Behaviour {
 public:
     static void Reflect(TypeBuilder<SwipeDetector>& t);
 
-    static Ref<SwipeDetector> instance;
+    static SessionStatic<Ref<SwipeDetector>> instance;
 
     Vector2 downPosition;
     Vector2 difference;

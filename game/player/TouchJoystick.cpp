@@ -6,7 +6,7 @@
 
 namespace heft {
 
-Ref<TouchJoystick> TouchJoystick::instance;
+SessionStatic<Ref<TouchJoystick>> TouchJoystick::instance;
 
 void TouchJoystick::Reflect(TypeBuilder<TouchJoystick>& t) { t.Base<FloatingJoystick>(); }
 

@@ -3,6 +3,7 @@
 // it. Inert until the run starts, but the press that started the run is kept and
 // replayed then, so the tapping finger steers at once.
 #include "engine/core/Ref.h"
+#include "engine/core/SessionState.h"
 #include "engine/math/Vector2.h"
 #include "game/player/FloatingJoystick.h"
 
@@ -16,7 +17,7 @@ class TouchJoystick final : public FloatingJoystick {
 public:
     static void Reflect(TypeBuilder<TouchJoystick>& t);
 
-    static Ref<TouchJoystick> instance;
+    static SessionStatic<Ref<TouchJoystick>> instance;
 
     bool activated() const { return activated_; }
     Vector2 initialposition() const { return initialposition_; }

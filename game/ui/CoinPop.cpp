@@ -7,7 +7,7 @@
 
 namespace heft {
 
-Ref<CoinPop> CoinPop::instance;
+SessionStatic<Ref<CoinPop>> CoinPop::instance;
 
 void CoinPop::Reflect(TypeBuilder<CoinPop>& t) {
     t.Base<Behaviour>()

@@ -5,6 +5,7 @@
 // ResetTimer, the waiting ones are dropped.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SessionState.h"
 #include "game/utility/Vector3Lerp.h"
 
 namespace heft {
@@ -17,7 +18,7 @@ class RectTransform;
 class CoinPop final : public Behaviour {
 public:
     static void Reflect(TypeBuilder<CoinPop>& t);
-    static Ref<CoinPop> instance;
+    static SessionStatic<Ref<CoinPop>> instance;
 
     Ref<RectTransform> ObjectToScale;
     TwoVector3Lerp scaleAnimation;

@@ -15,10 +15,10 @@
 
 namespace heft {
 
-Ref<PlusSystem> PlusSystem::instance;
-Ref<GameObject> PlusSystem::plusPrefab_;
-Ref<RectTransform> PlusSystem::plusContainer_;
-Ref<RectTransform> PlusSystem::plusDestination_;
+SessionStatic<Ref<PlusSystem>> PlusSystem::instance;
+SessionStatic<Ref<GameObject>> PlusSystem::plusPrefab_;
+SessionStatic<Ref<RectTransform>> PlusSystem::plusContainer_;
+SessionStatic<Ref<RectTransform>> PlusSystem::plusDestination_;
 
 void PlusSystem::Reflect(TypeBuilder<PlusSystem>& t) {
     t.Base<Behaviour>().Method("DelayedRemove", &PlusSystem::DelayedRemove);
@@ -37,14 +37,7 @@ void PlusSystem::Start() {
 void PlusSystem::OnDestroy() {
     if (instance.Get() != this) return;
     instance = nullptr;
-    ResourceManager_Coin::launchPlus = {};
-}
-
-void PlusSystem::ResetStatics() {
-    instance = nullptr;
-    plusPrefab_ = nullptr;
-    plusContainer_ = nullptr;
-    plusDestination_ = nullptr;
+    ResourceManager_Coin::launchPlus = nullptr;
 }
 
 std::pair<int, int> PlusSystem::GetValueCount(int total) {

@@ -11,6 +11,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SessionState.h"
 #include "engine/math/Vector3.h"
 #include "game/economy/ResourceType.h"
 
@@ -27,7 +28,7 @@ class RectTransform;
 class PlusSystem final : public Behaviour {
 public:
     static void Reflect(TypeBuilder<PlusSystem>& t);
-    static Ref<PlusSystem> instance;
+    static SessionStatic<Ref<PlusSystem>> instance;
 
     // Inactive pluses ready for reuse, shared by every currency.
     std::vector<Ref<PlusPrefab>> pool;
@@ -47,9 +48,6 @@ public:
     // For designer-wired events: takes one coin from the balance.
     void DelayedRemove();
 
-    // Forgets the last set-up (scene changes and tests).
-    static void ResetStatics();
-
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -60,9 +58,9 @@ private:
     static void PayAtOnce(int value, ResourceType type);
     Camera* MainCamera();
 
-    static Ref<GameObject> plusPrefab_;
-    static Ref<RectTransform> plusContainer_;
-    static Ref<RectTransform> plusDestination_;
+    static SessionStatic<Ref<GameObject>> plusPrefab_;
+    static SessionStatic<Ref<RectTransform>> plusContainer_;
+    static SessionStatic<Ref<RectTransform>> plusDestination_;
     Ref<Camera> mainCam_;
 };
 

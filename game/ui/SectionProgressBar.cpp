@@ -5,7 +5,7 @@
 
 namespace heft {
 
-Ref<SectionProgressBar> SectionProgressBar::instance;
+SessionStatic<Ref<SectionProgressBar>> SectionProgressBar::instance;
 
 void SectionProgressBar::Awake() { instance = this; }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SessionState.h"
 
 namespace heft {
 
@@ -15,7 +16,7 @@ class SectionProgressBar_Section;
 class SectionProgressBar final : public Behaviour {
 public:
     static void Reflect(TypeBuilder<SectionProgressBar>& t);
-    static Ref<SectionProgressBar> instance;
+    static SessionStatic<Ref<SectionProgressBar>> instance;
 
     std::vector<Ref<SectionProgressBar_Section>> sections;
     int CurrentIndex = 0;  // not reset by SetSections

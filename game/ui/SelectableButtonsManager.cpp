@@ -5,7 +5,7 @@
 
 namespace heft {
 
-Ref<SelectableButtonsManager> SelectableButtonsManager::instance;
+SessionStatic<Ref<SelectableButtonsManager>> SelectableButtonsManager::instance;
 
 void SelectableButtonsManager::Reflect(TypeBuilder<SelectableButtonsManager>& t) {
     t.Base<Behaviour>()

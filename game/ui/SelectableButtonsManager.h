@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SessionState.h"
 
 namespace heft {
 
@@ -16,7 +17,7 @@ class SelectableButton;
 class SelectableButtonsManager final : public Behaviour {
 public:
     static void Reflect(TypeBuilder<SelectableButtonsManager>& t);
-    static Ref<SelectableButtonsManager> instance;
+    static SessionStatic<Ref<SelectableButtonsManager>> instance;
 
     std::vector<Ref<SelectableButton>> SelectableButtons;
 

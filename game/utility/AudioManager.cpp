@@ -10,7 +10,7 @@
 
 namespace heft {
 
-Ref<AudioManager> AudioManager::instance;
+SessionStatic<Ref<AudioManager>> AudioManager::instance;
 
 void AudioPrefab::Reflect(TypeBuilder<heft::AudioPrefab>& t) { t.Field("source", &AudioPrefab::source); }
 

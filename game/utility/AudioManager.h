@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SessionState.h"
 
 namespace heft {
 
@@ -27,7 +28,7 @@ private:
 class AudioManager final : public Behaviour {
 public:
     static void Reflect(TypeBuilder<AudioManager>& t);
-    static Ref<AudioManager> instance;
+    static SessionStatic<Ref<AudioManager>> instance;
 
     Ref<heft::AudioPrefab> AudioPrefab;  // the template
 

@@ -8,8 +8,8 @@
 
 namespace heft {
 
-Ref<CameraShaker> CameraShaker::instance;
-Ref<CameraImpulse> CameraImpulse::instance;
+SessionStatic<Ref<CameraShaker>> CameraShaker::instance;
+SessionStatic<Ref<CameraImpulse>> CameraImpulse::instance;
 
 void CameraShaker::Awake() { instance = this; }
 

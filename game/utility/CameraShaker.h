@@ -3,6 +3,7 @@
 // that settles back).
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SessionState.h"
 #include "engine/math/Vector3.h"
 
 namespace heft {
@@ -15,7 +16,7 @@ class Transform;
 class CameraShaker final : public Behaviour {
 public:
     static void Reflect(TypeBuilder<CameraShaker>& t);
-    static Ref<CameraShaker> instance;
+    static SessionStatic<Ref<CameraShaker>> instance;
 
     bool shake = false;
     float OriginalShakeDuration = 0.25f;
@@ -37,7 +38,7 @@ public:
 class CameraImpulse final : public Behaviour {
 public:
     static void Reflect(TypeBuilder<CameraImpulse>& t);
-    static Ref<CameraImpulse> instance;
+    static SessionStatic<Ref<CameraImpulse>> instance;
 
     Ref<Transform> ImpulseTransform;
     Vector3 ImpulseRadius;

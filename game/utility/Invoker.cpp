@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SessionState.h"
 #include "engine/core/Time.h"
 
 namespace heft {
 
 namespace {
-Ref<Invoker> g_invoker;
+SessionStatic<Ref<Invoker>> g_invoker;
 }
 
 Invoker* Invoker::Instance() {

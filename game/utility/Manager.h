@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SessionState.h"
 
 namespace heft {
 
@@ -38,7 +39,7 @@ private:
         if constexpr (requires { T::ManagerName; }) return std::string(T::ManagerName);
         else return detail::ManagerTypeName(typeid(T).name());
     }
-    static inline Ref<T> _instance;
+    static inline SessionStatic<Ref<T>> _instance;
 };
 
 }  // namespace heft

@@ -5,7 +5,7 @@
 
 namespace heft {
 
-Ref<NoiceManager> NoiceManager::instance;
+SessionStatic<Ref<NoiceManager>> NoiceManager::instance;
 
 void NoiceManager::NoiceMade() { Msg::Queue<Noice_Msg>(); }
 

@@ -8,7 +8,7 @@
 
 namespace heft {
 
-Ref<PosFeedbackManager> PosFeedbackManager::instance;
+SessionStatic<Ref<PosFeedbackManager>> PosFeedbackManager::instance;
 
 namespace {
 

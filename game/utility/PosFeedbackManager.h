@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SessionState.h"
 #include "engine/data/Dictionary.h"
 #include "game/core/GameMessages.h"
 #include "game/utility/FeedBackTypes.h"
@@ -37,7 +38,7 @@ using FeedbackDic = Dictionary<FeedBackTypes, Ref<GameObject>>;
 class PosFeedbackManager final : public Behaviour {
 public:
     static void Reflect(TypeBuilder<PosFeedbackManager>& t);
-    static Ref<PosFeedbackManager> instance;
+    static SessionStatic<Ref<PosFeedbackManager>> instance;
 
     std::vector<Ref<GameObject>> generalFeedbacks;
     FeedbackDic dictionary;

@@ -6,7 +6,7 @@
 
 namespace heft {
 
-std::vector<Ref<SkipVibration>> SkipVibration::vibrations;
+SessionStatic<std::vector<Ref<SkipVibration>>> SkipVibration::vibrations;
 
 void AndroidVibrate::Vibrate(int64_t ms) { Device::Vibrate(ms); }
 
@@ -14,7 +14,7 @@ void IOSVibrate::Vibrate(int64_t) { Device::HeavyImpact(); }
 
 namespace {
 std::unique_ptr<IVibrate>& current() {
-    static std::unique_ptr<IVibrate> v;
+    static SessionStatic<std::unique_ptr<IVibrate>> v;
     return v;
 }
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SessionState.h"
 #include "game/utility/IVibrate.h"
 
 namespace heft {
@@ -32,7 +33,7 @@ private:
 
 class SkipVibration final : public Behaviour {
 public:
-    static std::vector<Ref<SkipVibration>> vibrations;  // the idle pool
+    static SessionStatic<std::vector<Ref<SkipVibration>>> vibrations;  // the idle pool
 
     int64_t milliseconds = 0;
     int skipCount = 0;

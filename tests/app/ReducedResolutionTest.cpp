@@ -16,6 +16,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/core/SessionState.h"
 #include "game/core/GameCoreRuntime.h"
 
 namespace heft::app {
@@ -52,12 +53,9 @@ class ReducedResolutionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Debug::SetEchoToStderr(false);
-        ResetGameCore();
+        SessionState::Reset();
     }
-    void TearDown() override {
-        ResetGameCore();
-        Screen::Reset();
-    }
+    void TearDown() override { SessionState::Reset(); }
 };
 
 TEST_F(ReducedResolutionTest, HalfResolutionSceneRendersAtHalfTheWindowWhichKeepsItsSize) {
@@ -97,7 +95,7 @@ TEST_F(ReducedResolutionTest, ScreenshotHasTheRenderSize) {
         ASSERT_TRUE(PngSize(out, w, h)) << c.scene;
         EXPECT_EQ(w, c.w) << c.scene;
         EXPECT_EQ(h, c.h) << c.scene;
-        ResetGameCore();  // a new program run for the next case
+        SessionState::Reset();  // a new program run for the next case
     }
     fs::remove(out);
 }

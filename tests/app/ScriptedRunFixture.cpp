@@ -42,7 +42,6 @@ T Field(const nlohmann::json& row, const char* key, T fallback) {
 // Nothing of an earlier run or test may show in the next one.
 void CleanSession() {
     SessionState::Reset();
-    ResetGameCore();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // recorded (with the thread it ran on).
 #include <gtest/gtest.h>
 
+#include "engine/core/SessionState.h"
+
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -26,7 +28,7 @@ class AdTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Debug::SetEchoToStderr(false);
-        Device::Reset();
+        SessionState::Reset();
         rowsListener_ = SdkEventLog::AddListener([this](int, const nlohmann::json& row) {
             if (row.value("sdk", "") == "ads") rows.push_back(row);
         });
@@ -34,7 +36,7 @@ protected:
     void TearDown() override {
         network.reset();
         SdkEventLog::RemoveListener(rowsListener_);
-        Device::Reset();
+        SessionState::Reset();
     }
 
     // Behaviour from inline JSON; initialised and with both kinds' callbacks recorded.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/SessionState.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -24,7 +26,7 @@ protected:
     void TearDown() override {
         Debug::RemoveListener(listener_);
         std::filesystem::remove_all(dir);
-        Device::Reset();
+        SessionState::Reset();
     }
     std::unique_ptr<LocalAnalytics> Start(size_t cap = 100) {
         AnalyticsOptions o;

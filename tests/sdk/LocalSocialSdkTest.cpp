@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/SessionState.h"
+
 #include "engine/platform/MainThreadDispatcher.h"
 #include "engine/platform/SdkEventLog.h"
 #include "sdk/social/LocalSocialSdk.h"
@@ -8,7 +10,7 @@ namespace heft {
 namespace {
 
 TEST(LocalSocialSdkTest, InitCompletesOnTheNextFrameThenEventsAreLogged) {
-    MainThreadDispatcher::Clear();
+    SessionState::Reset();
     std::vector<std::string> rows;
     int h = SdkEventLog::AddListener([&](int, const nlohmann::json& r) { rows.push_back(r.dump()); });
     LocalSocialSdk social;

@@ -3,6 +3,8 @@
 // and two runs with the same seed record the same rows at the same frames.
 #include <gtest/gtest.h>
 
+#include "engine/core/SessionState.h"
+
 #include <filesystem>
 #include <thread>
 
@@ -41,7 +43,7 @@ RunLog HeadlessRun(uint64_t seed) {
         o.adsOverride = nlohmann::json::parse(
             R"({"initDelay": 0.25, "loadLatency": 0.5, "adDuration": 2, "interstitial": {"fill": 0.5}})");
         SdkServices sdk(o);
-        MainThreadDispatcher::Clear();
+        SessionState::Reset();
         Engine engine;
         engine.CreateEmptyScene();
         sdk.Install(engine, 5);

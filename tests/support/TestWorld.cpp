@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/core/SessionState.h"
+
 namespace heft::test {
 
 std::string SourceDir() {
@@ -10,6 +12,7 @@ std::string SourceDir() {
 }
 
 void TestWorld::SetUp() {
+    SessionState::Reset();  // whatever ran before in this process is not seen here
     Debug::SetEchoToStderr(false);
     listener_ = Debug::AddListener([this](LogType, std::string_view line) { log_.emplace_back(line); });
     engine = std::make_unique<Engine>();
@@ -19,7 +22,7 @@ void TestWorld::SetUp() {
 void TestWorld::TearDown() {
     engine.reset();
     Debug::RemoveListener(listener_);
-    SceneManager::SetBuildList({});
+    SessionState::Reset();
 }
 
 void TestWorld::Step(int frames, float dt) {

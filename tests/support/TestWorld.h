@@ -1,5 +1,6 @@
 #pragma once
-// A headless engine for tests: build objects in code, step frames with a fixed dt.
+// A headless engine for tests: build objects in code, step frames with a fixed dt. SetUp
+// and TearDown reset every SessionStatic, so no test sees another's instances or flags.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SessionState.h"
 #include "engine/core/Time.h"
 
 namespace heft::test {

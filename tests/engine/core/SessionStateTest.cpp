@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,15 @@ SessionStatic<std::map<std::string, int>> seeded{std::map<std::string, int>{{"a"
 enum class Mode { Off, On };
 SessionStatic<Mode> mode{Mode::Off};
 
+SessionStatic<std::unique_ptr<std::string>> owned;  // cannot be copied: reset to empty
+SessionStatic<const int*> pointer{nullptr};
+int (*const kTwice)(int) = [](int v) { return 2 * v; };
+SessionStatic<int (*)(int)> callback{nullptr};
+
+// A reset with a side the declared value cannot give: counts its runs.
+int g_hookRuns = 0;
+SessionHook countRuns{[] { ++g_hookRuns; }};
+
 int& TouchLocal() {
     static SessionStatic<int> local{7};
     return local;
@@ -36,6 +46,12 @@ TEST(SessionState, ResetPutsEveryKindOfValueBackToItsDeclaredValue) {
     seeded["b"] = 2;
     mode = Mode::On;
     TouchLocal() = 40;
+    owned = std::make_unique<std::string>("left over");
+    static const int seven = 7;
+    pointer = &seven;
+    callback = kTwice;
+    EXPECT_EQ(callback(4), 8);  // a function pointer is called as before
+    const int hookRunsBefore = g_hookRuns;
 
     SessionState::Reset();
 
@@ -47,6 +63,10 @@ TEST(SessionState, ResetPutsEveryKindOfValueBackToItsDeclaredValue) {
     EXPECT_EQ(seeded.at("a"), 1);
     EXPECT_EQ(static_cast<Mode>(mode), Mode::Off);
     EXPECT_EQ(TouchLocal(), 7);
+    EXPECT_FALSE(owned);
+    EXPECT_EQ(pointer.value(), nullptr);
+    EXPECT_EQ(callback.value(), nullptr);
+    EXPECT_EQ(g_hookRuns, hookRunsBefore + 1);
 }
 
 TEST(SessionState, ChangedNamesWhereALeftoverValueIsDeclared) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/core/SessionState.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Screen.h"
 
@@ -13,11 +14,11 @@ namespace {
 
 class InputSystemTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Input::Reset();
-        Screen::Reset();
+    void SetUp() override { SessionState::Reset(); }
+    void TearDown() override {
+        input.Shutdown();
+        SessionState::Reset();
     }
-    void TearDown() override { input.Shutdown(); }
     // Runs one frame: injections, then the input phase.
     void Frame(const std::function<void(InputSystem&)>& inject = {}) {
         if (inject) inject(input);

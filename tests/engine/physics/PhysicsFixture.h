@@ -44,12 +44,7 @@ class PhysicsTest : public TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        PhysicsSettings::Get().Reset();
         world = &engine->AddSystem<PhysicsWorld>(100);
-    }
-    void TearDown() override {
-        TestWorld::TearDown();
-        PhysicsSettings::Get().Reset();
     }
 
     // One fixed step of 0.02 s per frame.

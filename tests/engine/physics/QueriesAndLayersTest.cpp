@@ -126,7 +126,6 @@ TEST_F(PhysicsTest, BadSettingsNameTheFileAndFieldAndKeepTheRest) {
     };
     for (const BadSettings& c : cases) {
         SCOPED_TRACE(c.json);
-        PhysicsSettings::Get().Reset();
         EXPECT_FALSE(PhysicsSettings::Get().Apply(nlohmann::json::parse(c.json), "settings/physics.json"));
         EXPECT_TRUE(LogContains(std::string("settings/physics.json: ") + c.field + ":")) << c.field;
         EXPECT_EQ(PhysicsSettings::Get().LayerName(0), "Default");
@@ -137,10 +136,10 @@ TEST_F(PhysicsTest, BadSettingsNameTheFileAndFieldAndKeepTheRest) {
 }
 
 TEST(PhysicsContent, ShippedSettingsLoadCleanly) {
-    PhysicsSettings::Get().Reset();
+    SessionState::Reset();
     EXPECT_TRUE(PhysicsSettings::Get().LoadFile(SourceDir() + "/content/settings/physics.json"));
     EXPECT_EQ(PhysicsSettings::Get().LayerName(12), "Wall");
-    PhysicsSettings::Get().Reset();
+    SessionState::Reset();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/SessionState.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/SdkEventLog.h"
 
@@ -9,7 +10,7 @@ namespace heft {
 namespace {
 
 TEST(DeviceTest, VibrationsAreCountedAndRecordedAsDeviceEvents) {
-    Device::Reset();
+    SessionState::Reset();
     std::vector<std::string> rows;
     int h = SdkEventLog::AddListener([&](int, const nlohmann::json& row) { rows.push_back(row.dump()); });
     Device::Vibrate(30);
@@ -22,11 +23,11 @@ TEST(DeviceTest, VibrationsAreCountedAndRecordedAsDeviceEvents) {
 }
 
 TEST(DeviceTest, ReachabilityFollowsTheOfflineSwitch) {
-    Device::Reset();
+    SessionState::Reset();
     EXPECT_TRUE(Device::reachable());
     Device::SetReachable(false);
     EXPECT_EQ(Device::internetReachability(), NetworkReachability::NotReachable);
-    Device::Reset();
+    SessionState::Reset();
 }
 
 }  // namespace

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/SessionState.h"
 #include "engine/platform/MainThreadDispatcher.h"
 
 namespace heft {
 namespace {
 
 TEST(MainThreadDispatcherTest, ActionsFromFourThreadsRunOnTheMainThreadInPerThreadOrder) {
-    MainThreadDispatcher::Clear();
+    SessionState::Reset();
     Engine engine;
     engine.CreateEmptyScene();
     engine.AddSystem<MainThreadDispatcherSystem>(10);
@@ -44,7 +45,7 @@ TEST(MainThreadDispatcherTest, ActionsFromFourThreadsRunOnTheMainThreadInPerThre
 }
 
 TEST(MainThreadDispatcherTest, AnActionQueuedByAnActionRunsNextFrame) {
-    MainThreadDispatcher::Clear();
+    SessionState::Reset();
     std::vector<std::string> log;
     MainThreadDispatcher::Enqueue([&] {
         log.push_back("first");

@@ -11,14 +11,9 @@ class CameraTest : public test::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        Screen::Reset();
         Screen::SetDrawableSize(200, 100);  // aspect 2
         cam = Make("Main Camera")->AddComponent<Camera>();
         cam->fieldOfView = 90;  // tan(45) = 1: at distance d the view is 2d high
-    }
-    void TearDown() override {
-        TestWorld::TearDown();
-        Screen::Reset();
     }
     Camera* cam = nullptr;
 };

@@ -35,7 +35,6 @@ protected:
     void TearDown() override {
         TestWorld::TearDown();  // the engine and its renderer go before the context
         window.Close();
-        Screen::Reset();
     }
     uint32_t Pixel(int x, int y) {  // top-left origin, as in the image
         size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
@@ -119,7 +118,7 @@ TEST(ShaderDialects, BuiltInShadersCompileAsGlslEs300) {
         render.Shutdown();
     }
     window.Close();
-    Screen::Reset();
+    SessionState::Reset();
 }
 
 }  // namespace

@@ -38,7 +38,6 @@ protected:
     void TearDown() override {
         TestWorld::TearDown();
         AssetDatabase::UnloadAll();
-        Canvas::SetScreenSize({540, 960});
     }
     void LoadDemo() {
         DataErrors errors;

@@ -32,10 +32,6 @@ protected:
         engine->AddSystem<UISystem>(50, false);
         Screen::SetDrawableSize(1080, 1920);
     }
-    void TearDown() override {
-        UITestWorld::TearDown();
-        Screen::Reset();
-    }
     InputSystem* input = nullptr;
 };
 

@@ -17,17 +17,12 @@ class UITestWorld : public TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        Canvas::SetScreenSize({540, 960});
         GameObject* es = Make("EventSystem");
         events = es->AddComponent<EventSystem>();
         canvasObject = Make("Canvas");
         canvasObject->AddComponent<RectTransform>();
         canvas = canvasObject->AddComponent<Canvas>();
         scaler = canvasObject->AddComponent<CanvasScaler>();
-    }
-    void TearDown() override {
-        TestWorld::TearDown();
-        Canvas::SetScreenSize({540, 960});
     }
 
     void Resize(float w, float h) {

@@ -46,9 +46,7 @@ protected:
     void TearDown() override {
         SdkEventLog::RemoveListener(eventListener);
         GameRunWorld::TearDown();
-        // After the engine whose systems ran on it; what it left for the main thread goes too.
-        sdk.reset();
-        MainThreadDispatcher::Clear();
+        sdk.reset();  // after the engine whose systems ran on it
     }
     void Play(const nlohmann::json& ads, int framesAfterRestart) {
         SdkServicesOptions o;

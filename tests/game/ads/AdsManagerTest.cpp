@@ -68,7 +68,6 @@ class AdsTest : public BusWorld {
 protected:
     void SetUp() override {
         BusWorld::SetUp();
-        GAEvents::ResetStatics();
         g_events = &events;
         g_delivered = &delivered;
         GAEvents::SetSender([](std::string_view n) { g_events->emplace_back(n); });
@@ -88,8 +87,6 @@ protected:
         Step();  // the bus starts: first loads, remote values
     }
     void TearDown() override {
-        GAEvents::SetSender(nullptr);
-        GAEvents::ResetStatics();
         PavoRemoteValues::SetService(nullptr);
         Device::SetReachable(true);
         BusWorld::TearDown();

@@ -30,7 +30,6 @@ class MediationTest : public BusWorld {
 protected:
     void SetUp() override {
         BusWorld::SetUp();
-        MainThreadDispatcher::Clear();
         engine->AddSystem<MainThreadDispatcherSystem>(1);
         settings.sdkKey = std::string(86, 'k');
         settings.android = {"aaaaaaaaaaaaaaaa", "1111111111111111", "2222222222222222"};
@@ -41,8 +40,6 @@ protected:
         Make("Ears")->AddComponent<AdListener>();
     }
     void TearDown() override {
-        MediationAds::SetServices(nullptr, nullptr);
-        MainThreadDispatcher::Clear();
         BusWorld::TearDown();
     }
     // The manager with its timer; the bus starts in the first frame (banner, first loads).

@@ -16,17 +16,11 @@ class CheckpointsTest : public BusWorld {
 protected:
     void SetUp() override {
         BusWorld::SetUp();
-        GAEvents::ResetStatics();
         g_sent = &sent;
         GAEvents::SetSender([](std::string_view n) { g_sent->emplace_back(n); });
         queue = Make("Analytics")->AddComponent<GAEvents>();
         GamePrefs::SetInt("CurrentLevel", 12);
         Make("A")->AddComponent<Level>();
-    }
-    void TearDown() override {
-        GAEvents::SetSender(nullptr);
-        GAEvents::ResetStatics();
-        BusWorld::TearDown();
     }
     GAEvents* queue = nullptr;
     std::vector<std::string> sent;

@@ -42,12 +42,8 @@ class RelaysTest : public TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        Msg::ResetStatics();
         GamePrefs::DeleteAll();
         RegisterGameTypes();
-        GAEvents::ResetStatics();
-        EventsManager::ResetStatics();
-        MainThreadDispatcher::Clear();
         engine->AddSystem<MainThreadDispatcherSystem>(1);
         g_analytics = &analytics;
         EventsManager::SetAnalytics(&analytics);
@@ -65,14 +61,7 @@ protected:
         Step();
     }
     void TearDown() override {
-        EventsManager::SetAnalytics(nullptr);
-        PavoEvents::SetServices(nullptr, nullptr);
-        GAEvents::SetSender(nullptr);
-        GAEvents::ResetStatics();
-        EventsManager::ResetStatics();
-        MainThreadDispatcher::Clear();
         TestWorld::TearDown();
-        Msg::ResetStatics();
         GamePrefs::DeleteAll();
     }
     void OpenGate() {

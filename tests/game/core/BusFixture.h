@@ -1,5 +1,6 @@
 #pragma once
-// A headless world with a bus in its scene and a clean slate of the game's statics.
+// A headless world with a bus in its scene and an empty settings store; TestWorld resets
+// the session state.
 #include <string>
 #include <vector>
 
@@ -57,7 +58,7 @@ class BusWorld : public TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        ResetGameStatics();
+        GamePrefs::DeleteAll();
         RegisterGameTypes();
         TypeRegistry::Instance().Add<Probe_A>("Probe_A");
         TypeRegistry::Instance().Add<Probe_B>("Probe_B");
@@ -66,13 +67,7 @@ protected:
     }
     void TearDown() override {
         TestWorld::TearDown();
-        ResetGameStatics();
-    }
-    static void ResetGameStatics() {
-        Msg::ResetStatics();
-        GamePrefs::DeleteAll();
-        GameInput::SetSelectionQuery(nullptr);
-        Input::Reset();
+        GamePrefs::DeleteAll();  // saved data, not session state: the store is the test's own
     }
     Recorder* MakeRecorder(const std::string& label) {
         auto* r = Make(label)->AddComponent<Recorder>();

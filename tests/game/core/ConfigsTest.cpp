@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/SessionState.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderSystem.h"
@@ -51,18 +52,10 @@ class DisplaySettersTest : public TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        ResetDisplay();
         render = &engine->AddSystem<RenderSystem>(100, RenderSystem::Mode::Null);
     }
-    void TearDown() override {
-        TestWorld::TearDown();
-        ResetDisplay();
-    }
-    static void ResetDisplay() {
-        ResolutionSetter::DidSet = false;
-        Screen::Reset();
-        Application::Reset();
-    }
+    // A fresh run: the setter's once-flag, the render size and the frame rate back as at start.
+    static void ResetDisplay() { SessionState::Reset(); }
     // A scene's setter: its fields are set before Awake, as when a scene loads.
     void LoadSetter(float percentage) {
         Engine::ConstructionScope scene;

@@ -55,7 +55,6 @@ class GameFlowTest : public BusWorld {
 protected:
     void SetUp() override {
         BusWorld::SetUp();
-        GAEvents::ResetStatics();
         g_events = &events;
         g_delivered = &delivered;
         GAEvents::SetSender([](std::string_view n) { g_events->emplace_back(n); });
@@ -77,11 +76,6 @@ protected:
         ASSERT_TRUE(engine->LoadSceneNow(1));
         GAEvents::StartSendingMsgs();
         Step();
-    }
-    void TearDown() override {
-        GAEvents::SetSender(nullptr);
-        GAEvents::ResetStatics();
-        BusWorld::TearDown();
     }
     GameManager* gm() { return GameManager::instance.Get(); }
     int Count(const std::vector<std::string>& v, const std::string& prefix) const {

@@ -10,7 +10,6 @@
 #include "engine/core/SessionState.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/MainThreadDispatcher.h"
 #include "game/AllTypes.h"
 #include "game/core/GameCoreRuntime.h"
 #include "game/core/GamePrefs.h"
@@ -35,7 +34,6 @@ protected:
         SetMessageLogger(nullptr);
         TestWorld::TearDown();
         CleanGame();
-        SessionState::Reset();
     }
 
     // content/ of the source tree as the asset root.
@@ -59,9 +57,8 @@ protected:
 
 private:
     static void CleanGame() {
-        ResetGameCore();
+        SessionState::Reset();
         GamePrefs::DeleteAll();
-        MainThreadDispatcher::Clear();
     }
 };
 

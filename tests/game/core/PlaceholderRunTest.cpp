@@ -26,7 +26,6 @@ protected:
         Step(3);  // boot, then the level scene
     }
     void TearDown() override {
-        GAEvents::SetSender(nullptr);
         GameRunWorld::TearDown();
     }
     void Play(KeyCode endKey, bool ctrl) {

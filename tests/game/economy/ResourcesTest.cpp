@@ -34,18 +34,12 @@ protected:
     void SetUp() override {
         BusWorld::SetUp();
         RegisterEconomyTypes(TypeRegistry::Instance());
-        ResourceManager::instance = nullptr;
-        ResourceManager_Coin::launchPlus = {};
         log = Make("Log")->AddComponent<BalanceLog>();
         log->journal = &journal;
         Step();  // the bus starts
         Msg::AddListener<Resource_ResourceAddedMsg>(log, &BalanceLog::Added);
         Msg::AddListener<Resource_ResourceChangedMsg>(log, &BalanceLog::Changed);
         Msg::AddListener<Resource_ResourceUsedMsg>(log, &BalanceLog::Used);
-    }
-    void TearDown() override {
-        ResourceManager_Coin::launchPlus = {};
-        BusWorld::TearDown();
     }
     // A manager with coins ("Coins", start 0) and gems ("Gems", start 5), made inactive
     // so the records are set before its creation runs.

@@ -28,10 +28,6 @@ private:
 
 class WorkersTest : public ManipulatorWorld {
 protected:
-    void TearDown() override {
-        Vibrator::SetVibrate(nullptr);
-        ManipulatorWorld::TearDown();
-    }
     // Plays a one-second run in quarter-second ticks, to its end.
     void RunToEnd(Manipulator* m) {
         m->Play();

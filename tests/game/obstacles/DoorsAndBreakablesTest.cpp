@@ -20,16 +20,10 @@ class DoorTest : public ObstacleWorld {
 protected:
     void SetUp() override {
         ObstacleWorld::SetUp();
-        GAEvents::ResetStatics();
         g_events = &events;
         GAEvents::SetSender([](std::string_view n) { g_events->emplace_back(n); });
         Make("Analytics")->AddComponent<GAEvents>();
         GAEvents::StartSendingMsgs();
-    }
-    void TearDown() override {
-        GAEvents::SetSender(nullptr);
-        GAEvents::ResetStatics();
-        ObstacleWorld::TearDown();
     }
     Wall* MakeDoor(bool useKey) {
         GameObject* w = Box("Door", {0, 0, 2}, {3, 3, 0.5f});

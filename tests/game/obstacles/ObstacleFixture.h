@@ -57,7 +57,6 @@ protected:
         TypeRegistry& r = TypeRegistry::Instance();
         RegisterObstaclesTypes(r);
         r.Add<GateProbe>("GateProbe");
-        PhysicsSettings::Get().Reset();
         PhysicsSettings::Get().gravity = {0, 0, 0};
         physics = &engine->AddSystem<PhysicsWorld>(100);
         Vibrator::SetVibrate(std::make_unique<VibrationLog>(&vibrations));
@@ -67,16 +66,12 @@ protected:
         pushes = 0;
         vibrations.clear();
         ObstaclePlayer::SetPushListener([this](Player*) { ++pushes; });
-        Player::instance = nullptr;
         soundBase_ = 0;
         soundBase_ = SoundsRequested();
     }
     void TearDown() override {
         ObstaclePlayer::SetPushListener(nullptr);
         BusWorld::TearDown();
-        Vibrator::SetVibrate(nullptr);
-        Player::instance = nullptr;
-        PhysicsSettings::Get().Reset();
     }
 
     // The started player at `position` with the given size; its body is a 0.5 m ball.

@@ -48,18 +48,8 @@ class BodySizeWorld : public BusWorld {
 protected:
     void SetUp() override {
         BusWorld::SetUp();
-        PhysicsSettings::Get().Reset();
         physics = &engine->AddSystem<PhysicsWorld>(100);
-        SliderManager::instance = nullptr;
-        Player::instance = nullptr;
         Vibrator::SetVibrate(std::make_unique<RecordingVibrate>(&vibrations));
-    }
-    void TearDown() override {
-        BusWorld::TearDown();
-        Vibrator::SetVibrate(nullptr);
-        SliderManager::instance = nullptr;
-        Player::instance = nullptr;
-        PhysicsSettings::Get().Reset();
     }
 
     // The slider manager and `count` slider sets, each inactive until chosen.

@@ -36,16 +36,7 @@ class CameraWorld : public BusWorld {
 protected:
     void SetUp() override {
         BusWorld::SetUp();
-        PhysicsSettings::Get().Reset();
         engine->AddSystem<PhysicsWorld>(100);
-        Player::instance = nullptr;
-        CameraController::instance = nullptr;
-    }
-    void TearDown() override {
-        BusWorld::TearDown();
-        Player::instance = nullptr;
-        CameraController::instance = nullptr;
-        PhysicsSettings::Get().Reset();
     }
 
     void MakeSceneCamera(Vector3 at = {}) {

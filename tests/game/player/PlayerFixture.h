@@ -49,22 +49,9 @@ protected:
     void SetUp() override {
         BusWorld::SetUp();
         RegisterPlayerTypes(TypeRegistry::Instance());
-        PhysicsSettings::Get().Reset();
         physics = &engine->AddSystem<PhysicsWorld>(100);
         Physics::IgnoreLayerCollision(PlayerLayer, PlayerLayer);
-        Player::instance = nullptr;
-        ISpeedUpgrade::current = nullptr;
-        IArcadeTutorial::current = nullptr;
-        TouchJoystick::instance = nullptr;
         log = Make("Log")->AddComponent<PlayerMessageLog>();
-    }
-    void TearDown() override {
-        BusWorld::TearDown();
-        Player::instance = nullptr;
-        ISpeedUpgrade::current = nullptr;
-        IArcadeTutorial::current = nullptr;
-        TouchJoystick::instance = nullptr;
-        PhysicsSettings::Get().Reset();
     }
 
     // Frames of one 0.02 s fixed step each.

@@ -335,13 +335,13 @@ TEST_F(SpawnerTest, MakesALivePlayerOnlyWhenTheSceneHasNone) {
 
 TEST_F(SpawnerTest, LivePlayerNotYetAwakeAlsoCounts) {
     GameObject* t = Template();
-    GameObject* existing = Make("LevelPlayer");
-    existing->SetActive(false);
-    existing->AddComponent<Player>();
-    existing->SetActive(true);
-    Player::instance = nullptr;  // as if it had not woken yet
-    Spawn(t, 0);
+    {
+        Engine::ConstructionScope scene;  // a scene load: every Awake runs once all is built
+        Spawn(t, 0);                      // the spawner comes first in the file
+        Make("LevelPlayer")->AddComponent<Player>();
+    }
     EXPECT_EQ(LivePlayers().size(), 1u);
+    EXPECT_EQ(LivePlayers()[0]->name(), "LevelPlayer");
 }
 
 TEST_F(SpawnerTest, BadIndexIsReportedAndNothingIsMade) {

@@ -82,8 +82,6 @@ protected:
 
     void SetUp() override {
         BusWorld::SetUp();
-        TouchJoystick::instance = nullptr;
-        Canvas::SetScreenSize({540, 960});
         events = Make("EventSystem")->AddComponent<EventSystem>();
         GameObject* c = Make("Canvas");
         c->AddComponent<RectTransform>();
@@ -105,10 +103,6 @@ protected:
         joystick->handle = handle;
         Canvas::ForceUpdateCanvases();
         Step();
-    }
-    void TearDown() override {
-        BusWorld::TearDown();
-        TouchJoystick::instance = nullptr;
     }
 
     void Pointer(Vector2 screen, bool pressed) {
@@ -218,15 +212,10 @@ class SwipeWorld : public BusWorld {
 protected:
     void SetUp() override {
         BusWorld::SetUp();
-        SwipeDetector::instance = nullptr;
         detector = Make("Swipes")->AddComponent<SwipeDetector>();
         detector->swipeThreshold = 100;
         swipes = Make("Log")->AddComponent<SwipeLog>();
         Step();
-    }
-    void TearDown() override {
-        BusWorld::TearDown();
-        SwipeDetector::instance = nullptr;
     }
     // A press at `from`, held through every point, one frame each, then released.
     void Drag(Vector2 from, std::initializer_list<Vector2> path) {
@@ -271,7 +260,6 @@ class ArrowWorld : public BusWorld {
 protected:
     void SetUp() override {
         BusWorld::SetUp();
-        Canvas::SetScreenSize({540, 960});
         GameObject* cam = Make("Main Camera");
         cam->SetTag("MainCamera");
         camera = cam->AddComponent<Camera>();
@@ -377,20 +365,13 @@ class FtueWorld : public BusWorld {
 protected:
     void SetUp() override {
         BusWorld::SetUp();
-        PhysicsSettings::Get().Reset();
         engine->AddSystem<PhysicsWorld>(100);
-        Player::instance = nullptr;
         GameObject* root = Make("Player");
         root->SetTag("Player");
         player = root->AddComponent<Player>();
         slider = root->AddComponent<PlayerSlider>();
         player->slider = slider;
         body = root->AddComponent<CapsuleCollider>();
-    }
-    void TearDown() override {
-        BusWorld::TearDown();
-        Player::instance = nullptr;
-        PhysicsSettings::Get().Reset();
     }
     FakeFtueControl* AddControl() {
         auto* c = player->gameObject()->AddComponent<FakeFtueControl>();
@@ -428,7 +409,10 @@ TEST_F(FtueWorld, WithoutTheGuidedControlARequestOnlyLogs) {
     Player_FtueReq* r = MakeRequest(true, FtueType::GoBig);
     Step(3);
     EXPECT_TRUE(LogContains("PlayerUtility_FtueControl"));
-    Player::instance = nullptr;
+    Object::Destroy(player->gameObject());
+    Step();
+    ASSERT_FALSE(Player::instance);
+    EXPECT_FALSE(LogContains("no player"));
     r->OnRequestFTUE();
     EXPECT_TRUE(LogContains("no player"));
     EXPECT_EQ(done, 0);

@@ -41,10 +41,6 @@ protected:
         RegisterUIAnimationTypes(r);
         RegisterLevelProgressTypes(r);
     }
-    void TearDown() override {
-        Time::SetTimeScale(1.0f);
-        BusWorld::TearDown();
-    }
     void Listen(std::initializer_list<std::string_view> types) {
         if (!recorder_) {
             recorder_ = Make("Recorder")->AddComponent<FrameRecorder>();

@@ -43,10 +43,6 @@ protected:
         RegisterEconomyTypes(r);
         RegisterCoinEffectsTypes(r);
         Screen::SetDrawableSize(1080, 1920);
-        ResourceManager::instance = nullptr;
-        ResourceManager_Coin::launchPlus = {};
-        PlusSystem::ResetStatics();
-        CoinPop::instance = nullptr;
 
         container = Make("Container")->AddComponent<RectTransform>();
         counter = Make("Counter")->AddComponent<RectTransform>();
@@ -70,12 +66,6 @@ protected:
         m->SetActive(true);
         system = Make("PlusSystem")->AddComponent<PlusSystem>();
         Step();
-    }
-    void TearDown() override {
-        PlusSystem::ResetStatics();
-        ResourceManager_Coin::launchPlus = {};
-        Screen::Reset();
-        BusWorld::TearDown();
     }
     int Coins() { return manager->GetResource(ResourceType::Coin); }
     // The pluses under the container other than the template, flying or not.
@@ -322,7 +312,6 @@ class CoinPopTest : public TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        CoinPop::instance = nullptr;
         GameObject* go = Make("Counter");
         rect = go->AddComponent<RectTransform>();
         pop = go->AddComponent<CoinPop>();

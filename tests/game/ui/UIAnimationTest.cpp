@@ -25,10 +25,6 @@ protected:
         TestWorld::SetUp();
         RegisterUIAnimationTypes(TypeRegistry::Instance());
     }
-    void TearDown() override {
-        Time::SetTimeScale(1.0f);
-        TestWorld::TearDown();
-    }
     Action Note(const char* what) {
         return [this, what] { journal.Add(what); };
     }

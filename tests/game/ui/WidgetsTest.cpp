@@ -51,7 +51,6 @@ protected:
         BusWorld::SetUp();
         RegisterUITypes(TypeRegistry::Instance());
         RegisterUIWidgetsTypes(TypeRegistry::Instance());
-        SelectableButtonsManager::instance = nullptr;
         Step();  // the bus starts
     }
     ProbeAnimation* MakeProbe(const std::string& label) {

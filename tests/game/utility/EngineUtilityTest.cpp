@@ -21,12 +21,7 @@ class RigidBodyUtilityTest : public test::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        PhysicsSettings::Get().Reset();
         engine->AddSystem<PhysicsWorld>(100);
-    }
-    void TearDown() override {
-        TestWorld::TearDown();
-        PhysicsSettings::Get().Reset();
     }
 };
 

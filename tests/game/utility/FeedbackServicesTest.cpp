@@ -21,9 +21,6 @@ protected:
     void SetUp() override {
         TestWorld::SetUp();
         g_buzz.clear();
-        SkipVibration::vibrations.clear();
-        Vibrator::SetVibrate(nullptr);  // the device vibrator, created on first use
-        Device::Reset();
     }
     // Steps frame by frame, noting the frames in which the device vibrated.
     void StepWatching(int frames, float dt = 1.0f / 60.0f) {
@@ -33,11 +30,6 @@ protected:
             Step(1, dt);
             for (int k = before; k < Device::vibrationCount(); ++k) g_buzz.push_back(frame);
         }
-    }
-    void TearDown() override {
-        Device::Reset();
-        SkipVibration::vibrations.clear();
-        TestWorld::TearDown();
     }
 };
 
