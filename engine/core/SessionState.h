@@ -29,6 +29,16 @@ struct SessionSite {
     const char* file = "";
     int line = 0;
 };
+// The declaring file, filled in by a default argument.
+struct SessionFile {
+    const char* name;
+    SessionFile(const char* n) : name(n) {}  // NOLINT: implicit, from __builtin_FILE()
+};
+// Leads the parameters of the constructor without an initial value, so that one never
+// competes with `SessionStatic<T*> p{nullptr}` or `SessionStatic<std::string> s{"x"}`.
+struct SessionDefault {
+    explicit SessionDefault() = default;
+};
 
 class SessionState {
 public:
@@ -82,13 +92,13 @@ class SessionStatic<T> : public T {
     using Initial = std::conditional_t<kCopies, T, NoInitial>;
 
 public:
-    explicit SessionStatic(const char* file = __builtin_FILE(), int line = __builtin_LINE()) : T(), initial_() {
-        Enroll({file, line});
+    explicit SessionStatic(SessionDefault = SessionDefault(), SessionFile file = __builtin_FILE(), int line = __builtin_LINE()) : T(), initial_() {
+        Enroll({file.name, line});
     }
-    SessionStatic(T initial, const char* file = __builtin_FILE(), int line = __builtin_LINE())  // NOLINT: implicit
+    SessionStatic(T initial, SessionFile file = __builtin_FILE(), int line = __builtin_LINE())  // NOLINT: implicit
         requires kCopies
         : T(initial), initial_(std::move(initial)) {
-        Enroll({file, line});
+        Enroll({file.name, line});
     }
     SessionStatic(const SessionStatic&) = delete;
     SessionStatic& operator=(const SessionStatic&) = delete;
@@ -118,9 +128,9 @@ private:
 // Reset also bumps its change counter). Declared beside the value; runs from Reset().
 class SessionHook {
 public:
-    explicit SessionHook(void (*reset)(), const char* file = __builtin_FILE(), int line = __builtin_LINE()) : reset_(reset) {
+    explicit SessionHook(void (*reset)(), SessionFile file = __builtin_FILE(), int line = __builtin_LINE()) : reset_(reset) {
         SessionState::Register(
-            this, [](void* p) { static_cast<SessionHook*>(p)->reset_(); }, [](const void*) { return false; }, {file, line});
+            this, [](void* p) { static_cast<SessionHook*>(p)->reset_(); }, [](const void*) { return false; }, {file.name, line});
     }
     SessionHook(const SessionHook&) = delete;
     SessionHook& operator=(const SessionHook&) = delete;
@@ -134,12 +144,12 @@ template <class T>
     requires(!session_detail::kWrapByBase<T>)
 class SessionStatic<T> {
 public:
-    explicit SessionStatic(const char* file = __builtin_FILE(), int line = __builtin_LINE()) : value_(), initial_() {
-        Enroll({file, line});
+    explicit SessionStatic(SessionDefault = SessionDefault(), SessionFile file = __builtin_FILE(), int line = __builtin_LINE()) : value_(), initial_() {
+        Enroll({file.name, line});
     }
-    SessionStatic(T initial, const char* file = __builtin_FILE(), int line = __builtin_LINE())  // NOLINT: implicit
+    SessionStatic(T initial, SessionFile file = __builtin_FILE(), int line = __builtin_LINE())  // NOLINT: implicit
         : value_(initial), initial_(std::move(initial)) {
-        Enroll({file, line});
+        Enroll({file.name, line});
     }
     SessionStatic(const SessionStatic&) = delete;
     SessionStatic& operator=(const SessionStatic&) = delete;

@@ -21,6 +21,11 @@ SessionStatic<int> counter{3};
 SessionStatic<std::vector<std::string>> saved;
 SessionStatic<std::map<std::string, int>> seeded{std::map<std::string, int>{{"a", 1}}};
 
+// Initial values that would also fit the declaring file's name.
+SessionStatic<const char*> label{"ready"};
+SessionStatic<int*> nothing{nullptr};
+SessionStatic<std::string> title{"heft"};
+
 enum class Mode { Off, On };
 SessionStatic<Mode> mode{Mode::Off};
 

@@ -31,7 +31,6 @@ protected:
         input = &engine->AddSystem<InputSystem>(0);
     }
     void TearDown() override {
-        SetMessageLogger(nullptr);
         TestWorld::TearDown();
         CleanGame();
     }
