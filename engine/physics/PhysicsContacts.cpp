@@ -1,5 +1,7 @@
-// PhysicsWorld: which pairs may touch, and gathering contacts and triggers after a step
-// into enter, stay and exit events dispatched to behaviours.
+// PhysicsWorld: what a Bullet object is (collider, layer, trigger; queries ask too),
+// which pairs may touch, and gathering contacts and triggers after a step into enter,
+// stay and exit events dispatched to behaviours. Pair filtering runs for every
+// broadphase pair each step, so the object look-ups live here beside it.
 #include <algorithm>
 
 #include "engine/core/Behaviour.h"
@@ -33,6 +35,59 @@ private:
 
 std::unique_ptr<btCollisionDispatcher> PhysicsWorld::MakeDispatcher(btCollisionConfiguration* c, PhysicsWorld* w) {
     return std::make_unique<Dispatcher>(c, w);
+}
+
+// ---------------------------------------------------------------- what an object is
+
+PhysicsWorld::Kind PhysicsWorld::ColliderKind(const ColliderRecord& c) {
+    if (c.controller) return Kind::Kinematic;
+    if (!c.body) return Kind::Static;
+    return c.body->rb->isKinematic() ? Kind::Kinematic : Kind::Dynamic;
+}
+
+PhysicsWorld::ObjectInfo PhysicsWorld::Info(const btCollisionObject* o) const {
+    ObjectInfo info;
+    if (o->getUserIndex() == kOwnColliderObject) {
+        auto* c = static_cast<ColliderRecord*>(o->getUserPointer());
+        info.collider = c;
+        info.kind = ColliderKind(*c);
+        info.trigger = c->collider->isTrigger();
+        info.layer = c->layer;
+        if (c->body) info.detect = c->body->rb->detectCollisions();
+    } else if (o->getUserIndex() == kBodyObject) {
+        auto* rb = static_cast<BodyRecord*>(o->getUserPointer());
+        info.body = rb;
+        info.kind = rb->rb->isKinematic() ? Kind::Kinematic : Kind::Dynamic;
+        info.layer = rb->layer;
+        info.detect = rb->rb->detectCollisions();
+    }
+    return info;
+}
+
+bool PhysicsWorld::IsTriggerObject(const btCollisionObject* o) const {
+    return o->getUserIndex() == kOwnColliderObject &&
+           static_cast<const ColliderRecord*>(o->getUserPointer())->collider->isTrigger();
+}
+
+int PhysicsWorld::ObjectLayer(const btCollisionObject* o) const { return Info(o).layer; }
+
+PhysicsWorld::ColliderRecord* PhysicsWorld::ResolveRecord(const btCollisionObject* o, int childIndex) const {
+    if (!o) return nullptr;
+    if (o->getUserIndex() == kOwnColliderObject) return static_cast<ColliderRecord*>(o->getUserPointer());
+    if (o->getUserIndex() != kBodyObject) return nullptr;
+    const auto* rb = static_cast<const BodyRecord*>(o->getUserPointer());
+    ColliderRecord* first = nullptr;
+    for (ColliderRecord* c : rb->colliders) {
+        if (!c->solid) continue;
+        if (!first) first = c;
+        if (c->childIndex == childIndex) return c;
+    }
+    return first;
+}
+
+Collider* PhysicsWorld::ResolveCollider(const btCollisionObject* o, int childIndex) const {
+    ColliderRecord* r = ResolveRecord(o, childIndex);
+    return r ? r->collider : nullptr;
 }
 
 // ---------------------------------------------------------------- filtering

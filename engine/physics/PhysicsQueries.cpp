@@ -1,5 +1,5 @@
-// PhysicsWorld: what queries see of Bullet's objects (collider, layer, trigger), and the
-// sweeps and contact tests behind CharacterController::Move.
+// PhysicsWorld: what the character controller may hit, and the sweeps and contact tests
+// behind CharacterController::Move.
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -72,39 +72,7 @@ struct GroundRay : btCollisionWorld::ClosestRayResultCallback {
 };
 }  // namespace
 
-// ---------------------------------------------------------------- what an object is
-
-PhysicsWorld::Kind PhysicsWorld::ColliderKind(const ColliderRecord& c) {
-    if (c.controller) return Kind::Kinematic;
-    if (!c.body) return Kind::Static;
-    return c.body->rb->isKinematic() ? Kind::Kinematic : Kind::Dynamic;
-}
-
-PhysicsWorld::ObjectInfo PhysicsWorld::Info(const btCollisionObject* o) const {
-    ObjectInfo info;
-    if (o->getUserIndex() == kOwnColliderObject) {
-        auto* c = static_cast<ColliderRecord*>(o->getUserPointer());
-        info.collider = c;
-        info.kind = ColliderKind(*c);
-        info.trigger = c->collider->isTrigger();
-        info.layer = c->layer;
-        if (c->body) info.detect = c->body->rb->detectCollisions();
-    } else if (o->getUserIndex() == kBodyObject) {
-        auto* rb = static_cast<BodyRecord*>(o->getUserPointer());
-        info.body = rb;
-        info.kind = rb->rb->isKinematic() ? Kind::Kinematic : Kind::Dynamic;
-        info.layer = rb->layer;
-        info.detect = rb->rb->detectCollisions();
-    }
-    return info;
-}
-
-bool PhysicsWorld::IsTriggerObject(const btCollisionObject* o) const {
-    return o->getUserIndex() == kOwnColliderObject &&
-           static_cast<const ColliderRecord*>(o->getUserPointer())->collider->isTrigger();
-}
-
-int PhysicsWorld::ObjectLayer(const btCollisionObject* o) const { return Info(o).layer; }
+// ---------------------------------------------------------------- the controller's sweeps
 
 bool PhysicsWorld::ControllerCanHit(const CharacterController* cc, const btCollisionObject* o) const {
     const ColliderRecord* self = RecordOf(cc);
@@ -118,27 +86,6 @@ bool PhysicsWorld::ControllerCanHit(const CharacterController* cc, const btColli
         if (c->solid && !IsIgnored(cc, c->collider)) return true;
     return false;
 }
-
-PhysicsWorld::ColliderRecord* PhysicsWorld::ResolveRecord(const btCollisionObject* o, int childIndex) const {
-    if (!o) return nullptr;
-    if (o->getUserIndex() == kOwnColliderObject) return static_cast<ColliderRecord*>(o->getUserPointer());
-    if (o->getUserIndex() != kBodyObject) return nullptr;
-    const auto* rb = static_cast<const BodyRecord*>(o->getUserPointer());
-    ColliderRecord* first = nullptr;
-    for (ColliderRecord* c : rb->colliders) {
-        if (!c->solid) continue;
-        if (!first) first = c;
-        if (c->childIndex == childIndex) return c;
-    }
-    return first;
-}
-
-Collider* PhysicsWorld::ResolveCollider(const btCollisionObject* o, int childIndex) const {
-    ColliderRecord* r = ResolveRecord(o, childIndex);
-    return r ? r->collider : nullptr;
-}
-
-// ---------------------------------------------------------------- the controller's sweeps
 
 bool PhysicsWorld::SweepController(CharacterController* cc, Vector3 from, Vector3 to, SweepHit& hit) {
     ColliderRecord* self = RecordOf(cc);

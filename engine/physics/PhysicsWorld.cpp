@@ -31,6 +31,9 @@ PhysicsWorld::PhysicsWorld() {
     contacts_.reserve(1024);
     prevContacts_.reserve(1024);
     events_.reserve(256);
+    // A controller's first hits on bodies must not be what grows these mid-run.
+    moveHits_.reserve(16);
+    moveContacts_.reserve(16);
     collisions_.push_back(std::make_unique<Collision>());
     collisions_.back()->contacts_.reserve(8);
     current_ = this;
