@@ -18,10 +18,10 @@
 // epochs) in records of its own; a component holds only the world and a PhysicsHandle
 // to its record. A record lives from the component's first registration until the
 // component is destroyed or the world shuts down, so disabling keeps a body's state.
-// The world's work is split by concern: PhysicsWorld.cpp (registration and the step),
-// PhysicsBodies.cpp (building bodies, shapes and joints), PhysicsSync.cpp (poses in and
-// out), PhysicsContacts.cpp (pair filtering, gathering and dispatching contacts),
-// PhysicsQueries.cpp (what queries and the character controller see and sweep).
+// The world's work is split by concern: PhysicsWorld.cpp (records, registration, the
+// step), PhysicsBodies.cpp (building bodies, shapes and joints), PhysicsSync.cpp (poses
+// in and out), PhysicsContacts.cpp (what an object is, pair filtering, gathering and
+// dispatching contacts), PhysicsQueries.cpp (the character controller's sweeps).
 #include <memory>
 #include <utility>
 #include <vector>
