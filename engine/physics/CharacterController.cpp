@@ -46,7 +46,7 @@ int CharacterController::Move(Vector3 motion) {
     Transform* t = transform();
     Vector3 scaledCenter = Vector3::Scale(center_, t->lossyScale());
     Vector3 start = t->position() + scaledCenter;
-    PhysicsWorld* w = world_;
+    PhysicsWorld* w = registeredWorld();
     if (motion.magnitude() < minMoveDistance_) return flags_;
     if (!w || !detectCollisions_ || !isActiveAndEnabled()) {
         t->SetPosition(t->position() + motion);
@@ -177,9 +177,8 @@ int CharacterController::Move(Vector3 motion) {
         if (result.steepGround || progress(flat) >= progress(result) - 1e-4f) result = flat;
     }
 
-    w->PlaceController(this, result.center);
     t->SetPosition(result.center - scaledCenter);
-    seenChange_ = t->changeCount();
+    w->SettleController(this, result.center);
     float dt = Time::deltaTime();
     velocity_ = dt > 0.0f ? (result.center - start) / dt : Vector3{};
     flags_ = result.flags;

@@ -58,7 +58,6 @@ protected:
     bool IsController() const override { return true; }
 
 private:
-    friend class PhysicsWorld;
     Vector3 center_;
     float radius_ = 0.5f;
     float height_ = 2.0f;

@@ -14,8 +14,12 @@ namespace heft {
 Collider::Collider() = default;
 
 Collider::~Collider() {
-    if (world_) world_->RemoveCollider(this);
+    if (world_) world_->ReleaseCollider(this);
 }
+
+PhysicsWorld* Collider::registeredWorld() const { return world_ && world_->Registered(this) ? world_ : nullptr; }
+
+Rigidbody* Collider::attachedRigidbody() const { return world_ ? world_->AttachedBody(this) : nullptr; }
 
 void Collider::SetEnabled(bool value) {
     if (enabled_ == value) return;
@@ -25,9 +29,8 @@ void Collider::SetEnabled(bool value) {
 
 void Collider::SetIsTrigger(bool value) {
     if (isTrigger_ == value) return;
-    if (world_) {
+    if (PhysicsWorld* w = registeredWorld()) {
         // Solid pairs and trigger pairs are different pairs: the old ones end now.
-        PhysicsWorld* w = world_;
         w->RemoveCollider(this);
         isTrigger_ = value;
         w->AddCollider(this);
@@ -50,27 +53,13 @@ void Collider::ShapeChanged() {
 
 Bounds Collider::bounds() const {
     Bounds b(transform()->position(), Vector3{});
-    const btCollisionObject* o = object_.get();
-    btTransform pose;
-    const btCollisionShape* shape = shape_.get();
-    if (o && shape) {
-        pose = o->getWorldTransform();
-    } else if (body_ && body_->body_ && shape) {
-        const btTransform& com = body_->body_->getWorldTransform();
-        btTransform objectPose(com.getRotation(), com.getOrigin() - com.getBasis() * ToBt(body_->centerOfMass()));
-        pose = objectPose * ToBt(relPosition_, relRotation_);
-    } else {
-        // Not in a world: the shape built on the spot.
-        auto built = BuildShape(transform()->lossyScale());
-        if (!built) return b;
-        btVector3 lo, hi;
-        built->getAabb(ToBt(transform()->TransformPoint(ShapeCenter()), transform()->rotation() * ShapeRotation()),
-                       lo, hi);
-        b.SetMinMax(FromBt(lo), FromBt(hi));
-        return b;
-    }
+    if (world_ && world_->ColliderBounds(this, b)) return b;
+    // Not in a world: the shape built on the spot.
+    auto built = BuildShape(transform()->lossyScale());
+    if (!built) return b;
     btVector3 lo, hi;
-    shape->getAabb(pose, lo, hi);
+    built->getAabb(ToBt(transform()->TransformPoint(ShapeCenter()), transform()->rotation() * ShapeRotation()), lo,
+                   hi);
     b.SetMinMax(FromBt(lo), FromBt(hi));
     return b;
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/PhysicsHandle.h"
 
 class btCollisionShape;
 class btCollisionObject;
@@ -34,7 +35,7 @@ public:
     bool isTrigger() const { return isTrigger_; }
     void SetIsTrigger(bool value);
     // The body this collider moves with (null for static colliders).
-    Rigidbody* attachedRigidbody() const { return body_; }
+    Rigidbody* attachedRigidbody() const;
     // World-space box around the collider.
     Bounds bounds() const;
     // The point of the collider's bounds closest to p.
@@ -53,31 +54,18 @@ protected:
     virtual bool IsController() const { return false; }
     // Centre, size or the like changed: the shape is rebuilt at the next step.
     void ShapeChanged();
+    // The world this collider is registered (enabled) in, or null.
+    PhysicsWorld* registeredWorld() const;
 
 private:
+    // The world calls the shape hooks above and keeps the link below; everything it
+    // knows about the collider lives in its record there.
     friend class PhysicsWorld;
-    friend class CharacterController;
     bool enabled_ = true;
     bool isTrigger_ = false;
 
-    // World bookkeeping (owned by PhysicsWorld while registered).
-    PhysicsWorld* world_ = nullptr;
-    Rigidbody* body_ = nullptr;
-    std::unique_ptr<btCollisionShape> shape_;
-    std::unique_ptr<btCollisionObject> object_;  // own object: static, trigger on a body, controller
-    Vector3 builtScale_{0, 0, 0};
-    Vector3 relPosition_;          // shape pose relative to the body's object (unscaled frame)
-    Quaternion relRotation_;
-    uint32_t seenChange_ = 0xFFFFFFFFu;
-    uint32_t seenLayer_ = 0xFFFFFFFFu;
-    int layer_ = 0;
-    int childIndex_ = -1;  // in the body's compound, or -1
-    uint32_t pairEpoch_ = 0;  // bumped when its pairs are ended early
-    // Whether a behaviour would hear this collider's contacts, cached by component counts.
-    uint64_t listenKey_ = ~0ull;
-    bool listens_ = false;
-    bool shapeDirty_ = true;
-    bool solid_ = false;  // part of its body's compound
+    PhysicsWorld* world_ = nullptr;  // the world holding the record
+    PhysicsHandle record_;
 };
 
 }  // namespace heft

@@ -10,7 +10,7 @@ namespace heft {
 Joint::Joint() = default;
 
 Joint::~Joint() {
-    if (world_) world_->RemoveJoint(this);
+    if (world_) world_->ReleaseJoint(this);
 }
 
 void Joint::OnEnable() {

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/PhysicsHandle.h"
 
 class btTypedConstraint;
 class btRigidBody;
@@ -58,18 +59,18 @@ protected:
     Vector3 axis_{1, 0, 0};
 
 private:
+    // The world calls the build hooks above and keeps the link below.
     friend class PhysicsWorld;
+    // Auto-configured from the poses when the constraint is built (no rebuild).
+    void ConfiguredConnectedAnchor(Vector3 a) { connectedAnchor_ = a; }
     Ref<Rigidbody> connectedBody_;
     Vector3 anchor_;
     Vector3 connectedAnchor_;
     bool autoConfigure_ = true;
     bool enableCollision_ = false;
 
-    PhysicsWorld* world_ = nullptr;
-    std::unique_ptr<btTypedConstraint> constraint_;
-    Rigidbody* builtA_ = nullptr;
-    Rigidbody* builtB_ = nullptr;
-    bool dirty_ = true;
+    PhysicsWorld* world_ = nullptr;  // the world holding the record
+    PhysicsHandle record_;
 };
 
 }  // namespace heft

@@ -13,6 +13,15 @@
 // solid pairs need a dynamic body (kinematic against static or kinematic is silent);
 // trigger pairs report with kinematic bodies too. The layer matrix, IgnoreCollision and
 // Rigidbody::detectCollisions filter every pair.
+//
+// The world keeps all of its bookkeeping (Bullet objects, built shapes, poses seen, pair
+// epochs) in records of its own; a component holds only the world and a PhysicsHandle
+// to its record. A record lives from the component's first registration until the
+// component is destroyed or the world shuts down, so disabling keeps a body's state.
+// The world's work is split by concern: PhysicsWorld.cpp (records, registration, the
+// step), PhysicsBodies.cpp (building bodies, shapes and joints), PhysicsSync.cpp (poses
+// in and out), PhysicsContacts.cpp (what an object is, pair filtering, gathering and
+// dispatching contacts), PhysicsQueries.cpp (the character controller's sweeps).
 #include <memory>
 #include <utility>
 #include <vector>
@@ -21,8 +30,12 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsHandle.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/RecordTable.h"
 
 namespace heft {
 
@@ -55,18 +68,35 @@ public:
     int stepCount() const { return stepCount_; }
     btDiscreteDynamicsWorld& bullet() { return *world_; }
 
-    // Registration, called by the components.
+    // Registration, called by the components. Add gives the component its record (kept
+    // while it is disabled); Release frees it when the component is destroyed.
     void AddCollider(Collider* c);
     void RemoveCollider(Collider* c);
+    void ReleaseCollider(Collider* c);
     void ColliderChanged(Collider* c);  // shape or trigger flag
     void AddBody(Rigidbody* rb);
     void RemoveBody(Rigidbody* rb);
+    void ReleaseBody(Rigidbody* rb);
     void BodyChanged(Rigidbody* rb);
     void AddJoint(Joint* j);
     void RemoveJoint(Joint* j);
+    void ReleaseJoint(Joint* j);
     void JointChanged(Joint* j);
+    // Whether the component is registered (enabled) in this world.
+    bool Registered(const Collider* c) const { return LiveRecord(c) != nullptr; }
+    bool Registered(const Rigidbody* rb) const { return LiveRecord(rb) != nullptr; }
+
+    // What the components read of their records.
+    Rigidbody* AttachedBody(const Collider* c) const;
+    // The collider's world bounds from its built shape; false when it has none in the world.
+    bool ColliderBounds(const Collider* c, Bounds& out) const;
+    // The body's Bullet object (kept while the body is disabled), or null.
+    btRigidBody* BodyObject(const Rigidbody* rb) const;
+    Vector3 BodyCenterOfMass(const Rigidbody* rb) const;
 
     void ApplyBodyFlags(Rigidbody* rb);  // drag, constraints, gravity, CCD
+    // detectCollisions changed: the body's pairs end now and are filtered afresh.
+    void BodyDetectionChanged(Rigidbody* rb);
     // Ends the recorded pairs of `c` (with `only`, if given) now, with exit callbacks.
     void EndPairs(Collider* c, const Collider* only = nullptr);
     // Drops Bullet's cached contacts of the object so its pairs are filtered afresh.
@@ -93,11 +123,75 @@ public:
     Vector3 RecoverController(CharacterController* cc, Vector3 center);
     bool ControllerGroundRay(CharacterController* cc, Vector3 from, float length, Vector3& normal);
     void PlaceController(CharacterController* cc, Vector3 center);
+    // The move is done and the transform set: place the capsule there and take the
+    // transform's change as seen (it is no teleport).
+    void SettleController(CharacterController* cc, Vector3 center);
     void NoteControllerHit(CharacterController* cc, Collider* other, Vector3 point, Vector3 normal);
 
 private:
     friend class Physics;
     class Dispatcher;
+    // userIndex of our collision objects: what the user pointer is (a record).
+    static constexpr int kOwnColliderObject = 1;
+    static constexpr int kBodyObject = 2;
+    static bool SameScale(Vector3 a, Vector3 b);
+    static std::unique_ptr<btCollisionDispatcher> MakeDispatcher(btCollisionConfiguration* c, PhysicsWorld* w);
+
+    struct BodyRecord;
+    struct ColliderRecord {
+        Collider* collider = nullptr;
+        BodyRecord* body = nullptr;  // the body it moves with, or null (static)
+        std::unique_ptr<btCollisionShape> shape;
+        std::unique_ptr<btCollisionObject> object;  // own object: static, trigger on a body, controller
+        Vector3 builtScale{0, 0, 0};
+        Vector3 relPosition;  // shape pose relative to the body's object (unscaled frame)
+        Quaternion relRotation;
+        uint32_t seenChange = 0xFFFFFFFFu;
+        uint32_t seenLayer = 0xFFFFFFFFu;
+        int layer = 0;
+        int childIndex = -1;      // in the body's compound, or -1
+        uint32_t pairEpoch = 0;  // bumped when its pairs are ended early
+        // Whether a behaviour would hear this collider's contacts, cached by component counts.
+        uint64_t listenKey = ~0ull;
+        bool listens = false;
+        bool shapeDirty = true;
+        bool solid = false;  // part of its body's compound
+        bool controller = false;
+        bool registered = false;
+    };
+    struct BodyRecord {
+        Rigidbody* rb = nullptr;
+        std::unique_ptr<btRigidBody> body;
+        std::unique_ptr<btCollisionShape> compound;  // when the body has several shapes
+        std::vector<ColliderRecord*> colliders;      // attached, solid and trigger
+        Vector3 centerOfMass;
+        Vector3 builtScale{0, 0, 0};
+        Vector3 preVelocity, preAngular;  // before the step, for impact velocities
+        uint32_t seenChange = 0xFFFFFFFFu;
+        uint32_t seenLayer = 0xFFFFFFFFu;
+        int layer = 0;
+        int depth = 0;
+        bool dirty = true;
+        bool inWorld = false;
+        bool registered = false;
+    };
+    struct JointRecord {
+        Joint* joint = nullptr;
+        std::unique_ptr<btTypedConstraint> constraint;
+        BodyRecord* builtA = nullptr;
+        BodyRecord* builtB = nullptr;
+        bool dirty = true;
+        bool registered = false;
+    };
+
+    // The component's record in this world (registered or not), or null.
+    ColliderRecord* RecordOf(const Collider* c) const;
+    BodyRecord* RecordOf(const Rigidbody* rb) const;
+    JointRecord* RecordOf(const Joint* j) const;
+    // The record while the component is registered, or null.
+    ColliderRecord* LiveRecord(const Collider* c) const;
+    BodyRecord* LiveRecord(const Rigidbody* rb) const;
+    JointRecord* LiveRecord(const Joint* j) const;
 
     enum class Kind { Static, Kinematic, Dynamic };
     struct ObjectInfo {
@@ -105,24 +199,30 @@ private:
         bool trigger = false;
         bool detect = true;
         int layer = 0;
-        Collider* collider = nullptr;  // own object of one collider
-        Rigidbody* body = nullptr;     // a body's object (its solid colliders)
+        ColliderRecord* collider = nullptr;  // own object of one collider
+        BodyRecord* body = nullptr;          // a body's object (its solid colliders)
     };
     ObjectInfo Info(const btCollisionObject* o) const;
     bool PairAllowed(const btCollisionObject* a, const btCollisionObject* b) const;
-    Kind ColliderKind(const Collider* c) const;
+    static Kind ColliderKind(const ColliderRecord& c);
+    ColliderRecord* ResolveRecord(const btCollisionObject* o, int childIndex) const;
 
-    void Attach(Collider* c);
-    void Detach(Collider* c);
+    void Attach(ColliderRecord& c);
+    void Detach(ColliderRecord& c);
     void ReattachUnder(Transform* root);
-    void RebuildBody(Rigidbody* rb);
-    void RebuildOwnObject(Collider* c);
-    void RemoveOwnObject(Collider* c);
-    void PlaceOwnObject(Collider* c);
-    void RemoveJointConstraint(Joint* j);
-    void RebuildJoint(Joint* j);
-    void BodyPoseFromTransform(Rigidbody* rb, bool teleport);
+    void RebuildBody(BodyRecord& rb);
+    void RebuildOwnObject(ColliderRecord& c);
+    void RemoveOwnObject(ColliderRecord& c);
+    void PlaceOwnObject(ColliderRecord& c);
+    void RemoveJointConstraint(JointRecord& j);
+    void RebuildJoint(JointRecord& j);
+    void BodyPoseFromTransform(BodyRecord& rb, bool teleport);
+    void ApplyBodyFlags(BodyRecord& rb);
+    void SyncLayers();
+    void SyncStatics();
+    void SyncBodies();
     void WriteBack();
+    void AfterStepJoints();
     void Gather();
     void Dispatch();
     struct PairEntry {
@@ -149,24 +249,31 @@ private:
     };
     void AddPair(Collider* a, Collider* b, bool trigger, const RawContact* contacts, int n, Vector3 relVel,
                  Vector3 impulse, std::vector<PairEntry>& out, std::vector<RawContact>& store);
+    uint32_t PairEpoch(const Collider* c) const;
     void Deliver(const Event& e);
     void DeliverTo(Collider* receiver, Collider* other, const Event& e, bool receiverIsA);
     Vector3 PointVelocity(const Collider* c, Vector3 p) const;
     // A behaviour on the collider's object or its body's object would hear its contacts.
-    static bool Listens(Collider* c);
+    static bool Listens(ColliderRecord& c);
 
     static PhysicsWorld* current_;
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
-    std::unique_ptr<Dispatcher> dispatcher_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
-    std::vector<Collider*> colliders_;  // registered
-    std::vector<Collider*> own_;        // colliders with their own object (static, triggers on bodies, controllers)
-    std::vector<Rigidbody*> bodies_;    // by hierarchy depth, parents first
-    std::vector<Joint*> joints_;
+    // Shutdown takes every record's objects out of the Bullet world and drops the records
+    // before the world itself goes.
+    mutable RecordTable<ColliderRecord> colliderRecords_;
+    mutable RecordTable<BodyRecord> bodyRecords_;
+    mutable RecordTable<JointRecord> jointRecords_;
+
+    std::vector<ColliderRecord*> colliders_;  // registered
+    std::vector<ColliderRecord*> own_;        // with their own object (static, triggers on bodies, controllers)
+    std::vector<BodyRecord*> bodies_;         // registered, by hierarchy depth, parents first
+    std::vector<JointRecord*> joints_;        // registered
     std::vector<std::pair<uint64_t, uint64_t>> ignored_;  // sorted pairs of instance ids
 
     std::vector<PairEntry> prev_, cur_, moveHits_;

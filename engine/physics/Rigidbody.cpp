@@ -12,8 +12,12 @@ namespace heft {
 Rigidbody::Rigidbody() = default;
 
 Rigidbody::~Rigidbody() {
-    if (world_) world_->RemoveBody(this);
+    if (world_) world_->ReleaseBody(this);
 }
+
+btRigidBody* Rigidbody::bulletBody() const { return world_ ? world_->BodyObject(this) : nullptr; }
+PhysicsWorld* Rigidbody::registeredWorld() const { return world_ && world_->Registered(this) ? world_ : nullptr; }
+Vector3 Rigidbody::centerOfMass() const { return world_ ? world_->BodyCenterOfMass(this) : Vector3{}; }
 
 void Rigidbody::OnEnable() {
     if (PhysicsWorld* w = PhysicsWorld::current()) w->AddBody(this);
@@ -24,7 +28,7 @@ void Rigidbody::OnDisable() {
 }
 
 void Rigidbody::Changed() {
-    if (world_) world_->BodyChanged(this);
+    if (PhysicsWorld* w = registeredWorld()) w->BodyChanged(this);
 }
 
 void Rigidbody::SetMass(float m) {
@@ -33,15 +37,15 @@ void Rigidbody::SetMass(float m) {
 }
 void Rigidbody::SetDrag(float d) {
     drag_ = d < 0.0f ? 0.0f : d;
-    if (world_) world_->ApplyBodyFlags(this);
+    if (PhysicsWorld* w = registeredWorld()) w->ApplyBodyFlags(this);
 }
 void Rigidbody::SetAngularDrag(float d) {
     angularDrag_ = d < 0.0f ? 0.0f : d;
-    if (world_) world_->ApplyBodyFlags(this);
+    if (PhysicsWorld* w = registeredWorld()) w->ApplyBodyFlags(this);
 }
 void Rigidbody::SetUseGravity(bool g) {
     useGravity_ = g;
-    if (world_) world_->ApplyBodyFlags(this);
+    if (PhysicsWorld* w = registeredWorld()) w->ApplyBodyFlags(this);
     WakeUp();
 }
 void Rigidbody::SetIsKinematic(bool k) {
@@ -52,54 +56,63 @@ void Rigidbody::SetIsKinematic(bool k) {
 void Rigidbody::SetDetectCollisions(bool d) {
     if (detectCollisions_ == d) return;
     detectCollisions_ = d;
-    if (world_ && body_) {
-        for (Collider* c : colliders_) world_->EndPairs(c);
-        world_->CleanPairs(body_.get());
-    }
+    if (PhysicsWorld* w = registeredWorld()) w->BodyDetectionChanged(this);
 }
 void Rigidbody::SetConstraints(int c) {
     constraints_ = c;
-    if (world_) world_->ApplyBodyFlags(this);
+    if (PhysicsWorld* w = registeredWorld()) w->ApplyBodyFlags(this);
 }
 void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode m) {
     ccdMode_ = m;
-    if (world_) world_->ApplyBodyFlags(this);
+    if (PhysicsWorld* w = registeredWorld()) w->ApplyBodyFlags(this);
 }
 
-Vector3 Rigidbody::velocity() const { return body_ ? FromBt(body_->getLinearVelocity()) : Vector3{}; }
-void Rigidbody::SetVelocity(Vector3 v) {
-    if (!body_ || isKinematic_) return;
-    body_->setLinearVelocity(ToBt(v));
-    body_->activate(true);
+Vector3 Rigidbody::velocity() const {
+    btRigidBody* b = bulletBody();
+    return b ? FromBt(b->getLinearVelocity()) : Vector3{};
 }
-Vector3 Rigidbody::angularVelocity() const { return body_ ? FromBt(body_->getAngularVelocity()) : Vector3{}; }
+void Rigidbody::SetVelocity(Vector3 v) {
+    btRigidBody* b = bulletBody();
+    if (!b || isKinematic_) return;
+    b->setLinearVelocity(ToBt(v));
+    b->activate(true);
+}
+Vector3 Rigidbody::angularVelocity() const {
+    btRigidBody* b = bulletBody();
+    return b ? FromBt(b->getAngularVelocity()) : Vector3{};
+}
 void Rigidbody::SetAngularVelocity(Vector3 w) {
-    if (!body_ || isKinematic_) return;
-    body_->setAngularVelocity(ToBt(w));
-    body_->activate(true);
+    btRigidBody* b = bulletBody();
+    if (!b || isKinematic_) return;
+    b->setAngularVelocity(ToBt(w));
+    b->activate(true);
 }
 
 Vector3 Rigidbody::position() const {
-    if (!body_ || hasMovePosition_) return hasMovePosition_ ? movePosition_ : transform()->position();
-    const btTransform& t = body_->getWorldTransform();
-    return FromBt(t.getOrigin() - t.getBasis() * ToBt(centerOfMass_));
+    if (hasMovePosition_) return movePosition_;
+    btRigidBody* b = bulletBody();
+    if (!b) return transform()->position();
+    const btTransform& t = b->getWorldTransform();
+    return FromBt(t.getOrigin() - t.getBasis() * ToBt(centerOfMass()));
 }
 Quaternion Rigidbody::rotation() const {
     if (hasMoveRotation_) return moveRotation_;
-    return body_ ? FromBt(body_->getWorldTransform().getRotation()) : transform()->rotation();
+    btRigidBody* b = bulletBody();
+    return b ? FromBt(b->getWorldTransform().getRotation()) : transform()->rotation();
 }
 Vector3 Rigidbody::worldCenterOfMass() const {
-    if (body_) return FromBt(body_->getCenterOfMassPosition());
-    return transform()->TransformPoint(centerOfMass_);
+    if (btRigidBody* b = bulletBody()) return FromBt(b->getCenterOfMassPosition());
+    return transform()->TransformPoint(centerOfMass());
 }
 Vector3 Rigidbody::GetPointVelocity(Vector3 p) const {
-    if (!body_) return {};
-    return FromBt(body_->getVelocityInLocalPoint(ToBt(p) - body_->getCenterOfMassPosition()));
+    btRigidBody* b = bulletBody();
+    if (!b) return {};
+    return FromBt(b->getVelocityInLocalPoint(ToBt(p) - b->getCenterOfMassPosition()));
 }
 
 void Rigidbody::ApplyForce(Vector3 force, Vector3 relPos, bool atPoint, ForceMode mode) {
-    if (!body_ || isKinematic_ || !world_) return;
-    btRigidBody* b = body_.get();
+    btRigidBody* b = bulletBody();
+    if (!b || isKinematic_ || !registeredWorld()) return;
     btVector3 f = ToBt(force);
     btVector3 r = ToBt(relPos);
     switch (mode) {
@@ -128,8 +141,8 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mo
 }
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
-    if (!body_ || isKinematic_ || !world_) return;
-    btRigidBody* b = body_.get();
+    btRigidBody* b = bulletBody();
+    if (!b || isKinematic_ || !registeredWorld()) return;
     btVector3 t = ToBt(torque);
     switch (mode) {
         case ForceMode::Force:
@@ -172,17 +185,20 @@ void Rigidbody::MoveRotation(Quaternion q) {
 }
 
 bool Rigidbody::IsSleeping() const {
-    return body_ && !isKinematic_ && body_->getActivationState() == ISLAND_SLEEPING;
+    btRigidBody* b = bulletBody();
+    return b && !isKinematic_ && b->getActivationState() == ISLAND_SLEEPING;
 }
 void Rigidbody::Sleep() {
-    if (body_ && !isKinematic_) {
-        body_->setLinearVelocity(btVector3(0, 0, 0));
-        body_->setAngularVelocity(btVector3(0, 0, 0));
-        body_->setActivationState(ISLAND_SLEEPING);
+    btRigidBody* b = bulletBody();
+    if (b && !isKinematic_) {
+        b->setLinearVelocity(btVector3(0, 0, 0));
+        b->setAngularVelocity(btVector3(0, 0, 0));
+        b->setActivationState(ISLAND_SLEEPING);
     }
 }
 void Rigidbody::WakeUp() {
-    if (body_ && !isKinematic_) body_->activate(true);
+    btRigidBody* b = bulletBody();
+    if (b && !isKinematic_) b->activate(true);
 }
 
 }  // namespace heft

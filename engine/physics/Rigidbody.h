@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/PhysicsHandle.h"
 
 class btRigidBody;
 class btCollisionShape;
@@ -75,7 +76,7 @@ public:
     Vector3 position() const;
     Quaternion rotation() const;
     Vector3 worldCenterOfMass() const;
-    Vector3 centerOfMass() const { return centerOfMass_; }  // local, from the colliders
+    Vector3 centerOfMass() const;  // local, from the colliders
     Vector3 GetPointVelocity(Vector3 worldPoint) const;
 
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
@@ -102,10 +103,13 @@ public:
 
 private:
     friend class PhysicsWorld;
-    friend class Collider;
-    friend class Joint;
     void Changed();  // mass properties or flags: applied at the next step
     void ApplyForce(Vector3 force, Vector3 relPos, bool atPoint, ForceMode mode);
+    // The Bullet body (kept while disabled), or null; and the world while registered.
+    btRigidBody* bulletBody() const;
+    PhysicsWorld* registeredWorld() const;
+    // The world took the pending move into the simulation.
+    void MoveTaken() { hasMovePosition_ = hasMoveRotation_ = false; }
 
     float mass_ = 1.0f;
     float drag_ = 0.0f;
@@ -117,23 +121,13 @@ private:
     int constraints_ = RigidbodyConstraints::None;
     CollisionDetectionMode ccdMode_ = CollisionDetectionMode::Discrete;
 
-    // World bookkeeping.
-    PhysicsWorld* world_ = nullptr;
-    std::unique_ptr<btRigidBody> body_;
-    std::unique_ptr<btCollisionShape> compound_;  // when the body has several shapes
-    std::vector<Collider*> colliders_;           // attached, solid and trigger
-    Vector3 centerOfMass_;
-    Vector3 builtScale_{0, 0, 0};
-    Vector3 preVelocity_, preAngular_;  // before the step, for impact velocities
+    // The pose asked for by MovePosition/MoveRotation until the next step takes it.
     Vector3 movePosition_;
     Quaternion moveRotation_;
-    uint32_t seenChange_ = 0xFFFFFFFFu;
-    uint32_t seenLayer_ = 0xFFFFFFFFu;
-    int layer_ = 0;
-    int depth_ = 0;
-    bool dirty_ = true;
-    bool inWorld_ = false;
     bool hasMovePosition_ = false, hasMoveRotation_ = false;
+
+    PhysicsWorld* world_ = nullptr;  // the world holding the record
+    PhysicsHandle record_;
 };
 
 }  // namespace heft

@@ -1,10 +1,12 @@
-// PhysicsWorld: the sweeps and contact tests behind CharacterController::Move.
+// PhysicsWorld: what the character controller may hit, and the sweeps and contact tests
+// behind CharacterController::Move.
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -70,8 +72,24 @@ struct GroundRay : btCollisionWorld::ClosestRayResultCallback {
 };
 }  // namespace
 
+// ---------------------------------------------------------------- the controller's sweeps
+
+bool PhysicsWorld::ControllerCanHit(const CharacterController* cc, const btCollisionObject* o) const {
+    const ColliderRecord* self = RecordOf(cc);
+    if (!self || o == self->object.get()) return false;
+    ObjectInfo info = Info(o);
+    if (!info.collider && !info.body) return false;
+    if (info.trigger || !info.detect) return false;
+    if (!PhysicsSettings::Get().LayersCollide(self->layer, info.layer)) return false;
+    if (info.collider) return !IsIgnored(cc, info.collider->collider);
+    for (const ColliderRecord* c : info.body->colliders)
+        if (c->solid && !IsIgnored(cc, c->collider)) return true;
+    return false;
+}
+
 bool PhysicsWorld::SweepController(CharacterController* cc, Vector3 from, Vector3 to, SweepHit& hit) {
-    auto* shape = static_cast<btConvexShape*>(cc->shape_.get());
+    ColliderRecord* self = RecordOf(cc);
+    auto* shape = self ? static_cast<btConvexShape*>(self->shape.get()) : nullptr;
     if (!shape || (to - from).sqrMagnitude() < 1e-12f) return false;
     ControllerSweep cb;
     cb.world = this;
@@ -88,15 +106,16 @@ bool PhysicsWorld::SweepController(CharacterController* cc, Vector3 from, Vector
 }
 
 Vector3 PhysicsWorld::RecoverController(CharacterController* cc, Vector3 center) {
-    if (!cc->object_ || !cc->shape_) return center;
+    ColliderRecord* self = RecordOf(cc);
+    if (!self || !self->object || !self->shape) return center;
     for (int i = 0; i < 4; ++i) {
         PlaceController(cc, center);
         ControllerContacts cb;
         cb.world = this;
         cb.cc = cc;
-        cb.self = cc->object_.get();
+        cb.self = self->object.get();
         cb.deepest = -0.001f;
-        world_->contactTest(cc->object_.get(), cb);
+        world_->contactTest(self->object.get(), cb);
         if (cb.push.length2() == 0) break;
         center += FromBt(cb.push);
     }
@@ -115,7 +134,8 @@ bool PhysicsWorld::ControllerGroundRay(CharacterController* cc, Vector3 from, fl
 }
 
 void PhysicsWorld::PlaceController(CharacterController* cc, Vector3 center) {
-    btCollisionObject* o = cc->object_.get();
+    ColliderRecord* self = RecordOf(cc);
+    btCollisionObject* o = self ? self->object.get() : nullptr;
     if (!o) return;
     btTransform pose(btQuaternion::getIdentity(), ToBt(center));
     o->setWorldTransform(pose);
@@ -123,15 +143,9 @@ void PhysicsWorld::PlaceController(CharacterController* cc, Vector3 center) {
     if (o->getBroadphaseHandle()) world_->updateSingleAabb(o);
 }
 
-void PhysicsWorld::NoteControllerHit(CharacterController* cc, Collider* other, Vector3 point, Vector3 normal) {
-    if (!other->body_) return;
-    uint64_t lo = std::min(cc->GetInstanceID(), other->GetInstanceID());
-    uint64_t hi = std::max(cc->GetInstanceID(), other->GetInstanceID());
-    for (const PairEntry& e : moveHits_)
-        if (e.ka == lo && e.kb == hi) return;
-    RawContact rc{point, normal, 0.0f};
-    Vector3 rel = PointVelocity(other, point) - cc->velocity_;
-    AddPair(cc, other, false, &rc, 1, rel, {}, moveHits_, moveContacts_);
+void PhysicsWorld::SettleController(CharacterController* cc, Vector3 center) {
+    PlaceController(cc, center);
+    if (ColliderRecord* self = RecordOf(cc)) self->seenChange = cc->transform()->changeCount();
 }
 
 }  // namespace heft
