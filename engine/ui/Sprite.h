@@ -25,7 +25,6 @@ public:
 
     // A built-in shape by name (see above); null for an unknown name.
     static Sprite* Builtin(std::string_view name);
-    static Sprite* White() { return Builtin("White"); }
     // A sprite over caller-made pixels (tests, generated art).
     static std::unique_ptr<Sprite> FromPixels(std::string name, int w, int h, std::vector<uint8_t> rgba,
                                               Vector4 border = {});
