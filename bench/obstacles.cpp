@@ -16,8 +16,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/TextMesh.h"
 #include "engine/core/SessionState.h"
+#include "engine/ui/Text.h"
 #include "game/obstacles/ObstacleChangeLayerOnSizeLimit.h"
 #include "game/obstacles/ObstacleHider.h"
 #include "game/obstacles/Obstacles_Pushable.h"
@@ -81,7 +81,7 @@ struct ObstacleScene {
         GameObject* d = GameObject::Create("Door");
         auto* door = d->AddComponent<Scale_Door>();
         door->TargetScale = 2.0f;  // never reached: it keeps watching
-        door->CurrentScaleText = GameObject::Create("Text")->AddComponent<TextMesh>();
+        door->CurrentScaleText = GameObject::Create("Text")->AddComponent<Text>();
         door->wall = GameObject::Create("Panel")->AddComponent<Wall>();
         for (int i = 0; i < 3; ++i) engine.Step(1.0f / 60.0f);
         door->ActivateScale();

@@ -10,12 +10,13 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawListRenderer.h"
 #include "engine/render/Gpu.h"
+#include "engine/render/IOverlayRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PostProcess.h"
-#include "engine/render/QuadBatch.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShaderSources.h"
@@ -34,7 +35,7 @@ void SetColorUniform(int loc, Color c) {
 }
 }  // namespace
 
-RenderSystem::RenderSystem(Mode mode) : mode_(mode), quads_(std::make_unique<QuadBatch>()) {
+RenderSystem::RenderSystem(Mode mode) : mode_(mode), drawLists_(std::make_unique<DrawListRenderer>()) {
     items_.reserve(4096);
     instanceData_.reserve(4096 * kInstanceFloats);
     current_ = this;
@@ -79,7 +80,7 @@ bool RenderSystem::Initialise(bool gles, std::string& error) {
         *p.slot = std::make_unique<ShaderProgram>();
         if (!(*p.slot)->Build(p.vs, p.fs, "", gles, error)) return false;
     }
-    quads_->program_ = overlay_.get();
+    drawLists_->SetProgram(overlay_.get());
     GLuint b, a;
     glGenBuffers(1, &b);
     glGenVertexArrays(1, &a);
@@ -107,8 +108,9 @@ void RenderSystem::Shutdown() {
     blur_.reset();
     composite_.reset();
     copy_.reset();
+    drawLists_->ReleaseGpu();
+    drawLists_->SetProgram(nullptr);
     overlay_.reset();
-    quads_ = std::make_unique<QuadBatch>();
     ready_ = false;
     haveFrame_ = false;
     gpu::ContextLost();
@@ -194,11 +196,17 @@ void RenderSystem::Render() {
     const int w = Screen::width(), h = Screen::height();
     renderW_ = w;
     renderH_ = h;
-    if (mode_ == Mode::Null || !ready_) {
-        // Headless: overlays still lay out and batch (no GL), so UI code runs the same.
-        quads_->Begin(w, h, false);
-        for (IOverlayRenderer* o : overlays_) o->RenderOverlay(*quads_, w, h);
-        quads_->End();
+    const bool gpu = mode_ == Mode::Gpu && ready_;
+    drawLists_->BeginFrame(gpu);
+    if (!gpu) {
+        // Headless: overlays still build and submit their lists (no GL), so UI code runs
+        // the same and tests can see what each pass would draw.
+        for (Camera* cam : Camera::allCameras()) {
+            if (!cam->isActiveAndEnabled()) continue;
+            RenderWorldOverlays(*cam, cam->projectionMatrix() * cam->worldToCameraMatrix());
+        }
+        drawLists_->SetCamera(nullptr);
+        for (IOverlayRenderer* o : overlays_) o->RenderOverlay(*drawLists_, w, h);
         return;
     }
     boundProgram_ = nullptr;
@@ -233,10 +241,10 @@ void RenderSystem::Render() {
         final_ = &post_;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, final_->fbo);
-    quads_->Begin(w, h, true);
-    for (IOverlayRenderer* o : overlays_) o->RenderOverlay(*quads_, w, h);
-    quads_->End();
-    stats_.drawCalls += quads_->drawCalls();
+    glViewport(0, 0, w, h);
+    drawLists_->SetCamera(nullptr);
+    for (IOverlayRenderer* o : overlays_) o->RenderOverlay(*drawLists_, w, h);
+    stats_.drawCalls += drawLists_->drawCalls();
     haveFrame_ = true;
     if (presentW_ > 0 && presentH_ > 0) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, final_->fbo);
@@ -330,9 +338,22 @@ void RenderSystem::RenderCamera(Camera& cam, int w, int h) {
         boundState_ = nullptr;
     }
     DrawItems(opaqueEnd, items_.size(), false, cam, viewProj);
+    RenderWorldOverlays(cam, viewProj);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void RenderSystem::RenderWorldOverlays(const Camera& cam, const Matrix4x4& viewProj) {
+    if (overlays_.empty()) return;
+    drawLists_->SetCamera(&cam);
+    for (IOverlayRenderer* o : overlays_) o->RenderWorld(*drawLists_, cam, viewProj);
+    drawLists_->SetCamera(nullptr);
+    // The lists set their own program, blend, depth and texture state.
+    boundProgram_ = nullptr;
+    boundState_ = nullptr;
+    boundTexture_ = 0;
+    boundBlend_ = boundCull_ = boundDepthWrite_ = boundOffset_ = -1;
 }
 
 void RenderSystem::DrawSky(Camera& cam, const Matrix4x4& viewProj) {

@@ -6,7 +6,8 @@
 //
 // Per camera: clear or sky, opaque queue (sorted by state; instanced batches of the same
 // mesh and material state when batching is on), blob shadows, transparent queue (back to
-// front), bloom, overlays.
+// front), the overlays' world draw lists (world-space canvases); then bloom and the
+// overlays' screen draw lists. Null mode draws nothing but records the draw lists too.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,7 +24,7 @@ class Mesh;
 class Renderer;
 class Texture;
 class ShaderProgram;
-class QuadBatch;
+class DrawListRenderer;
 class IOverlayRenderer;
 
 class RenderSystem : public EngineSystem {
@@ -51,6 +52,8 @@ public:
     int renderWidth() const { return renderW_; }
     int renderHeight() const { return renderH_; }
 
+    // The overlays' draw lists of the last frame (see DrawListRenderer::submissions).
+    const DrawListRenderer& drawLists() const { return *drawLists_; }
     void AddOverlay(IOverlayRenderer* overlay);
     void RemoveOverlay(IOverlayRenderer* overlay);
 
@@ -92,6 +95,7 @@ private:
     void Bloom(int w, int h, float intensity, float threshold, float knee);
     void FullscreenPass(const ShaderProgram& p);
     void Collect(Camera& cam);
+    void RenderWorldOverlays(const Camera& cam, const Matrix4x4& viewProj);
 
     Mode mode_;
     bool ready_ = false;
@@ -102,7 +106,7 @@ private:
     int renderW_ = 0, renderH_ = 0;
     std::unique_ptr<ShaderProgram> mesh_[3];
     std::unique_ptr<ShaderProgram> sky_, bright_, blur_, composite_, copy_, overlay_;
-    std::unique_ptr<QuadBatch> quads_;
+    std::unique_ptr<DrawListRenderer> drawLists_;
     std::vector<IOverlayRenderer*> overlays_;
     std::vector<Item> items_;
     std::vector<float> instanceData_;

@@ -14,7 +14,7 @@ const char* const kNames[] = {
     "u_FogColor", "u_FogRange", "_Color", "_MainTex", "_MainTex_ST", "_RimColor", "_RimPower", "_Glossiness",
     "_EmissionColor", "Top_Color", "Middle_Color", "Bottom_Color", "Top_Position", "Top_Blend_Amount",
     "Bottom_Position", "Bottom_Blend_Amount", "u_Tex", "u_Tex2", "u_Threshold", "u_Knee", "u_Intensity",
-    "u_Direction", "u_ScreenSize"};
+    "u_Direction"};
 static_assert(sizeof(kNames) / sizeof(kNames[0]) == static_cast<size_t>(Uniform::Count));
 
 GLuint Compile(GLenum type, const std::string& src, std::string& error) {

@@ -9,7 +9,7 @@ enum class Uniform : int {
     ViewProj, InvViewProj, CameraPos, LightDir, LightColor, AmbientSky, AmbientGround, FogColor, FogRange,
     Color, MainTex, MainTexST, RimColor, RimPower, Glossiness, EmissionColor,
     TopColor, MiddleColor, BottomColor, TopPosition, TopBlend, BottomPosition, BottomBlend,
-    Tex, Tex2, Threshold, Knee, Intensity, Direction, ScreenSize,
+    Tex, Tex2, Threshold, Knee, Intensity, Direction,
     Count
 };
 

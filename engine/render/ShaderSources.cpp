@@ -165,16 +165,16 @@ void main() { fragColor = texture(u_Tex, vUV); }
 )";
 
 const char* const kOverlayVertex = R"(
-layout(location = 0) in vec2 aPosition;
+layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;
-uniform vec2 u_ScreenSize;
+uniform mat4 u_ViewProj;
 out vec2 vUV;
 out vec4 vColor;
 void main() {
     vUV = aUV;
     vColor = aColor;
-    gl_Position = vec4(aPosition / u_ScreenSize * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = u_ViewProj * vec4(aPosition, 1.0);
 }
 )";
 

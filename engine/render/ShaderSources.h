@@ -14,7 +14,7 @@ extern const char* const kBrightFragment;
 extern const char* const kBlurFragment;
 extern const char* const kCompositeFragment;
 extern const char* const kCopyFragment;
-// 2D overlay quads in pixels.
+// Draw lists (UI canvases): a matrix to clip space, texture times vertex colour.
 extern const char* const kOverlayVertex;
 extern const char* const kOverlayFragment;
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/core/Debug.h"
+#include "engine/ui/Sprite.h"
 
 namespace heft {
 
@@ -64,11 +65,10 @@ Font::SizeAtlas& Font::AtlasFor(int pixelSize) {
     auto& slot = atlases_[pixelSize];
     if (!slot) {
         slot = std::make_unique<SizeAtlas>();
-        slot->texture.width = kAtlasSize;
-        slot->texture.height = kAtlasSize;
-        slot->texture.pixels.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize * 4, 0);
-        for (size_t i = 0; i < slot->texture.pixels.size(); i += 4)
-            slot->texture.pixels[i] = slot->texture.pixels[i + 1] = slot->texture.pixels[i + 2] = 255;
+        // White glyphs: the coverage goes in alpha.
+        std::vector<uint8_t> px(static_cast<size_t>(kAtlasSize) * kAtlasSize * 4, 0);
+        for (size_t i = 0; i < px.size(); i += 4) px[i] = px[i + 1] = px[i + 2] = 255;
+        slot->texture = Sprite::MakeTexture(kAtlasSize, kAtlasSize, std::move(px));
         FT_Face face = static_cast<FT_Face>(face_);
         FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
         slot->lineHeight = static_cast<float>(face->size->metrics.height) / 64.0f;
@@ -77,7 +77,7 @@ Font::SizeAtlas& Font::AtlasFor(int pixelSize) {
     return *slot;
 }
 
-UITexture* Font::Atlas(int pixelSize) { return &AtlasFor(pixelSize).texture; }
+Texture* Font::Atlas(int pixelSize) { return AtlasFor(pixelSize).texture.get(); }
 float Font::LineHeight(int pixelSize) { return AtlasFor(pixelSize).lineHeight; }
 float Font::Ascender(int pixelSize) { return AtlasFor(pixelSize).ascender; }
 
@@ -111,7 +111,7 @@ const GlyphInfo& Font::Glyph(char32_t cp, int pixelSize) {
                 for (int y = 0; y < h; ++y)
                     for (int x = 0; x < w; ++x) {
                         int ty = a.penY + (h - 1 - y);
-                        a.texture.pixels[(static_cast<size_t>(ty) * kAtlasSize + a.penX + x) * 4 + 3] =
+                        a.texture->pixels()[(static_cast<size_t>(ty) * kAtlasSize + a.penX + x) * 4 + 3] =
                             bm.buffer[y * bm.pitch + x];
                     }
                 g.u0 = static_cast<float>(a.penX) / kAtlasSize;
@@ -120,7 +120,7 @@ const GlyphInfo& Font::Glyph(char32_t cp, int pixelSize) {
                 g.v1 = static_cast<float>(a.penY + h) / kAtlasSize;
                 a.penX += w + 1;
                 a.rowHeight = std::max(a.rowHeight, h);
-                ++a.texture.version;
+                a.texture->Apply();
             }
         }
     }

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/ui/UITexture.h"
+#include "engine/render/Texture.h"
 
 namespace heft {
 
@@ -35,7 +35,7 @@ public:
     const std::string& name() const { return name_; }
     // Glyph at a pixel size (rasterised into that size's atlas on first use).
     const GlyphInfo& Glyph(char32_t codepoint, int pixelSize);
-    UITexture* Atlas(int pixelSize);
+    Texture* Atlas(int pixelSize);
     // Line advance and ascender at a pixel size.
     float LineHeight(int pixelSize);
     float Ascender(int pixelSize);
@@ -43,7 +43,7 @@ public:
 private:
     Font() = default;
     struct SizeAtlas {
-        UITexture texture;
+        std::unique_ptr<Texture> texture;
         int penX = 1, penY = 1, rowHeight = 0;
         float lineHeight = 0, ascender = 0;
         std::unordered_map<char32_t, GlyphInfo> glyphs;

@@ -15,7 +15,7 @@ class TypeBuilder;
 class Canvas;
 class RectTransform;
 class Sprite;
-struct UITexture;
+class Texture;
 
 class Graphic : public Behaviour {
 public:
@@ -27,7 +27,7 @@ public:
     // The root canvas above (or on) this object; null outside any canvas.
     Canvas* canvas() const;
     // The texture the vertices sample; null draws untextured (white).
-    virtual UITexture* mainTexture() const { return nullptr; }
+    virtual Texture* mainTexture() const { return nullptr; }
 
     // Current geometry, rebuilt when dirty or when the rectangle changed size.
     const VertexHelper& GetMesh();

@@ -48,13 +48,13 @@ void Image::SetPixelsPerUnitMultiplier(float m) {
     SetVerticesDirty();
 }
 
-UITexture* Image::mainTexture() const { return sprite_ ? sprite_->texture() : nullptr; }
+Texture* Image::mainTexture() const { return sprite_ ? sprite_->texture() : nullptr; }
 
 Vector2 Image::UV(float u, float v) const {
     if (!sprite_ || !sprite_->texture()) return {u, v};
-    const UITexture* t = sprite_->texture();
+    const Texture* t = sprite_->texture();
     Rect r = sprite_->rect();
-    return {(r.x + u * r.width) / static_cast<float>(t->width), (r.y + v * r.height) / static_cast<float>(t->height)};
+    return {(r.x + u * r.width) / static_cast<float>(t->width()), (r.y + v * r.height) / static_cast<float>(t->height())};
 }
 
 Rect Image::DrawingRect() const {

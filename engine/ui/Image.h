@@ -38,7 +38,7 @@ public:
     float pixelsPerUnitMultiplier() const { return ppuMultiplier_; }
     void SetPixelsPerUnitMultiplier(float m);
 
-    UITexture* mainTexture() const override;
+    Texture* mainTexture() const override;
 
     static void Reflect(TypeBuilder<Image>& t);
 

@@ -116,13 +116,20 @@ std::unique_ptr<Sprite> LoadImageSprite(const std::string& contentPath, AssetLoa
 }  // namespace
 
 
+std::unique_ptr<Texture> Sprite::MakeTexture(int w, int h, std::vector<uint8_t> rgba) {
+    auto t = Texture::Create(w, h);
+    if (rgba.size() == t->pixels().size()) t->pixels() = std::move(rgba);
+    else std::copy_n(rgba.begin(), std::min(rgba.size(), t->pixels().size()), t->pixels().begin());
+    t->filterMode = FilterMode::Bilinear;
+    t->wrapMode = TextureWrapMode::Clamp;
+    t->mipmaps = false;
+    return t;
+}
+
 std::unique_ptr<Sprite> Sprite::FromPixels(std::string name, int w, int h, std::vector<uint8_t> rgba, Vector4 border) {
     auto s = std::make_unique<Sprite>();
     s->SetName(std::move(name));
-    s->texture_ = std::make_shared<UITexture>();
-    s->texture_->width = w;
-    s->texture_->height = h;
-    s->texture_->pixels = std::move(rgba);
+    s->texture_ = MakeTexture(w, h, std::move(rgba));
     s->rect_ = {0, 0, static_cast<float>(w), static_cast<float>(h)};
     s->border_ = border;
     return s;

@@ -12,28 +12,30 @@
 #include "engine/data/Asset.h"
 #include "engine/math/Vector4.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UITexture.h"
+#include "engine/render/Texture.h"
 
 namespace heft {
 
 class Sprite : public Asset {
 public:
-    UITexture* texture() const { return texture_.get(); }
+    Texture* texture() const { return texture_.get(); }
     Rect rect() const { return rect_; }        // pixels in the texture
     Vector4 border() const { return border_; }  // left, bottom, right, top
     bool hasBorder() const { return border_.x > 0 || border_.y > 0 || border_.z > 0 || border_.w > 0; }
 
     // A built-in shape by name (see above); null for an unknown name.
     static Sprite* Builtin(std::string_view name);
-    static Sprite* White() { return Builtin("White"); }
     // A sprite over caller-made pixels (tests, generated art).
     static std::unique_ptr<Sprite> FromPixels(std::string name, int w, int h, std::vector<uint8_t> rgba,
                                               Vector4 border = {});
+    // A texture for UI pixels (w x h x 4 bytes, bottom row first): bilinear, clamped at the
+    // edges and without a mip chain, as canvases draw them at about their pixel size.
+    static std::unique_ptr<Texture> MakeTexture(int w, int h, std::vector<uint8_t> rgba);
     // The "Sprite" JSON loader of the asset database.
     static void RegisterLoader();
 
 private:
-    std::shared_ptr<UITexture> texture_;
+    std::shared_ptr<Texture> texture_;
     Rect rect_;
     Vector4 border_;
 };

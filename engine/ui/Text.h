@@ -44,7 +44,7 @@ public:
     float lineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(float s);
 
-    UITexture* mainTexture() const override { return atlas_; }
+    Texture* mainTexture() const override { return atlas_; }
     // Lines of the last layout (after wrapping and truncation).
     int lineCount() const { return lineCount_; }
     // Width of the widest line of the last layout, canvas units.
@@ -72,7 +72,7 @@ private:
     VerticalWrapMode vOverflow_ = VerticalWrapMode::Truncate;
     float lineSpacing_ = 1.0f;
 
-    UITexture* atlas_ = nullptr;
+    Texture* atlas_ = nullptr;
     int lineCount_ = 0;
     float preferredWidth_ = 0;
     std::vector<RichChar> chars_;

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIRenderer.h"
@@ -63,20 +64,17 @@ void UISystem::PostLateUpdate() {
     Canvas::ForceUpdateCanvases();
 }
 
-void UISystem::Render() {
-    if (renderer_ && !overlayHost_) renderer_->DrawScreenCanvases(Canvas::screenSize());
+void UISystem::RenderWorld(DrawListRenderer& out, const Camera& camera, const Matrix4x4& viewProjection) {
+    if (renderer_) renderer_->SubmitWorldCanvases(out, viewProjection, camera.cullingMask);
 }
 
-void UISystem::RenderOverlay(QuadBatch& batch, int width, int height) {
-    if (!renderer_) return;
-    batch.Flush();  // quads of earlier overlays go below the UI
-    renderer_->DrawScreenCanvases({static_cast<float>(width), static_cast<float>(height)});
+void UISystem::RenderOverlay(DrawListRenderer& out, int width, int height) {
+    if (renderer_) renderer_->SubmitScreenCanvases(out, {static_cast<float>(width), static_cast<float>(height)});
 }
 
 void UISystem::Shutdown() {
     if (overlayHost_) overlayHost_->RemoveOverlay(this);
     overlayHost_ = nullptr;
-    if (renderer_) renderer_->ReleaseGpu();
 }
 
 }  // namespace heft

@@ -1,14 +1,14 @@
 #pragma once
 // The UI's part of the frame: before Update it lays out the canvases and routes this
 // frame's pointers and typed text to the current EventSystem; after LateUpdate it lays
-// out again (code moved things in Update); it draws the screen-space canvases on top of
-// the scene through the RenderSystem's overlay pass (or by itself in Render when the run
-// has no RenderSystem).
+// out again (code moved things in Update); it hands the canvases' draw lists to the
+// RenderSystem: world-space canvases in each camera's pass, screen-space canvases on top
+// of the scene in its overlay pass. A run without a RenderSystem draws no UI.
 #include <memory>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
-#include "engine/render/QuadBatch.h"
+#include "engine/render/IOverlayRenderer.h"
 #include "engine/ui/EventSystem.h"
 
 namespace heft {
@@ -23,9 +23,9 @@ public:
     const char* Name() const override { return "UI"; }
     void PreUpdate() override;
     void PostLateUpdate() override;
-    void Render() override;
     void Shutdown() override;
-    void RenderOverlay(QuadBatch& batch, int width, int height) override;
+    void RenderWorld(DrawListRenderer& out, const Camera& camera, const Matrix4x4& viewProjection) override;
+    void RenderOverlay(DrawListRenderer& out, int width, int height) override;
 
     // Reads Input (mouse, touches, typed text, editing keys) each frame; off when a test
     // drives the EventSystem itself.

@@ -5,15 +5,10 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Color32.h"
 #include "engine/math/Vector2.h"
 
 namespace heft {
-
-struct Color32 {
-    uint8_t r = 255, g = 255, b = 255, a = 255;
-    static Color32 From(Color c);
-    bool operator==(const Color32&) const = default;
-};
 
 struct UIVertex {
     Vector2 position;

@@ -6,7 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/render/TextMesh.h"
+#include "engine/ui/Text.h"
 #include "game/obstacles/ObstaclePlayer.h"
 #include "game/obstacles/Wall.h"
 #include "game/player/PlayerSlider.h"
@@ -27,10 +27,10 @@ void Scale_Door::FormatPercent(float value, char (&out)[32]) {
 }
 
 void Scale_Door::Start() {
-    if (TextMesh* t = TargetScaleText.Get()) {
+    if (Text* t = TargetScaleText.Get()) {
         char buf[32];
         FormatPercent(TargetScale, buf);
-        t->text = buf;
+        t->SetText(buf);
     }
 }
 
@@ -53,10 +53,10 @@ void Scale_Door::ActivateScale() {
 void Scale_Door::OnSliderChanged(float value) {
     if (!scaleActive) return;
     CurrentScale = value;
-    if (TextMesh* t = CurrentScaleText.Get()) {
+    if (Text* t = CurrentScaleText.Get()) {
         char buf[32];
         FormatPercent(value, buf);
-        t->text = buf;
+        t->SetText(buf);
     }
     if (std::fabs(CurrentScale - TargetScale) < 0.01f) {
         scaleActive = false;

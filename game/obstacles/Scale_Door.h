@@ -1,6 +1,7 @@
 #pragma once
 // A door that opens when the player, after entering its zone, sets the body within 0.01
-// of the target size. The texts show the target and the current size as percentages.
+// of the target size. The texts (UI Text on world-space canvases over the door) show the
+// target and the current size as percentages.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -8,7 +9,7 @@ namespace heft {
 
 template <class T>
 class TypeBuilder;
-class TextMesh;
+class Text;
 class Wall;
 
 class Scale_Door final : public Behaviour {
@@ -17,8 +18,8 @@ public:
 
     Ref<Wall> wall;
     float TargetScale = 0.0f;
-    Ref<TextMesh> TargetScaleText;
-    Ref<TextMesh> CurrentScaleText;
+    Ref<Text> TargetScaleText;
+    Ref<Text> CurrentScaleText;
 
     // Starts watching the slider and compares at once; does nothing while watching.
     void ActivateScale();

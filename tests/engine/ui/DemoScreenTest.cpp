@@ -1,7 +1,5 @@
 // The demo screen: its file loads cleanly through the scene loader, its widgets work, and it
 // draws at both phone resolutions (set HEFT_UI_SHOTS=DIR to keep the PNGs).
-#include <SDL.h>
-#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
@@ -9,9 +7,14 @@
 #include <fstream>
 #include <string>
 
-#include "engine/data/AssetDatabase.h"
+#include "engine/core/SessionState.h"
+#include "engine//data/AssetDatabase.h"
 #include "engine/data/DataTypes.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/DrawListRenderer.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -21,7 +24,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UIRenderer.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/UITypes.h"
 #include "tests/support/TestWorld.h"
 
@@ -97,34 +100,17 @@ TEST_F(DemoScreenTest, WidgetsOfTheDemoFileWorkThroughTheEventSystem) {
     es->ProcessPointer({0, {270, 20}, false});
 }
 
-// A hidden window's GL context on SDL's offscreen driver (no display needed); the test
-// draws into its own framebuffer of the wanted size.
-struct OffscreenContext {
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
-    std::string error;
-    OffscreenContext() {
-        if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            error = SDL_GetError();
-            return;
-        }
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        window = SDL_CreateWindow("ui", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (window) context = SDL_GL_CreateContext(window);
-        if (!context) error = SDL_GetError();
+// Rendering needs a GL context (SDL's offscreen driver, no display); machines without
+// one skip. The UI goes through the engine's renderer, as in the game.
+class DemoScreenRenderTest : public DemoScreenTest, public testing::WithParamInterface<Vector2> {
+protected:
+    void TearDown() override {
+        DemoScreenTest::TearDown();  // the engine and its renderer go before the context
+        window.Close();
+        SessionState::Reset();  // the screen size the window gave
     }
-    ~OffscreenContext() {
-        if (context) SDL_GL_DeleteContext(context);
-        if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
+    Window window;
 };
-
-// Rendering needs a GL context; machines without one skip.
-class DemoScreenRenderTest : public DemoScreenTest, public testing::WithParamInterface<Vector2> {};
 
 TEST_P(DemoScreenRenderTest, DrawsCrisplyAtPhoneResolutions) {
     const Vector2 size = GetParam();
@@ -135,57 +121,48 @@ TEST_P(DemoScreenRenderTest, DrawsCrisplyAtPhoneResolutions) {
     // (UISystemTest) and leaves the driver out.
     GTEST_SKIP() << "GL driver under LeakSanitizer";
 #endif
-    OffscreenContext gl;
-    if (!gl.context) GTEST_SKIP() << "no GL context: " << gl.error;
-
-    GLuint fbo = 0, color = 0;
-    glGenFramebuffers(1, &fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glGenRenderbuffers(1, &color);
-    glBindRenderbuffer(GL_RENDERBUFFER, color);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-    ASSERT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
-    glViewport(0, 0, w, h);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    WindowOptions o;
+    o.width = w;
+    o.height = h;
+    o.offscreen = true;
+    std::string error;
+    if (!window.Open(o, error)) GTEST_SKIP() << "no GL context: " << error;
+    auto& render = engine->AddSystem<RenderSystem>(100, RenderSystem::Mode::Gpu);
+    ASSERT_TRUE(render.Initialise(window.gles(), error)) << error;
+    engine->AddSystem<UISystem>(50, true).readInput = false;
 
     LoadDemo();
-    Canvas::SetScreenSize(size);
-    Canvas::ForceUpdateCanvases();
-    {
-        UIRenderer renderer;
-        renderer.DrawScreenCanvases(size);
-        EXPECT_GT(renderer.commands().size(), 1u);
-        EXPECT_LT(renderer.commands().size(), 40u) << "graphics sharing a texture share a draw call";
-        std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
-        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-        auto at = [&](Vector2 p) {
-            const uint8_t* q = &px[(static_cast<size_t>(p.y) * w + static_cast<size_t>(p.x)) * 4];
-            return Color32{q[0], q[1], q[2], q[3]};
-        };
-        // Background sky blue, the play button green, the disabled one greyed.
-        Color32 bg = at({size.x * 0.5f, 4});
-        EXPECT_GT(bg.b, 200);
-        EXPECT_LT(bg.r, 140);
-        Vector2 play = Centre(GameObject::Find("Canvas/PlayButton")) + Vector2{size.x * 0.2f, 0};
-        Color32 g = at(play);
-        EXPECT_GT(g.g, 180);
-        EXPECT_LT(g.r, 120);
-        Vector2 noAdsEdge = Centre(GameObject::Find("Canvas/NoAdsButton")) + Vector2{size.x * 0.1f, 0};
-        Color32 d = at(noAdsEdge);
-        EXPECT_LT(d.r, 235) << "the disabled tint dims the red button";
+    Step();
+    ASSERT_EQ(render.drawLists().submissions().size(), 1u) << "one screen list, no world canvases";
+    const auto& list = render.drawLists().submissions()[0];
+    EXPECT_GT(list.commands, 1u);
+    EXPECT_LT(list.commands, 40u) << "graphics sharing a texture share a draw call";
+    std::vector<uint8_t> px;
+    int rw = 0, rh = 0;
+    ASSERT_TRUE(render.ReadPixels(px, rw, rh));
+    ASSERT_EQ(rw, w);
+    ASSERT_EQ(rh, h);
+    auto at = [&](Vector2 p) {  // canvas pixels (bottom-left origin); the image's rows go top first
+        const size_t row = static_cast<size_t>(h - 1 - static_cast<int>(p.y));
+        const uint8_t* q = &px[(row * static_cast<size_t>(w) + static_cast<size_t>(p.x)) * 4];
+        return Color32{q[0], q[1], q[2], q[3]};
+    };
+    // Background sky blue, the play button green, the disabled one greyed.
+    Color32 bg = at({size.x * 0.5f, 4});
+    EXPECT_GT(bg.b, 200);
+    EXPECT_LT(bg.r, 140);
+    Vector2 play = Centre(GameObject::Find("Canvas/PlayButton")) + Vector2{size.x * 0.2f, 0};
+    Color32 g = at(play);
+    EXPECT_GT(g.g, 180);
+    EXPECT_LT(g.r, 120);
+    Vector2 noAdsEdge = Centre(GameObject::Find("Canvas/NoAdsButton")) + Vector2{size.x * 0.1f, 0};
+    Color32 d = at(noAdsEdge);
+    EXPECT_LT(d.r, 235) << "the disabled tint dims the red button";
 
-        if (const char* dir = std::getenv("HEFT_UI_SHOTS")) {
-            // Rows come bottom first from GL; PNG rows go top first.
-            stbi_flip_vertically_on_write(1);
-            std::string file = std::string(dir) + "/ui_demo_" + std::to_string(w) + "x" + std::to_string(h) + ".png";
-            EXPECT_NE(stbi_write_png(file.c_str(), w, h, 4, px.data(), w * 4), 0) << file;
-        }
-        renderer.ReleaseGpu();
+    if (const char* dir = std::getenv("HEFT_UI_SHOTS")) {
+        std::string file = std::string(dir) + "/ui_demo_" + std::to_string(w) + "x" + std::to_string(h) + ".png";
+        EXPECT_NE(stbi_write_png(file.c_str(), w, h, 4, px.data(), w * 4), 0) << file;
     }
-    glDeleteRenderbuffers(1, &color);
-    glDeleteFramebuffers(1, &fbo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, DemoScreenRenderTest, testing::Values(Vector2{540, 960}, Vector2{1080, 1920}),

@@ -108,7 +108,7 @@ TEST_F(UISystemTest, DrawListFollowsHierarchyCanvasOrderGroupsAndMasks) {
     EXPECT_TRUE(r.commands()[2].clipped == false);
     EXPECT_TRUE(r.commands()[1].clipped);
     EXPECT_NEAR(r.commands()[1].clip.width, 500, 1e-3f);
-    const UIScreenVertex& v = r.vertices()[r.indices()[r.commands()[1].firstIndex]];
+    const DrawVertex& v = r.vertices()[r.indices()[r.commands()[1].firstIndex]];
     EXPECT_EQ(v.color.a, 128);
 
     popup->gameObject()->SetActive(false);

@@ -8,7 +8,8 @@
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/render/RenderTypes.h"
-#include "engine/render/TextMesh.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UITypes.h"
 #include "game/library/LibraryTypes.h"
 #include "game/manipulators/ManipulatorsTypes.h"
 #include "game/manipulators/workers/WorkersTypes.h"
@@ -32,6 +33,7 @@ protected:
         RegisterLibraryTypes(r);
         RegisterManipulatorsTypes(r);
         RegisterManipulatorWorkerTypes(r);
+        RegisterUITypes(r);  // the size door's world-space texts
         AssetDatabase::SetContentRoot(SourceDir() + "/content");
     }
     GameObject* Load(const std::string& prefab, Vector3 at) {
@@ -93,7 +95,7 @@ TEST_F(ObstaclePrefabTest, SizeDoorShowsItsTargetAndOpensAtThatSize) {
     GameObject* door = Load("SizeDoor", {0, 0, 1});
     ASSERT_TRUE(door);
     Fly({0, 0, 3}, 25);
-    EXPECT_EQ(door->transform()->Find("Target")->gameObject()->GetComponent<TextMesh>()->text, "50");
+    EXPECT_EQ(door->transform()->Find("Sign/Target")->gameObject()->GetComponent<Text>()->text(), "50");
     EXPECT_TRUE(door->transform()->Find("Door")->gameObject()->GetComponent<Wall>()->IsOpen());
     StepSeconds(1.0f);
     EXPECT_LT(door->transform()->Find("Door/Panel")->position().y, 0.0f) << "the panel sank into the floor";

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/TextMesh.h"
+#include "engine/ui/Text.h"
 #include "game/manipulators/Manipulator.h"
 #include "game/obstacles/ObstacleChangeLayerOnSizeLimit.h"
 #include "game/obstacles/Obstacles_IfOverSize.h"
@@ -177,8 +177,8 @@ protected:
         door = zone->AddComponent<Scale_Door>();
         door->wall = wall;
         door->TargetScale = target;
-        door->TargetScaleText = Make("Target")->AddComponent<TextMesh>();
-        door->CurrentScaleText = Make("Current")->AddComponent<TextMesh>();
+        door->TargetScaleText = Make("Target")->AddComponent<Text>();
+        door->CurrentScaleText = Make("Current")->AddComponent<Text>();
     }
     Wall* wall = nullptr;
     Scale_Door* door = nullptr;
@@ -213,14 +213,14 @@ TEST_F(ScaleDoorTest, EnteringAtTheTargetOpensAtOnceAndLaterChangesAreIgnored) {
     Step();
     slider->OnValueChanged(0.9f);
     EXPECT_FALSE(door->IsWatching()) << "the slider is ignored before the player enters";
-    EXPECT_EQ(door->CurrentScaleText->text, "");
+    EXPECT_EQ(door->CurrentScaleText->text(), "");
     slider->CurrentValue = 0.5f;
     Fly({0, 0, 4}, 20);
     EXPECT_TRUE(wall->IsOpen());
-    EXPECT_EQ(door->TargetScaleText->text, "50");
-    EXPECT_EQ(door->CurrentScaleText->text, "50");
+    EXPECT_EQ(door->TargetScaleText->text(), "50");
+    EXPECT_EQ(door->CurrentScaleText->text(), "50");
     slider->OnValueChanged(0.2f);
-    EXPECT_EQ(door->CurrentScaleText->text, "50") << "an opened door stops reacting";
+    EXPECT_EQ(door->CurrentScaleText->text(), "50") << "an opened door stops reacting";
     EXPECT_FLOAT_EQ(door->currentScale(), 0.5f);
 }
 
