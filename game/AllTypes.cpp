@@ -17,6 +17,7 @@
 #include "game/manipulators/ManipulatorsTypes.h"
 #include "game/obstacles/ObstaclesTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/runner/RunnerTypes.h"
 #include "game/ui/CoinEffectsTypes.h"
 #include "game/ui/LevelProgressTypes.h"
 #include "game/ui/UIWidgetsTypes.h"
@@ -51,6 +52,7 @@ void RegisterAllTypes(TypeRegistry& r) {
     RegisterPlayerTypes(r);
     RegisterObstaclesTypes(r);
     RegisterLibraryTypes(r);
+    RegisterRunnerTypes(r);
 }
 
 }  // namespace heft
