@@ -1,17 +1,25 @@
 #include "game/runner/RunnerTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/runner/ArcadePathMeshGenerator.h"
 #include "game/runner/CreatePathFromSpline.h"
 #include "game/runner/CurveSpawner.h"
 #include "game/runner/GamePlayRunner.h"
+#include "game/runner/LeftRightMovement.h"
 #include "game/runner/M_RoadMeshCreator.h"
 #include "game/runner/NormalSection.h"
+#include "game/runner/Object_Area_Spawner.h"
 #include "game/runner/Obstacle.h"
 #include "game/runner/PathBorderGenerator.h"
 #include "game/runner/PathManager.h"
 #include "game/runner/PathManagerMessages.h"
+#include "game/runner/PlayerFollower.h"
+#include "game/runner/RoadCreator.h"
+#include "game/runner/RunnerObjectCreator.h"
+#include "game/runner/RunnerSystem_SmoothCamera.h"
 #include "game/runner/SectionSpawner.h"
 #include "game/runner/SectionTrigger.h"
+#include "game/runner/Spawner.h"
 #include "game/runner/SplitSection.h"
 
 namespace heft {
@@ -51,10 +59,18 @@ void RegisterRunnerTypes(TypeRegistry& r) {
     r.Add<CreatePathFromSpline>("CreatePathFromSpline");
     r.Add<PathBorderGenerator>("PathBorderGenerator");
     r.Add<CurveSpawner>("CurveSpawner");
+    r.Add<RoadCreator>("RoadCreator");
+    r.Add<Object_Area_Spawner>("BrioLib.Utility.Object_Area_Spawner");
+    r.Add<Spawner>("Spawner");
+    r.Add<ArcadePathMeshGenerator>("ArcadePathMeshGenerator");
+    r.Add<RunnerObjectCreator>("RunnerObjectCreator");
 
     r.Add<Runner>("RunnerSystem.Runner");
     r.Add<GamePlayRunner>("RunnerSystem.GamePlayRunner");
     r.Add<TestRunner>("RunnerSystem.TestRunner");
+    r.Add<LeftRightMovement>("RunnerSystem.LeftRightMovement");
+    r.Add<PlayerFollower>("RunnerSystem.PlayerFollower");
+    r.Add<RunnerSystem_SmoothCamera>("RunnerSystem_SmoothCamera");
 }
 
 }  // namespace heft
