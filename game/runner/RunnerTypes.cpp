@@ -11,6 +11,8 @@
 #include "game/runner/Object_Area_Spawner.h"
 #include "game/runner/Obstacle.h"
 #include "game/runner/PathBorderGenerator.h"
+#include "game/runner/PathBotHint.h"
+#include "game/runner/PathBotRoute.h"
 #include "game/runner/PathManager.h"
 #include "game/runner/PathManagerMessages.h"
 #include "game/runner/PlayerFollower.h"
@@ -71,6 +73,8 @@ void RegisterRunnerTypes(TypeRegistry& r) {
     r.Add<LeftRightMovement>("RunnerSystem.LeftRightMovement");
     r.Add<PlayerFollower>("RunnerSystem.PlayerFollower");
     r.Add<RunnerSystem_SmoothCamera>("RunnerSystem_SmoothCamera");
+    r.Add<PathBotHint>("PathBotHint");
+    r.Add<PathBotRoute>("PathBotRoute");
 }
 
 }  // namespace heft
