@@ -1,5 +1,7 @@
 #include "game/runner/SplitSection.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/spline/SplineCursor.h"
@@ -18,7 +20,10 @@ void SplitSection::OnIntialize() {
     CreatePathFromSpline* roads = CreatePathFromSpline::instance.Get();
     if (!roads) return;
     if (BezierSpline* one = curve.Get()) roads->CreatePath(*one);
-    if (BezierSpline* two = curveTwo.Get()) roads->CreatePath(*two);
+    if (BezierSpline* two = curveTwo.Get()) {
+        // The routes share their first and last metres; coincident tops would flicker there.
+        if (GameObject* road = roads->CreatePath(*two)) road->transform()->SetPosition({0, kRouteTwoLift, 0});
+    }
 }
 
 void SplitSection::ChoiceTwoTrigger(Collider& other) {

@@ -12,6 +12,8 @@ class SplitSection final : public PathSection {
 public:
     static void Reflect(TypeBuilder<SplitSection>& t);
 
+    static constexpr float kRouteTwoLift = 0.015f;  // metres route two's road lies above route one's
+
     Ref<BezierSpline> curveTwo;
     Ref<SplineCursor> cursorTwo;
 
