@@ -1,11 +1,25 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/BoxCollider.h"
 #include "game/core/GameMessages.h"
 #include "game/runner/GamePlayRunner.h"
 #include "tests/game/runner/RunnerFixture.h"
 
 namespace heft::test {
 namespace {
+
+// Notes which hook each section message reached, with the section's name.
+class HookRunner final : public GamePlayRunner {
+public:
+    Journal* journal = nullptr;
+
+protected:
+    void Note(const char* hook, PathSection* s) { journal->Add(std::string(hook) + ":" + (s ? s->gameObject()->name() : "-")); }
+    void OnPlayerEnteredSection(PathSection* s) override { Note("entered", s); }
+    void OnPlayerFinishedEnteringSection(PathSection* s) override { Note("in", s); }
+    void OnPlayerWillLeaveSection(PathSection* s) override { Note("leaving", s); }
+    void OnPlayerExitSection(PathSection* s) override { Note("left", s); }
+};
 
 class RunnersTest : public RunnerWorld {
 protected:
@@ -58,6 +72,24 @@ TEST_F(RunnersTest, AGamePlayRunnerWaitsForTheGameToStart) {
         EXPECT_NEAR(runner->DistanceTravelled(), 4, 0.1f);
         EXPECT_NEAR(runner->transform()->position().z, runner->DistanceTravelled(), 1e-3f);
     }
+}
+
+TEST_F(RunnersTest, SectionMessagesReachTheHooksWithTheirSection) {
+    PathManager* m = Track(20);
+    auto* runner = Make("Runner")->AddComponent<HookRunner>();
+    runner->journal = &journal;
+    Step();
+    PathSection* s = m->SpawnedSections()[0].Get();
+    s->gameObject()->SetName("S");
+    GameObject* player = Make("Player");
+    player->SetTag("Player");
+    auto* body = player->AddComponent<BoxCollider>();
+    s->PlayerEntered(*body);
+    s->PlayerFinsihedEntering(*body);
+    s->PlayerWillLeave(*body);
+    s->PlayerLeft(*body);
+    Step();
+    EXPECT_EQ(journal.Joined(), "entered:S in:S leaving:S left:S");
 }
 
 TEST_F(RunnersTest, ATurningTrackTurnsTheRunner) {
