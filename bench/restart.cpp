@@ -3,7 +3,8 @@
 // input, UI without drawing, the null renderer, the simulation systems and the SDK
 // stand-ins). Interstitials are switched off so the restart does not wait for an ad.
 // Counters: frames_to_reload (frames from the request to the first frame of the new
-// scene, inclusive) and allocs_per_restart.
+// scene, inclusive; on the runner level, to the frame its generated track is complete)
+// and allocs_per_restart.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -17,6 +18,8 @@
 #include "bench/support/HeadlessGame.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
@@ -25,14 +28,25 @@
 #include "game/core/GameCoreRuntime.h"
 #include "game/core/GameMessages.h"
 #include "game/core/Msg.h"
+#include "game/runner/PathBotRoute.h"
 
 namespace {
 using namespace heft;
 
 constexpr float kDt = 1.0f / 60.0f;
 
-void BM_RestartToFirstFrame(benchmark::State& state) {
-    bench::HeadlessGame game(1, {{"interstitial", {{"fill", false}}}});
+// The reloaded level is ready: its first frame has run, and on a runner level the
+// generated track (roads, borders, obstacles) stands too.
+bool Ready() {
+    PathBotRoute* route = nullptr;
+    if (Engine* e = Engine::current(); e && e->activeScene())
+        for (const auto& go : e->activeScene()->objects())
+            if (auto* r = go->GetComponent<PathBotRoute>(); r && go->activeInHierarchy()) route = r;
+    return !route || route->built();
+}
+
+void RestartUntilReady(benchmark::State& state, int level) {
+    bench::HeadlessGame game(level, {{"interstitial", {{"fill", false}}}});
     Engine& engine = game.engine;
     std::string error;
     if (!game.Load(error)) {
@@ -55,7 +69,12 @@ void BM_RestartToFirstFrame(benchmark::State& state) {
             ++n;
         }
         engine.Step(kDt);  // the reloaded level's first frame
-        frames += n + 1;
+        ++n;
+        while (!Ready() && n < 600) {
+            engine.Step(kDt);
+            ++n;
+        }
+        frames += n;
         ++restarts;
         if (engine.scenesLoaded() == loaded) {
             state.SkipWithError("the restart did not reload the level within 10 s");
@@ -69,7 +88,12 @@ void BM_RestartToFirstFrame(benchmark::State& state) {
     state.counters["frames_to_reload"] = static_cast<double>(frames) / r;
     state.counters["allocs_per_restart"] = static_cast<double>(bench::AllocationCount() - allocs0) / r;
 }
+void BM_RestartToFirstFrame(benchmark::State& state) { RestartUntilReady(state, 1); }
 BENCHMARK(BM_RestartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// Level 7, a runner level: the track is generated as the level loads.
+void BM_RestartRunnerLevelToTrackBuilt(benchmark::State& state) { RestartUntilReady(state, 7); }
+BENCHMARK(BM_RestartRunnerLevelToTrackBuilt)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "game/manipulators/ManipulatorsTypes.h"
 #include "game/obstacles/ObstaclesTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/runner/RunnerTypes.h"
 #include "game/ui/CoinEffectsTypes.h"
 #include "game/ui/LevelProgressTypes.h"
 #include "game/ui/UIWidgetsTypes.h"
@@ -53,6 +54,7 @@ void RegisterAllTypes(TypeRegistry& r) {
     RegisterObstaclesTypes(r);
     RegisterLibraryTypes(r);
     RegisterDebugTypes(r);
+    RegisterRunnerTypes(r);
 }
 
 }  // namespace heft

@@ -637,5 +637,353 @@ def main():
         make().build()
 
 
+
+# ---- runner levels ----------------------------------------------------------------
+# Levels on the generated runner track: a track manager picks section templates in order,
+# joins them end to end into one spline and builds the road, its borders and the
+# obstacles from it at level load. The templates lie in an inactive holder of the level;
+# the bot's route is filled from the built track (PathBotRoute).
+import math
+
+JOIN_HANDLE = 2.0  # every section meets the next with handles this long
+ROAD_HALF_WIDTH = 2.0
+
+
+def bp(pos, h1, h2, mode="Aligned", road=True):
+    return {"position": vec(pos), "handle1": vec(h1), "handle2": vec(h2), "handleMode": mode, "usableForRoad": road}
+
+
+def straight_points(length):
+    h = JOIN_HANDLE
+    return [bp((0, 0, 0), (0, 0, -h), (0, 0, h), "Mirrored"), bp((0, 0, length), (0, 0, -h), (0, 0, h), "Mirrored")]
+
+
+def turn_points(degrees, radius, lead=4.0):
+    """A straight lead-in, a circular arc (positive degrees turn right) and a lead-out."""
+    a = math.radians(abs(degrees))
+    sgn = 1 if degrees > 0 else -1
+    k = 4.0 / 3.0 * math.tan(a / 4) * radius
+    h = JOIN_HANDLE
+    end = (sgn * radius * (1 - math.cos(a)), 0, lead + radius * math.sin(a))
+    t = (sgn * math.sin(a), 0, math.cos(a))
+    out = tuple(end[i] + lead * t[i] for i in range(3))
+    pts = [bp((0, 0, 0), (0, 0, -h), (0, 0, h), "Mirrored"),
+           bp((0, 0, lead), (0, 0, -h), (0, 0, k)),
+           bp(end, tuple(-k * c for c in t), tuple(h * c for c in t)),
+           bp(out, tuple(-h * c for c in t), tuple(h * c for c in t), "Mirrored")]
+    arc = radius * a
+    total = 2 * lead + arc
+    return pts, (lead / total, (lead + arc) / total), out
+
+
+def box(oid, name, pos, scale, material, collider=True, layer=None, rot=(0, 0, 0), extra=None):
+    comps = [{"type": "MeshFilter", "mesh": CUBE}, {"type": "MeshRenderer", "materials": [material]}]
+    if collider:
+        comps.append({"type": "BoxCollider"})
+    o = {"id": oid, "name": name, "transform": {"localPosition": vec(pos), "localRotation": vec(rot),
+                                                "localScale": vec(scale)}, "components": comps + (extra or [])}
+    if layer is not None:
+        o["layer"] = layer
+    return o
+
+
+class RunnerLevel:
+    """One runner level: section and obstacle templates, the track manager, the finish."""
+
+    def __init__(self, name, theme):
+        self.name = name
+        self.theme = theme
+        self.templates = []
+        self.n = 0
+        self.pool = []      # ordinary sections, in order
+        self.specials = []  # (percentage, section id)
+        self.ends = {}      # section id -> (end point, turn degrees) in its own frame
+
+    def uid(self, prefix):
+        self.n += 1
+        return f"{prefix}{self.n}"
+
+    def mat(self, part):
+        return f"assets/materials/level_{self.theme}_{part}.json"
+
+    # ---- obstacles ------------------------------------------------------------
+
+    def obstacle(self, name, tag, children, hint, depth=1.0):
+        oid = self.uid("obs")
+        end = self.uid("end")
+        comps = [{"type": "RunnerSystem.Obstacle", "obstacleTag": tag, "endPoint": "@" + end},
+                 dict({"type": "PathBotHint"}, **hint)]
+        o = {"id": oid, "name": name, "components": comps,
+             "children": children + [{"id": end, "name": "EndPoint", "transform": {"localPosition": [0, 0, depth]}}]}
+        self.templates.append(o)
+        return oid
+
+    def side_posts(self, inner_half, height):
+        w = ROAD_HALF_WIDTH + 0.1 - inner_half
+        return [box(self.uid("post"), "SidePost", (side * (inner_half + w / 2), height / 2, 0), (w, height, 0.5),
+                    self.mat("decor"), layer=LAYER_WALL) for side in (-1, 1)]
+
+    def glass_obstacle(self):
+        """A pane only a fat body shatters: on straights."""
+        kids = [{"id": self.uid("glass"), "prefab": "prefabs/obstacles/GlassWall.json"}] + self.side_posts(1.74, 2.76)
+        return self.obstacle("GlassGate", "Straight", kids, {"size": 0.95, "before": 4.5, "after": 1.5, "afterSize": 0.5})
+
+    def brick_obstacle(self):
+        """A brick wall that bursts for a fat body: fits the curved stretches."""
+        kids = [{"id": self.uid("brick"), "prefab": "prefabs/obstacles/BrickWall.json"}] + self.side_posts(1.48, 2.2)
+        return self.obstacle("BrickGate", "Curve", kids, {"size": 0.95, "before": 4.5, "after": 1.5, "afterSize": 0.5})
+
+    def slot_obstacle(self, gap_x, gap=0.75, height=2.8):
+        """A wall with one slot only a thin body fits through: on straights."""
+        half = ROAD_HALF_WIDTH + 0.1
+        left_w = gap_x - gap / 2 + half
+        right_w = half - (gap_x + gap / 2)
+        kids = []
+        for w, x in ((left_w, -half + left_w / 2), (right_w, half - right_w / 2)):
+            kids.append(box(self.uid("slot"), "SlotWall", (x, height / 2, 0), (w, height, 0.6), self.mat("decor"),
+                            layer=LAYER_WALL))
+        kids.append(box(self.uid("lintel"), "SlotLintel", (0, height + 0.2, 0), (2 * half + 0.4, 0.4, 0.7),
+                        self.mat("decor"), layer=LAYER_WALL))
+        mark = self.uid("slotmark")
+        kids.append({"id": mark, "name": "Slot", "transform": {"localPosition": [r(gap_x), 0, 0]}})
+        return self.obstacle("SlotWall", "Straight", kids,
+                             {"target": "@" + mark, "size": 0.0, "before": 2.4, "after": 1.4, "afterSize": 0.5})
+
+    # ---- sections -------------------------------------------------------------
+
+    def section(self, name, points, end, tag="Road", kind="RunnerSystem.NormalSection", obstacles=(), spacing=9.0,
+                curves=(), extra_children=(), extra_fields=None, trigger_width=6.0, road_children=None):
+        sid = self.uid("sec")
+        kids = []
+        fields = {"type": kind, "curve": "@" + sid + "/BezierSpline", "cursor": "@" + sid + "/SplineCursor",
+                  "spacing": spacing, "obstaclesPrefabs": ["@" + o for o in obstacles], "sectionTag": tag,
+                  "curvesDistanceRatios": [{"startDistanceRatio": r(a), "endDistanceRatio": r(b)} for a, b in curves]}
+        # The leave trigger reaches back from the section's end and the enter trigger forward
+        # from its start, so one section is left before the next is entered.
+        for field, kindname, dz in (("enterTrigger", "Enter", 0.6), ("finshedEnteringTrigger", "FinishedEntering", 0),
+                                    ("willLeaveTrigger", "WillLeave", 0), ("lefttrigger", "Left", -0.6)):
+            tid = self.uid("trig")
+            fields[field] = "@" + tid
+            kids.append({"id": tid, "name": kindname + "Trigger", "layer": 15,
+                         "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 1.5, dz],
+                                         "size": [trigger_width, 3, 1.0]},
+                                        {"type": "RunnerSystem.SectionTrigger", "section": "@" + sid, "kind": kindname}]})
+        obs_parent, spawn = self.uid("obsParent"), self.uid("spawn")
+        kids.append({"id": obs_parent, "name": "Obstacles"})
+        kids.append({"id": spawn, "name": "SpawnPoint"})
+        fields["obstaclesParent"] = "@" + obs_parent
+        fields["obstacleSpawnPosition"] = "@" + spawn
+        fields.update(extra_fields or {})
+        o = {"id": sid, "name": name,
+             "components": [{"type": "BezierSpline", "points": points},
+                            {"type": "SplineCursor", "spline": "@" + sid + "/BezierSpline"}, fields],
+             "children": kids + list(extra_children)}
+        self.templates.append(o)
+        self.ends[sid] = end
+        return sid
+
+    def straight(self, length, obstacles):
+        return self.section("Straight", straight_points(length), ((0, 0, length), 0), obstacles=obstacles)
+
+    def turn(self, degrees, radius, obstacles):
+        pts, (a, b), end = turn_points(degrees, radius)
+        return self.section("Turn" + ("Right" if degrees > 0 else "Left"), pts, (end, degrees), obstacles=obstacles,
+                            curves=[(a, b)])
+
+    def bridge(self, length, width=2.2):
+        """A stretch without road: a narrow plank bridge of its own, no borders."""
+        kids = [box(self.uid("plank"), "Bridge", (0, -0.3, length / 2), (width, 0.6, length), self.mat("decor")),
+                box(self.uid("beam"), "BridgeBeam", (0, -0.9, length / 2), (width * 0.5, 0.6, length - 1),
+                    self.mat("side"), collider=False)]
+        return self.section("Bridge", straight_points(length), ((0, 0, length), 0), tag="NonRoad", extra_children=kids)
+
+    def split(self, length=24.0, bow=4.5):
+        """A fork: route one bows right, route two left; each gets its own road."""
+        h = JOIN_HANDLE
+
+        def route(sign):
+            return [bp((0, 0, 0), (0, 0, -h), (0, 0, h), "Mirrored"),
+                    bp((sign * bow, 0, length / 3), (0, 0, -2.5), (0, 0, 2.5), "Mirrored"),
+                    bp((sign * bow, 0, 2 * length / 3), (0, 0, -2.5), (0, 0, 2.5), "Mirrored"),
+                    bp((0, 0, length), (0, 0, -h), (0, 0, h), "Mirrored")]
+
+        two = self.uid("routeTwo")
+        kids = [{"id": two, "name": "RouteTwo",
+                 "components": [{"type": "BezierSpline", "points": route(-1)},
+                                {"type": "SplineCursor", "spline": "@" + two + "/BezierSpline"}]}]
+        for sign, kind in ((1, "ChoiceOne"), (-1, "ChoiceTwo")):
+            kids.append({"id": self.uid("choice"), "name": kind + "Trigger", "layer": 15,
+                         "transform": {"localPosition": [sign * bow, 0, length / 2]},
+                         "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 1.5, 0],
+                                         "size": [3.6, 3, 1.0]},
+                                        {"type": "RunnerSystem.SectionTrigger", "section": "@SELF", "kind": kind}]})
+            for i in range(4):
+                kids.append({"id": self.uid("coin"), "prefab": "prefabs/level/Coin.json", "name": "Coin",
+                             "transform": {"localPosition": [sign * bow, 0.8, r(length / 3 + 1.5 + i * 1.6)]}})
+        sid = self.section("Split", route(1), ((0, 0, length), 0), tag="NonRoad", kind="RunnerSystem.SplitSection",
+                           extra_children=kids, trigger_width=16.0,
+                           extra_fields={"curveTwo": "@" + two + "/BezierSpline", "cursorTwo": "@" + two + "/SplineCursor"})
+        for k in self.templates[-1]["children"]:
+            for c in k.get("components", []):
+                if c.get("section") == "@SELF":
+                    c["section"] = "@" + sid
+        return sid
+
+    def finish(self, length=14.0, pad=10.0):
+        """The last section: road up to its end, then a pad with the finish line past it."""
+        kids = [box(self.uid("pad"), "FinishPad", (0, -0.5, length + pad / 2), (2 * ROAD_HALF_WIDTH + 0.6, 1, pad),
+                    self.mat("ground"), layer=0),
+                box(self.uid("padside"), "FinishPadSide", (0, -1.6, length + pad / 2), (2 * ROAD_HALF_WIDTH, 1.2, pad - 0.2),
+                    self.mat("side"), collider=False),
+                box(self.uid("floor"), "FinishFloor", (0, 0.01, length + 3), (2 * ROAD_HALF_WIDTH, 0.02, 2),
+                    "assets/materials/level_finish.json", collider=False)]
+        for side in (-1, 1):
+            kids.append(box(self.uid("pillar"), "ArchPillar", (side * (ROAD_HALF_WIDTH + 0.2), 1.6, length + 3),
+                            (0.5, 3.2, 0.5), "assets/materials/level_finish_arch.json", collider=False))
+            kids.append(box(self.uid("rail"), "Rail", (side * (ROAD_HALF_WIDTH + 0.45), 0.15, length + pad / 2),
+                            (0.3, 0.3, pad), "assets/materials/level_rail.json", layer=LAYER_WALL))
+        kids.append(box(self.uid("archtop"), "ArchTop", (0, 3.3, length + 3), (2 * ROAD_HALF_WIDTH + 0.9, 0.45, 0.5),
+                        "assets/materials/level_finish_arch.json", collider=False))
+        # Confetti from both pillars as the player runs off the end of the track.
+        cannons = []
+        for side in (-1, 1):
+            cid = self.uid("confetti")
+            cannons.append(cid)
+            kids.append({"id": cid, "name": "Confetti",
+                         "transform": {"localPosition": [side * (ROAD_HALF_WIDTH + 0.2), 3.2, length + 3],
+                                       "localRotation": [-70, 0, -side * 25]},
+                         "components": [{"type": "ParticleSystem", "materials": ["assets/materials/demo_particles.json"],
+                                         "playOnAwake": False, "loop": False, "duration": 1.2,
+                                         "startLifetime": [1.4, 2.2], "startSpeed": [6, 10], "startSize": [0.12, 0.26],
+                                         "startColor": [[1.0, 0.45, 0.6, 1], [0.45, 0.85, 1.0, 1]],
+                                         "gravityModifier": 0.55, "simulationSpace": "World", "maxParticles": 300,
+                                         "rateOverTime": 0, "bursts": [{"time": 0, "count": 120}],
+                                         "shape": "Cone", "radius": 0.2, "angle": 25}]})
+        kids.append({"id": self.uid("cheer"), "name": "EndCheer",
+                     "components": [{"type": "InvokeEventOnMessage", "MsgName": "RunnerSystem.PathManager_PlayerAtEndMsg",
+                                     "OneTime": True,
+                                     "eventToInvoke": [{"target": f"@{c}/ParticleSystem", "method": "Play"} for c in cannons]}]})
+        kids.append({"id": self.uid("finishLine"), "name": "FinishLine", "tag": "FinishLine", "layer": 15,
+                     "transform": {"localPosition": [0, 1.5, r(length + 3.5)]},
+                     "components": [{"type": "BoxCollider", "isTrigger": True, "size": [2 * ROAD_HALF_WIDTH, 3, 1]}]})
+        return self.section("Finish", straight_points(length), ((0, 0, length), 0), extra_children=kids)
+
+    # ---- the level ------------------------------------------------------------
+
+    def order(self):
+        """The sections as the spawner will place them (Constant count, Ordered pool)."""
+        n = len(self.pool) + len(self.specials)
+        specials = list(self.specials)
+        out, k = [], 0
+        for i in range(n):
+            lo, hi = i / n * 100, (i + 1) / n * 100
+            hit = next((s for s in specials if lo <= s[0] <= hi), None)
+            if hit:
+                specials.remove(hit)
+                out.append(hit[1])
+            else:
+                out.append(self.pool[k % len(self.pool)])
+                k += 1
+        return out
+
+    def track_end(self):
+        """Where the track ends: each section's end pose composed in order."""
+        x = z = 0.0
+        heading = 0.0
+        for sid in self.order():
+            (ex, _, ez), turn = self.ends[sid]
+            c, s = math.cos(math.radians(heading)), math.sin(math.radians(heading))
+            x, z = x + ex * c + ez * s, z - ex * s + ez * c
+            heading += turn
+        return (x, 0, z), heading
+
+    def build(self):
+        t = self.theme
+        write(self.mat("road"), lit(THEMES[t][0], gloss=0.05,
+                                    extra={"textures": {"_MainTex": {"texture": "builtin/checker", "scale": [1, 1]}}}))
+        end, heading = self.track_end()
+        n = len(self.pool) + len(self.specials)
+        track, spawner_parent, border = "track", "sections", "border"
+        objects = []
+        objects.append({"id": "templates", "name": "Templates", "active": False, "children": self.templates})
+        objects.append(box("startPad", "StartPad", (0, -0.5, -2.5), (2 * ROAD_HALF_WIDTH + 0.6, 1, 5),
+                           self.mat("ground"), layer=0))
+        objects.append({"id": track, "name": "PathManager",
+                        "components": [
+                            {"type": "BezierSpline"},
+                            {"type": "M_RoadMeshCreator", "parent": "@roads", "textureTilingY": 10},
+                            {"type": "CreatePathFromSpline", "roadMeshCreator": "@" + track + "/M_RoadMeshCreator",
+                             "sampleSpacing": 0.5},
+                            {"type": "RunnerSystem.SectionSpawner", "sectionsParent": "@" + spawner_parent,
+                             "spawningType": "Constant", "sectionsToSpawn": n, "selectionType": "Ordered",
+                             "sectionsPrefab": ["@" + s for s in self.pool],
+                             "specialRoads": [{"locationPercentage": p, "section": "@" + s} for p, s in self.specials]},
+                            {"type": "RunnerSystem.PathManager", "curve": "@" + track + "/BezierSpline",
+                             "sectionSpawner": "@" + track + "/RunnerSystem.SectionSpawner",
+                             "roadGenerator": "@" + track + "/CreatePathFromSpline",
+                             "roadMat": self.mat("road"), "undersideMat": self.mat("side"),
+                             "roadWidth": ROAD_HALF_WIDTH, "roadThickness": 1.0,
+                             "pathBorderGenerator": "@" + border + "/PathBorderGenerator"},
+                            {"type": "PathBotRoute", "route": "@root/BotRoute", "step": 3.0, "startSize": 0.5}],
+                        "children": [
+                            {"id": spawner_parent, "name": "Sections"},
+                            {"id": "roads", "name": "Roads"},
+                            {"id": border, "name": "Border",
+                             "components": [{"type": "PathBorderGenerator", "placeHolder": "@borderPlace", "width": 0.15,
+                                             "thickness": 0.45, "height": 0.3,
+                                             "material": "assets/materials/level_rail.json",
+                                             "rightBorder": "@rightBorder/BezierSpline",
+                                             "leftBorder": "@leftBorder/BezierSpline"}],
+                             "children": [{"id": "borderPlace", "name": "PlaceHolder"},
+                                          {"id": "rightBorder", "name": "RightBorder", "components": [{"type": "BezierSpline"}]},
+                                          {"id": "leftBorder", "name": "LeftBorder", "components": [{"type": "BezierSpline"}]}]}]})
+        # A pace-setter: a glowing orb that runs the track ahead of the player once the run starts.
+        objects.append({"id": "pacer", "name": "Pacer",
+                        "components": [{"type": "RunnerSystem.GamePlayRunner", "speed": 3.0, "updateType": "FixedUpdate"}],
+                        "children": [{"id": "orb", "name": "Orb", "transform": {"localPosition": [0, 3.6, 0],
+                                                                                 "localScale": [0.5, 0.5, 0.5]},
+                                      "components": [{"type": "MeshFilter", "mesh": "assets/meshes/sphere.json"},
+                                                     {"type": "MeshRenderer", "materials": ["assets/materials/level_speed.json"]}]}]})
+        objects.append({"id": "trackEnd", "name": "TrackEnd",
+                        "transform": {"localPosition": vec(end), "localRotation": [0, r(heading), 0]}})
+        objects.append({"id": "bounds", "name": "Bounds", "tag": "Bounds", "layer": 15,
+                        "transform": {"localPosition": [r(end[0] / 2), -8, r(end[2] / 2)]},
+                        "components": [{"type": "BoxCollider", "isTrigger": True, "size": [400, 2, 400]}]})
+        env = {"id": "env", "name": "Environment",
+               "components": [{"type": "RenderEnvironment", "skybox": self.mat("sky"),
+                               "ambientSkyColor": [0.55, 0.55, 0.65, 1], "ambientGroundColor": [0.42, 0.36, 0.44, 1],
+                               "fog": True, "fogColor": THEMES[t][5], "fogStartDistance": 30, "fogEndDistance": 90}]}
+        comps = [{"type": "Level"},
+                 {"type": "BotRoute", "reachDistance": 0.6, "waypoints": []},
+                 {"type": "LevelProgressSender", "endTransform": "@trackEnd"}]
+        root = {"id": "root", "name": self.name, "components": comps, "children": [env] + objects}
+        write(f"levels/{self.name}.json", [root])
+
+
+def level_runner_bends():
+    """The generated track: a right bend, a plank bridge without road, a left bend; glass,
+    slot walls and brick walls spawned along it."""
+    lv = RunnerLevel("RunnerBends", "mint")
+    glass, slot_l, slot_r, brick = lv.glass_obstacle(), lv.slot_obstacle(-1.2), lv.slot_obstacle(1.2), lv.brick_obstacle()
+    lv.pool = [lv.straight(22, [glass, slot_l, slot_r]), lv.turn(30, 16, [brick, glass]), lv.bridge(12),
+               lv.turn(-30, 16, [brick, glass]), lv.straight(22, [slot_r, glass])]
+    lv.specials = [(100, lv.finish())]
+    return lv
+
+
+def level_runner_fork():
+    """The generated track with a fork: two routes with their own roads meet again."""
+    lv = RunnerLevel("RunnerFork", "peach")
+    glass, slot_l, slot_r, brick = lv.glass_obstacle(), lv.slot_obstacle(-1.2), lv.slot_obstacle(1.2), lv.brick_obstacle()
+    lv.pool = [lv.straight(22, [glass, slot_r]), lv.turn(-30, 16, [brick, glass]), lv.turn(30, 16, [brick, glass]),
+               lv.straight(22, [slot_l, glass])]
+    lv.specials = [(50, lv.split()), (100, lv.finish())]
+    return lv
+
+
+RUNNER_LEVELS = [level_runner_bends, level_runner_fork]
+LEVELS += RUNNER_LEVELS
+
+
 if __name__ == "__main__":
     main()

@@ -7,4 +7,12 @@ namespace heft {
 
 void MeshFilter::Reflect(TypeBuilder<MeshFilter>& t) { t.Base<Component>().Field("mesh", &MeshFilter::mesh_); }
 
+MeshFilter::~MeshFilter() = default;
+
+Mesh* MeshFilter::SetOwnedMesh(std::unique_ptr<Mesh> m) {
+    owned_ = std::move(m);
+    mesh_ = owned_.get();
+    return mesh_;
+}
+
 }  // namespace heft

@@ -116,5 +116,46 @@ TEST_F(PlayRunsTest, TheBotWinsEverySixLevelsInTurnFromAFreshStart) {
     }
 }
 
+TEST_F(PlayRunsTest, TheBotWinsBothRunnerLevelsAndTheTrackReportsEverySectionInOrder) {
+    const RunOutput r = Play(PlayScript("bot_runner_levels.json"), kFreshDevice);
+    EXPECT_EQ(r.summary.stopReason, "until");
+    auto ended = r.Messages("Game_GameEnded");
+    ASSERT_EQ(ended.size(), 2u);
+    EXPECT_TRUE(r.Messages("Player_Msg_Death").empty());
+    const std::string cycle[] = {"PathManager_PlayerEnteredSectionMsg", "PathManager_PlayerFinishedEnteringSectionMsg",
+                                 "PathManager_PlayerWillLeaveSectionMsg", "PathManager_PlayerExitSectionMsg"};
+    size_t row = 0;
+    for (int level : {7, 8}) {
+        SCOPED_TRACE(level);
+        // This level's track messages, up to its end.
+        std::vector<nlohmann::json> track;
+        int finishFrame = -1;
+        for (; row < r.messages.size(); ++row) {
+            const nlohmann::json& m = r.messages[row];
+            const std::string type = m["type"];
+            if (type.rfind("PathManager_", 0) == 0) track.push_back(m);
+            if (type == "Player_Msg_FinishLine") finishFrame = m["frame"];
+            if (type == "Game_GameEnded") {
+                EXPECT_EQ(m["fields"]["level"], level);
+                EXPECT_EQ(m["fields"]["success"], true);
+                ++row;
+                break;
+            }
+        }
+        // Six sections, each entered, passed at 10 % and 90 % and left, one after the other;
+        // the end of the track right after the last exit, in the same frame, before the finish line.
+        ASSERT_EQ(track.size(), 6u * 4u + 1u);
+        for (size_t i = 0; i + 1 < track.size(); ++i) {
+            EXPECT_EQ(track[i]["type"], cycle[i % 4]) << i;
+            if (i > 0) {
+                EXPECT_GE(track[i]["frame"].get<int>(), track[i - 1]["frame"].get<int>()) << i;
+            }
+        }
+        EXPECT_EQ(track.back()["type"], "PathManager_PlayerAtEndMsg");
+        EXPECT_EQ(track.back()["frame"], track[track.size() - 2]["frame"]);
+        EXPECT_GT(finishFrame, track.back()["frame"].get<int>());
+    }
+}
+
 }  // namespace
 }  // namespace heft::app::test
