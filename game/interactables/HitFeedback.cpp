@@ -1,6 +1,7 @@
 #include "game/interactables/HitFeedback.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/utility/AudioManager.h"
 #include "game/utility/CameraShaker.h"
@@ -14,10 +15,13 @@ void HitFeedback::Reflect(TypeBuilder<HitFeedback>& t) {
         .Field("volume", &HitFeedback::volume)
         .Field("vibrateMilliseconds", &HitFeedback::vibrateMilliseconds)
         .Field("lightShake", &HitFeedback::lightShake)
+        .Field("minGap", &HitFeedback::minGap)
         .Method("Play", &HitFeedback::Play);
 }
 
 void HitFeedback::Play() {
+    if (minGap > 0.0f && Time::time() - lastPlayed_ < minGap) return;
+    lastPlayed_ = Time::time();
     if (clip) AudioManager::PlayAudio(clip, volume);
     if (vibrateMilliseconds > 0) Vibrator::Vibrate(vibrateMilliseconds);
     if (lightShake) CameraShaker::LightShake();
