@@ -1,0 +1,161 @@
+// The interactable levels played through heft run on the shipped content: a runner big
+// enough for the giant dominoes walks into the first and the whole chain goes down; the
+// same walk with a thin body stops at the first domino's blocker and every domino stands.
+// The autoplay bot wins each interactable level from a fresh data folder.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/ScriptedRun.h"
+#include "engine/core/Debug.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "tests/app/RunFiles.h"
+
+namespace heft::app {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadLines;
+
+constexpr int kDominoes = 7;
+
+// The level's number in the first predefined order of the level scene (the boot scene's
+// configuration picks order 0), so the tests follow the level wherever the order puts it.
+int LevelNumber(const std::string& name) {
+    std::ifstream in(std::string(HEFT_SOURCE_DIR) + "/content/scenes/level.json");
+    const nlohmann::json scene = nlohmann::json::parse(in, nullptr, false);
+    for (const auto& o : scene)
+        if (o.value("id", "") == "spawner") {
+            const auto& order = o["components"][0]["PreDefined"][0]["list"];
+            for (size_t i = 0; i < order.size(); ++i)
+                if (order[i] == name) return static_cast<int>(i) + 1;
+        }
+    ADD_FAILURE() << name << " is not in the level order";
+    return 1;
+}
+
+// Degrees between an object's up and the world's up, from a probe row.
+float Tilt(const nlohmann::json& row) {
+    const auto& e = row["rotation"];
+    const Quaternion q = Quaternion::Euler(e[0].get<float>(), e[1].get<float>(), e[2].get<float>());
+    return Vector3::Angle(q * Vector3::up(), Vector3::up());
+}
+
+class InteractableRunsTest : public ::testing::Test {
+protected:
+    RunResult Run(const nlohmann::json& scriptJson) {
+        Debug::SetEchoToStderr(false);
+        base_ = fs::temp_directory_path() / ("heft-props-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(base_);
+        out = base_ / "out";
+        fs::create_directories(out);
+        Options o;
+        o.command = "run";
+        o.out = out.string();
+        o.dataDir = (base_ / "data").string();
+        RunScript script;
+        std::string error;
+        EXPECT_TRUE(ParseRunScript(scriptJson, script, error)) << error;
+        RunResult r = RunScripted(o, script);
+        messages = ReadLines(out / "messages.jsonl");
+        probes = ReadLines(out / "probes.jsonl");
+        return r;
+    }
+    void TearDown() override {
+        if (!base_.empty()) fs::remove_all(base_);
+    }
+    // The last row of each probe that found its object.
+    std::map<std::string, nlohmann::json> LastRows() const {
+        std::map<std::string, nlohmann::json> last;
+        for (const auto& p : probes)
+            if (!p.value("missing", false)) last[p["probe"].get<std::string>()] = p;
+        return last;
+    }
+
+    fs::path out;
+    std::vector<nlohmann::json> messages, probes;
+
+private:
+    fs::path base_;
+};
+
+struct WalkCase {
+    float size;
+    bool chainFalls;
+};
+
+TEST_F(InteractableRunsTest, ABigRunnerTipsTheWholeDominoChainAndAThinOneLeavesItStanding) {
+    const int level = LevelNumber("DominoDash");
+    // The dominoes take bodies from 0.5 to 1.
+    const WalkCase cases[] = {{0.8f, true}, {0.1f, false}};
+    for (const WalkCase& c : cases) {
+        SCOPED_TRACE(c.size);
+        // Straight ahead at the first domino: press (the start tap), set the size, drag up.
+        nlohmann::json script = {
+            {"seed", 4}, {"frames", 600}, {"prefs", {{"CurrentLevel", level}}},
+            {"input", {{{"frame", 30}, {"pointer", "down"}, {"x", 540}, {"y", 480}},
+                       {{"frame", 36}, {"slider", c.size}},
+                       {{"frame", 42}, {"pointer", "move"}, {"x", 540}, {"y", 620}},
+                       {{"frame", 48}, {"pointer", "move"}, {"x", 540}, {"y", 800}}}},
+            {"probes", {{{"component", "Player"}, {"every", 30}}}}};
+        for (int i = 1; i <= kDominoes; ++i)
+            script["probes"].push_back({{"path", "DominoDash/Domino" + std::to_string(i)}, {"every", 30}});
+        Run(script);
+        auto last = LastRows();
+        for (int i = 1; i <= kDominoes; ++i) {
+            const std::string path = "DominoDash/Domino" + std::to_string(i);
+            ASSERT_TRUE(last.count(path)) << path << " never found";
+            EXPECT_EQ(last[path]["frame"], 570) << path << " (the last probe of 600 frames)";
+            const float tilt = Tilt(last[path]);
+            if (c.chainFalls) {
+                EXPECT_GT(tilt, 60.0f) << path << " is still up";
+            } else {
+                EXPECT_LT(tilt, 1.0f) << path << " fell";
+            }
+        }
+        if (!c.chainFalls) {
+            const float z = last["Player"]["position"][2].get<float>();
+            EXPECT_LT(z, 12.6f) << "the blocker holds a thin runner before the first domino";
+            EXPECT_GT(z, 11.0f) << "it walked up to it";
+        }
+    }
+}
+
+TEST_F(InteractableRunsTest, TheBotWinsEachInteractableLevel) {
+    for (const char* name : {"DominoDash", "StrikeAndGoal", "PianoBridge"}) {
+        SCOPED_TRACE(name);
+        const int level = LevelNumber(name);
+        Run({{"seed", 5}, {"frames", 3000}, {"bot", true}, {"prefs", {{"CurrentLevel", level}}},
+             {"until", {{"message", "Game_GameEnded"}, {"count", 1}, {"thenFrames", 5}}}});
+        std::vector<nlohmann::json> ended;
+        std::map<std::string, int> seen;
+        for (const auto& m : messages) {
+            const std::string type = m.value("type", "");
+            ++seen[type];
+            if (type == "Game_GameEnded") ended.push_back(m);
+            if (type == "PosFeedbackManager_DoSpecificFeedBack") ++seen[m["fields"]["feedBackType"].get<std::string>()];
+        }
+        ASSERT_EQ(ended.size(), 1u);
+        EXPECT_EQ(ended[0]["fields"]["level"], level);
+        EXPECT_EQ(ended[0]["fields"]["success"], true);
+        EXPECT_EQ(seen["Player_Msg_Death"], 0);
+        if (std::string(name) == "StrikeAndGoal") {
+            EXPECT_EQ(seen["Strike"], 1) << "all ten pins went down";
+            EXPECT_EQ(seen["Goal"], 1) << "the ball went in";
+        }
+        if (std::string(name) == "PianoBridge") {
+            EXPECT_GE(seen["Noice_Msg"], 6) << "the keys played";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace heft::app
