@@ -645,13 +645,13 @@ def prop(lv, name, pos, rot=(0, 0, 0), overrides=None, label=None):
     return lv.instance(f"prefabs/interactables/{name}.json", pos, rot=rot, overrides=overrides, name=label or name)
 
 
-def domino_chain(lv, z, count, spacing=1.7, lane=-1.9, size=0.8):
-    """Giant dominoes down the middle: a big enough body tips the first, the rest follow while
-    the runner passes beside them in the side lane."""
+def domino_chain(lv, z, count, spacing=1.7, x=-1.0, lane=1.9, size=0.8):
+    """Giant dominoes down the left half: a big enough body tips the first, the rest follow
+    while the runner passes beside them on the right (the chain stays clear of the slider)."""
     for i in range(count):
-        prop(lv, "GiantDomino", (0, 0, z + i * spacing), label=f"Domino{i + 1}")
-    lv.waypoint(0, z - 2.5, size)
-    lv.waypoint(0, z - 0.1, size)
+        prop(lv, "GiantDomino", (x, 0, z + i * spacing), label=f"Domino{i + 1}")
+    lv.waypoint(x, z - 2.5, size)
+    lv.waypoint(x, z - 0.1, size)
     lv.waypoint(lane, z - 0.6, -1)
     lv.waypoint(lane, z + count * spacing + 1.5, -1)
     lv.waypoint(0, z + count * spacing + 3.5, -1)

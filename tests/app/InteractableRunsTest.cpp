@@ -4,6 +4,7 @@
 // The autoplay bot wins each interactable level from a fresh data folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -98,13 +99,13 @@ TEST_F(InteractableRunsTest, ABigRunnerTipsTheWholeDominoChainAndAThinOneLeavesI
     const WalkCase cases[] = {{0.8f, true}, {0.1f, false}};
     for (const WalkCase& c : cases) {
         SCOPED_TRACE(c.size);
-        // Straight ahead at the first domino: press (the start tap), set the size, drag up.
+        // At the first domino (x -1, z 13): press (the start tap), set the size, drag towards it.
         nlohmann::json script = {
             {"seed", 4}, {"frames", 600}, {"prefs", {{"CurrentLevel", level}}},
             {"input", {{{"frame", 30}, {"pointer", "down"}, {"x", 540}, {"y", 480}},
                        {{"frame", 36}, {"slider", c.size}},
-                       {{"frame", 42}, {"pointer", "move"}, {"x", 540}, {"y", 620}},
-                       {{"frame", 48}, {"pointer", "move"}, {"x", 540}, {"y", 800}}}},
+                       {{"frame", 42}, {"pointer", "move"}, {"x", 530}, {"y", 620}},
+                       {{"frame", 48}, {"pointer", "move"}, {"x", 519}, {"y", 749}}}},
             {"probes", {{{"component", "Player"}, {"every", 30}}}}};
         for (int i = 1; i <= kDominoes; ++i)
             script["probes"].push_back({{"path", "DominoDash/Domino" + std::to_string(i)}, {"every", 30}});
@@ -121,11 +122,14 @@ TEST_F(InteractableRunsTest, ABigRunnerTipsTheWholeDominoChainAndAThinOneLeavesI
                 EXPECT_LT(tilt, 1.0f) << path << " fell";
             }
         }
-        if (!c.chainFalls) {
-            const float z = last["Player"]["position"][2].get<float>();
-            EXPECT_LT(z, 12.6f) << "the blocker holds a thin runner before the first domino";
-            EXPECT_GT(z, 11.0f) << "it walked up to it";
-        }
+        // Both runners walked up to the first domino (the thin one then slides along its blocker).
+        float nearest = 1e9f;
+        for (const auto& p : probes)
+            if (p["probe"] == "Player" && !p.value("missing", false)) {
+                const float dx = p["position"][0].get<float>() + 1.0f, dz = p["position"][2].get<float>() - 13.0f;
+                nearest = std::min(nearest, std::sqrt(dx * dx + dz * dz));
+            }
+        EXPECT_LT(nearest, 1.5f);
     }
 }
 
