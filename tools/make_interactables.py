@@ -46,6 +46,7 @@ MATERIALS = {
     "pitch": lit("#7BD389", rim=(1, 1, 1, 0.1), gloss=0.05),
     "pitch_line": lit("#FFFFFF", gloss=0.05),
     "key_white": lit("#FFFFFF", rim=(0.8, 0.9, 1, 0.4), gloss=0.6),
+    "key_seam": lit("#C9C3E6", gloss=0.2),
     "key_black": lit("#1F1D36", rim=(0.7, 0.6, 1, 0.5), gloss=0.8),
     "piano_wood": lit("#3D2C5E", rim=(0.9, 0.7, 1, 0.4), gloss=0.7),
     "rat_fur": lit("#9A98A8", gloss=0.1),
@@ -238,8 +239,8 @@ def bowling_alley():
             # The pit curtain stops the ball and the pins; it is on the ragdoll layer, which the
             # player passes through.
             o("curtain", "PitCurtain", (0, 0, lane_len + 0.4), layer=9,
-              comps=[{"type": "BoxCollider", "center": [0, 0.9, 0], "size": [2.9, 1.8, 0.4]}],
-              children=[shape("curtainCloth", "Cloth", CUBE, "curtain", (0, 0.9, 0), (2.9, 1.8, 0.1))]),
+              comps=[{"type": "BoxCollider", "center": [0, 0.6, 0], "size": [2.9, 1.2, 0.4]}],
+              children=[shape("curtainCloth", "Cushion", CUBE, "curtain", (0, 0.35, 0), (2.9, 0.7, 0.3))]),
             o("confetti", "StrikeConfetti", (0, 1.2, 9.4), rot=(-90, 0, 0),
               comps=[burst(160, [1, 0.85, 0.3, 1], [0.6, 0.4, 1, 1], speed=(5, 9), life=(1.2, 2.0), gravity=0.5,
                            shape_kind="Cone", angle=35, duration=1.0)])])]
@@ -297,7 +298,8 @@ def piano_bridge():
             {"type": "BoxCollider", "size": [width, 0.3, key_depth - 0.06]},
             {"type": "Piano_Key", "piano": "@piano/Piano", "Clip": f"{SND}piano_{note}.json",
              "PressedRotation": [4, 0, 0], "lerper": {"Timer": {"duration": 0.08}}}],
-            children=[shape(kid + "v", "Top", CUBE, "key_white", (0, 0, 0), (width, 0.3, key_depth - 0.06))]))
+            children=[shape(kid + "v", "Top", CUBE, "key_white", (0, 0, 0), (width, 0.3, key_depth - 0.06)),
+                      shape(kid + "s", "Seam", CUBE, "key_seam", (0, 0.151, key_depth / 2 - 0.05), (width, 0.01, 0.05))]))
         if i < len(NOTES) - 1 and note[0] not in "EB":
             blacks.append(shape(f"black{i}", "BlackKey", CUBE, "key_black", (-width / 2 + 0.55, 0.08, z + key_depth / 2),
                                 (1.1, 0.18, 0.45)))
@@ -331,7 +333,7 @@ def piano_bridge():
 def sleeping_rat():
     """A rat asleep beside the way. The fourth noise wakes it and it scurries off along its
     route and out of sight."""
-    route = [(0, 0, 0), (0.8, 0, 1.5), (2.6, 0, 2.2), (5.0, 0, 2.6)]
+    route = [(0, 0, 0), (-0.8, 0, 1.5), (-2.6, 0, 2.2), (-5.0, 0, 2.6)]
     points = []
     for i, p in enumerate(route):
         prev = route[max(0, i - 1)]
@@ -353,7 +355,7 @@ def sleeping_rat():
                                    {"type": "SplineCursor", "spline": "@route/BezierSpline", "autoAdvance": True,
                                     "speed": 0, "followers": ["@pathPoint"]}]),
         o("pathPoint", "PathPoint"),
-        o("rat", "Rat", rot=(0, -70, 0), comps=[
+        o("rat", "Rat", rot=(0, 70, 0), comps=[
             {"type": "Rat", "path": "@route/SplineCursor", "PathPoint": "@pathPoint",
              "sleepParticle": "@zzz/ParticleSystem", "scareParticle": "@scare/ParticleSystem",
              "OnRun": [{"target": "@rat/HitFeedback", "method": "Play"}]},
@@ -423,6 +425,27 @@ def pillar():
                        life=(0.6, 1.2), gravity=0.1, radius=2.0)])])]
 
 
+def praise(word, color):
+    """A praise word for the level canvas: grows in, holds, shrinks away (Feedback)."""
+    return [{"id": "praise", "name": "Praise_" + word, "components": [
+        {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+         "anchoredPosition": [0, 420], "sizeDelta": [900, 240]},
+        {"type": "Feedback", "MyTransform": "@praise", "isRandom": False, "Speed": 4, "WaitTime": 0.9,
+         "ScaleCurve": {"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 3},
+                                 {"time": 0.7, "value": 1.15, "inTangent": 0, "outTangent": 0},
+                                 {"time": 1, "value": 1, "inTangent": 0, "outTangent": 0}]},
+        "ScaleDownCurve": {"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 1},
+                                     {"time": 1, "value": 1, "inTangent": 1, "outTangent": 0}]}}],
+        "transform": {"localScale": [0, 0, 1]},
+        "children": [{"id": "word", "name": "Word", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+             "anchoredPosition": [0, 0], "sizeDelta": [0, 0]},
+            {"type": "Text", "text": word, "fontSize": 170, "color": color, "alignment": "MiddleCenter",
+             "raycastTarget": False, "horizontalOverflow": "Overflow"},
+            {"type": "Outline", "effectColor": [1, 1, 1, 1], "effectDistance": [6, -6]},
+            {"type": "Shadow", "effectColor": [0.17, 0.18, 0.4, 0.5], "effectDistance": [0, -14]}]}]}]
+
+
 def main():
     for name, mat in MATERIALS.items():
         write(f"{MAT}{name}.json", mat)
@@ -433,6 +456,8 @@ def main():
                "FallingPillar": pillar()}
     for name, data in prefabs.items():
         write(f"prefabs/interactables/{name}.json", data)
+    write("prefabs/ui/effects/praise_strike.json", praise("STRIKE!", "#FF5C8A"))
+    write("prefabs/ui/effects/praise_goal.json", praise("GOAL!", "#2EC4B6"))
 
 
 if __name__ == "__main__":

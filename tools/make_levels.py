@@ -698,7 +698,7 @@ def piano_bridge(lv, x=0.6):
 
 
 def sleeping_rat(lv, x, z):
-    prop(lv, "SleepingRat", (x, 0, z))
+    lv.instance("prefabs/interactables/SleepingRat.json", (x, 0, z), name="SleepingRat", scale=(1.5, 1.5, 1.5))
 
 
 def level_domino_dash():
@@ -750,7 +750,7 @@ def level_piano_bridge():
     lv.coins(4, start=2)
     piano_bridge(lv)
     lv.runway(12)
-    sleeping_rat(lv, 1.3, lv.z - 8)
+    sleeping_rat(lv, -1.3, lv.z - 8)
     lv.waypoint(0, lv.z - 5, -1)
     lv.checkpoint()
     lv.coins(3, start=2)
