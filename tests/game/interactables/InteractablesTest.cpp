@@ -6,18 +6,29 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+#include <set>
+
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/spline/BezierSpline.h"
 #include "engine/spline/SplineCursor.h"
 #include "engine/spline/SplineTypes.h"
 #include "game/interactables/BowlingPinManager.h"
 #include "game/interactables/Fan.h"
+#include "game/interactables/HitFeedback.h"
 #include "game/interactables/IKickable.h"
 #include "game/interactables/Interactable_BowlingBall.h"
 #include "game/interactables/Interactable_GiantDomino.h"
 #include "game/interactables/Interactable_Neutral_BowlingPin.h"
+#include "game/interactables/Interactable_Pillar.h"
 #include "game/interactables/InteractablesTypes.h"
 #include "game/interactables/Piano.h"
 #include "game/interactables/Piano_Key.h"
+#include "game/interactables/Props_Ball.h"
+#include "game/interactables/Props_Frame.h"
+#include "game/interactables/Props_Goal.h"
 #include "game/interactables/Rat.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerTypes.h"
@@ -52,6 +63,7 @@ protected:
         RegisterInteractablesTypes(TypeRegistry::Instance());
         TypeRegistry::Instance().Add<CallCounter>("CallCounter");
         Piano_Key::lastPressed = nullptr;
+        Props_Frame::globalSprites.clear();
         journal.Clear();
     }
 
@@ -428,6 +440,131 @@ TEST_F(InteractablesWorld, LeavingAFanLeavesGravityTenNotTheRunsDefault) {
     Steps(2);
     EXPECT_EQ(movement->normalImprovedMovement.Gravity, Fan::GravityAfterFan);
     EXPECT_FALSE(movement->normalImprovedMovement.moveDirectionDamp);
+}
+
+
+struct PillarCase {
+    const char* name;
+    float size;
+    Vector3 heading;  // the runner's facing; the pillar stands straight ahead (+z)
+    bool falls;
+};
+
+TEST_F(InteractablesWorld, APillarFallsOnlyForTheRightSizeRunningAtItAndBreaksNearTheGround) {
+    const PillarCase cases[] = {{"at it", 0.8f, {0, 0, 1}, true},
+                                {"at it, too small", 0.4f, {0, 0, 1}, false},
+                                {"50 degrees off", 0.8f, {0.766f, 0, 0.643f}, true},
+                                {"70 degrees off", 0.8f, {0.94f, 0, 0.342f}, false},
+                                {"away from it", 0.8f, {0, 0, -1}, false}};
+    for (const PillarCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        MakePlayer(c.size, {0, 0, -2});
+        root->transform()->SetRotation(Quaternion::LookRotation(c.heading));
+        GameObject* g = Box("Pillar", {0, 1.5f, 0}, {0.8f, 3, 0.8f});
+        auto* b = g->AddComponent<Rigidbody>();
+        b->SetIsKinematic(true);
+        auto* p = g->AddComponent<Interactable_Pillar>();
+        p->body = b;
+        p->col = g->GetComponent<BoxCollider>();
+        p->minSize = 0.6f;
+        p->minAngle = 60.0f;
+        p->pivot = Make("Pivot", g->transform())->transform();
+        p->fallLerp.SetValues({0, 0, 0}, {85, 0, 0});
+        p->fallLerp.Timer.duration = 0.5f;
+        GameObject* pieces = Make("Pieces", g->transform());
+        pieces->SetActive(false);
+        p->BreakableParent = pieces;
+        Steps(1);
+        p->OnInteract(root->transform()->position());
+        EXPECT_EQ(p->isFalling(), c.falls);
+        EXPECT_EQ(p->col->isTrigger(), c.falls) << "a falling pillar lets the runner through";
+        Steps(40);
+        EXPECT_EQ(p->isBroken(), c.falls);
+        EXPECT_EQ(g->activeSelf(), !c.falls) << "gone once broken";
+        EXPECT_EQ(pieces->activeSelf(), c.falls);
+        EXPECT_EQ(vibrations.size(), c.falls ? 1u : 0u);
+    }
+}
+
+TEST_F(InteractablesWorld, FramesShowDifferentPicturesUntilThePileRunsOutThenRefill) {
+    std::vector<std::unique_ptr<Texture>> owned;
+    std::vector<Texture*> pictures;
+    for (int i = 0; i < 3; ++i) {
+        owned.push_back(Texture::Create(1, 1));
+        pictures.push_back(owned.back().get());
+    }
+    Material base;
+    std::vector<Props_Frame*> frames;
+    for (int i = 0; i < 4; ++i) {
+        GameObject* g = Make("Frame" + std::to_string(i));
+        auto* rend = g->AddComponent<MeshRenderer>();
+        rend->SetSharedMaterials({&base, &base});
+        auto* f = g->AddComponent<Props_Frame>();
+        f->rend = rend;
+        f->matIndex = 1;
+        f->sprites = pictures;
+        frames.push_back(f);
+    }
+    Steps(1);
+    std::set<Texture*> firstThree;
+    for (int i = 0; i < 3; ++i) firstThree.insert(frames[size_t(i)]->shown());
+    EXPECT_EQ(firstThree.size(), 3u) << "no picture twice while the pile lasts";
+    EXPECT_NE(frames[3]->shown(), nullptr) << "the empty pile was refilled";
+    EXPECT_EQ(Props_Frame::globalSprites.size(), 2u);
+    for (Props_Frame* f : frames) {
+        EXPECT_EQ(f->rend->materials()[1]->GetTexture("_BaseMap"), f->shown());
+        EXPECT_EQ(base.GetTexture("_BaseMap"), nullptr) << "the shared material stays as it is";
+    }
+}
+
+TEST_F(InteractablesWorld, HitFeedbackBuzzesAtMostOncePerGap) {
+    const std::pair<float, size_t> cases[] = {{0.0f, 5u}, {0.03f, 3u}, {1.0f, 1u}};
+    for (const auto& [gap, buzzes] : cases) {
+        SCOPED_TRACE(gap);
+        TearDown();
+        SetUp();
+        auto* f = Make("Feedback")->AddComponent<HitFeedback>();
+        f->minGap = gap;
+        f->vibrateMilliseconds = 15;
+        for (int i = 0; i < 5; ++i) {  // five hits 0.02 s apart
+            f->Play();
+            Steps(1);
+        }
+        EXPECT_EQ(vibrations.size(), buzzes);
+    }
+}
+
+
+TEST_F(InteractablesWorld, TheBallScoresOnceAndRespawnsStillOnItsPoint) {
+    GameObject* ballObj = Make("Football");
+    ballObj->transform()->SetPosition({0, 0.5f, -3});
+    ballObj->AddComponent<SphereCollider>()->SetRadius(0.3f);
+    auto* body = ballObj->AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    auto* ball = ballObj->AddComponent<Props_Ball>();
+    ball->myBody = body;
+    GameObject* point = Make("BallPoint");
+    point->transform()->SetPosition({0, 0.5f, -5});
+    GameObject* goalObj = Box("Goal", {0, 0.5f, 0}, {3, 2, 1});
+    goalObj->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    auto* goal = goalObj->AddComponent<Props_Goal>();
+    goal->Ball = ball;
+    goal->BallPoint = point->transform();
+    auto* praise = MakeRecorder("praise");
+    Steps(1);
+    Msg::AddListener<PosFeedbackManager_DoSpecificFeedBack>(praise, &Recorder::OnAny);
+    body->SetVelocity({0, 0, 6});
+    Steps(30);
+    EXPECT_EQ(goal->goals(), 1);
+    EXPECT_FALSE(ballObj->activeSelf()) << "the ball leaves the pitch";
+    EXPECT_EQ(journal.entries.size(), 1u) << "one Goal praise";
+    goal->Respawn();
+    Steps(1);
+    EXPECT_TRUE(ballObj->activeSelf());
+    EXPECT_NEAR((ballObj->transform()->position() - Vector3(0, 0.5f, -5)).magnitude(), 0.0f, 1e-3f);
+    EXPECT_NEAR(body->velocity().magnitude(), 0.0f, 1e-4f);
 }
 
 }  // namespace
