@@ -15,6 +15,7 @@
 #include "engine/spline/BezierSpline.h"
 #include "engine/spline/SplineCursor.h"
 #include "engine/spline/SplineTypes.h"
+#include "game/core/Configs.h"
 #include "game/interactables/BowlingPinManager.h"
 #include "game/interactables/Fan.h"
 #include "game/interactables/HitFeedback.h"
@@ -565,6 +566,35 @@ TEST_F(InteractablesWorld, TheBallScoresOnceAndRespawnsStillOnItsPoint) {
     EXPECT_TRUE(ballObj->activeSelf());
     EXPECT_NEAR((ballObj->transform()->position() - Vector3(0, 0.5f, -5)).magnitude(), 0.0f, 1e-3f);
     EXPECT_NEAR(body->velocity().magnitude(), 0.0f, 1e-4f);
+}
+
+
+TEST_F(InteractablesWorld, DevelopmentKeysDropPillarsAndWakeRatsOnlyInDevelopmentBuilds) {
+    for (bool debugBuild : {false, true}) {
+        SCOPED_TRACE(debugBuild);
+        TearDown();
+        SetUp();
+        Make("Configs")->AddComponent<Configs>()->debugBuild = debugBuild;
+        GameObject* g = Box("Pillar", {0, 1.5f, 0}, {0.8f, 3, 0.8f});
+        auto* p = g->AddComponent<Interactable_Pillar>();
+        p->col = g->GetComponent<BoxCollider>();
+        p->fallLerp.Timer.duration = 5.0f;
+        auto* rat = Make("Rat")->AddComponent<Rat>();
+        Steps(1);
+        input->InjectKeyDown(KeyCode::Space);
+        Steps(1);
+        input->InjectKeyUp(KeyCode::Space);
+        for (int i = 0; i < 4; ++i) {
+            input->InjectKeyDown(KeyCode::LeftShift);
+            input->InjectKeyDown(KeyCode::LeftControl);
+            input->InjectKeyDown(KeyCode::R);
+            Steps(1);
+            input->InjectKeyUp(KeyCode::R);
+            Steps(1);
+        }
+        EXPECT_EQ(p->isFalling(), debugBuild) << "space drops the pillar";
+        EXPECT_EQ(rat->isRunning(), debugBuild) << "four shortcut noises wake the rat";
+    }
 }
 
 }  // namespace
