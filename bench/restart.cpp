@@ -91,8 +91,8 @@ void RestartUntilReady(benchmark::State& state, int level) {
 void BM_RestartToFirstFrame(benchmark::State& state) { RestartUntilReady(state, 1); }
 BENCHMARK(BM_RestartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(30);
 
-// Level 7, a runner level: the track is generated as the level loads.
-void BM_RestartRunnerLevelToTrackBuilt(benchmark::State& state) { RestartUntilReady(state, 7); }
+// Level 10 (RunnerBends), a runner level: the track is generated as the level loads.
+void BM_RestartRunnerLevelToTrackBuilt(benchmark::State& state) { RestartUntilReady(state, 10); }
 BENCHMARK(BM_RestartRunnerLevelToTrackBuilt)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/core/GameCoreTypes.h"
 #include "game/debug/DebugTypes.h"
 #include "game/economy/EconomyTypes.h"
+#include "game/interactables/InteractablesTypes.h"
 #include "game/library/LibraryTypes.h"
 #include "game/manipulators/ManipulatorsTypes.h"
 #include "game/obstacles/ObstaclesTypes.h"
@@ -52,6 +53,7 @@ void RegisterAllTypes(TypeRegistry& r) {
     RegisterLevelProgressTypes(r);
     RegisterPlayerTypes(r);
     RegisterObstaclesTypes(r);
+    RegisterInteractablesTypes(r);
     RegisterLibraryTypes(r);
     RegisterDebugTypes(r);
     RegisterRunnerTypes(r);

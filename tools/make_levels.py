@@ -637,6 +637,135 @@ def main():
         make().build()
 
 
+# ---- interactable levels: dominoes, a pillar, bowling, football, the piano, a rat, fans ----
+# Props from content/prefabs/interactables (written by tools/make_interactables.py); each
+# helper places one and records the bot's way through it.
+
+def prop(lv, name, pos, rot=(0, 0, 0), overrides=None, label=None):
+    return lv.instance(f"prefabs/interactables/{name}.json", pos, rot=rot, overrides=overrides, name=label or name)
+
+
+def domino_chain(lv, z, count, spacing=1.7, x=-1.0, lane=1.9, size=0.8):
+    """Giant dominoes down the left half: a big enough body tips the first, the rest follow
+    while the runner passes beside them on the right (the chain stays clear of the slider)."""
+    for i in range(count):
+        prop(lv, "GiantDomino", (x, 0, z + i * spacing), label=f"Domino{i + 1}")
+    lv.waypoint(x, z - 2.5, size)
+    lv.waypoint(x, z - 0.1, size)
+    lv.waypoint(lane, z - 0.6, -1)
+    lv.waypoint(lane, z + count * spacing + 1.5, -1)
+    lv.waypoint(0, z + count * spacing + 3.5, -1)
+
+
+def falling_pillar(lv, z, size=0.8):
+    """A column in the way: a fat runner heading at it tips it over and it bursts."""
+    prop(lv, "FallingPillar", (0, 0, z))
+    lv.waypoint(0, z - 2.5, size)
+    lv.waypoint(0, z + 3.0, -1)
+
+
+def fan_gap(lv, length=6.0):
+    """A gap with fans in it: a thin body floats across on their air."""
+    z = lv.z
+    lv.waypoint(0, z - 3.0, 0.15)
+    lv.gap(length)
+    prop(lv, "FanLift", (0, 0, z + length / 2))
+    lv.waypoint(0, z + length + 1.5, -1)
+
+
+def bowling(lv, z, size=0.9):
+    """The alley's ball needs a body of 0.6 or more; the runner bowls it by walking behind it."""
+    prop(lv, "BowlingAlley", (0, 0, z))
+    lv.waypoint(0, z - 0.8, size)
+    lv.waypoint(0, z + 11.5, -1)
+
+
+def football_pitch(lv, z, size=0.5):
+    """Dribble the ball into the goal and run on through its mouth."""
+    prop(lv, "FootballGoal", (0, 0, z))
+    lv.waypoint(0, z - 0.5, size)
+    lv.waypoint(0, z + 11.0, -1)
+
+
+def piano_bridge(lv, x=0.6):
+    """A keyboard across a gap: the keys play the scale as the runner crosses, and the tune
+    lifts the gate at the far end."""
+    z = lv.z
+    lv.waypoint(x, z - 1.5, 0.4)
+    lv.gap(7.2)
+    prop(lv, "PianoBridge", (0, 0, z))
+    lv.waypoint(x, z + 7.6, -1)
+
+
+def sleeping_rat(lv, x, z):
+    lv.instance("prefabs/interactables/SleepingRat.json", (x, 0, z), name="SleepingRat", scale=(1.5, 1.5, 1.5))
+
+
+def level_domino_dash():
+    """Tip a chain of giant dominoes, topple a pillar, then float over a gap on the fans."""
+    lv = Level("DominoDash", "lemon", width=6.0)
+    lv.start()
+    lv.runway(10)
+    lv.coins(4, start=2)
+    lv.size_hint(0.8, lv.z - 4)
+    lv.runway(20)
+    domino_chain(lv, lv.z - 17, 7)
+    lv.checkpoint()
+    lv.runway(12)
+    falling_pillar(lv, lv.z - 7)
+    lv.coins(3, start=1)
+    lv.size_hint(0.1, lv.z - 1)
+    fan_gap(lv)
+    lv.runway(10)
+    lv.coins(4, start=2)
+    lv.waypoint(0, lv.z - 0.5, 0.5)
+    lv.finish()
+    return lv
+
+
+def level_strike_and_goal():
+    """Bowl a strike with a fat body, then dribble a football into the goal."""
+    lv = Level("StrikeAndGoal", "sky", width=4.0)
+    lv.start()
+    lv.runway(8)
+    lv.coins(3, start=2)
+    lv.size_hint(0.9, lv.z - 3)
+    lv.runway(16)
+    bowling(lv, lv.z - 15)
+    lv.checkpoint()
+    lv.runway(14)
+    football_pitch(lv, lv.z - 13)
+    lv.runway(8)
+    lv.coins(3, start=2)
+    lv.waypoint(0, lv.z - 0.5, 0.5)
+    lv.finish()
+    return lv
+
+
+def level_piano_bridge():
+    """Play the piano bridge to lift its gate, past a rat the music wakes, and over the fans."""
+    lv = Level("PianoBridge", "berry", width=4.0)
+    lv.start()
+    lv.runway(10)
+    lv.coins(4, start=2)
+    piano_bridge(lv)
+    lv.runway(12)
+    sleeping_rat(lv, -1.3, lv.z - 8)
+    lv.waypoint(0, lv.z - 5, -1)
+    lv.checkpoint()
+    lv.coins(3, start=2)
+    lv.size_hint(0.1, lv.z - 1)
+    fan_gap(lv)
+    lv.runway(10)
+    lv.coins(3, start=2)
+    lv.waypoint(0, lv.z - 0.5, 0.5)
+    lv.finish()
+    return lv
+
+
+LEVELS += [level_domino_dash, level_strike_and_goal, level_piano_bridge]
+
+
 
 # ---- runner levels ----------------------------------------------------------------
 # Levels on the generated runner track: a track manager picks section templates in order,

@@ -2,7 +2,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerMovement.h"
 #include "game/player/PlayerSlider.h"
 #include "game/player/Player_Key.h"
 
@@ -46,6 +48,13 @@ bool ObstaclePlayer::CurrentPosition(Vector3& out) {
     if (!p) return false;
     out = p->transform()->position();
     return true;
+}
+
+Vector3 ObstaclePlayer::Heading(Player* p) {
+    if (!p) return Vector3::forward();
+    if (PlayerMovement* m = p->movement.Get())
+        if (Transform* r = m->rotationTransform.Get()) return r->forward();
+    return p->transform()->forward();
 }
 
 void ObstaclePlayer::SetPushListener(PushListener listener) { g_pushListener = std::move(listener); }

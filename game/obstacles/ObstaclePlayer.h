@@ -26,6 +26,9 @@ public:
     static void UseKey(Player* p);
     // False without a current player.
     static bool CurrentPosition(Vector3& out);
+    // Where the character faces: the forward of its movement's rotationTransform (of its
+    // own transform without one); +z without a player.
+    static Vector3 Heading(Player* p);
 
     // Told of every throw-back an obstacle gives (feedback, tests); one listener.
     using PushListener = Delegate<void(Player*)>;

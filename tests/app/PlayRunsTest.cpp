@@ -3,10 +3,12 @@
 // runway is a fall that ends the run, and the autoplay bot wins all six levels in turn
 // from a fresh data folder. A level the bot cannot finish fails here.
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "tests/app/ScriptedRunFixture.h"
+#include "tests/support/TestWorld.h"
 
 namespace heft::app::test {
 namespace {
@@ -117,7 +119,11 @@ TEST_F(PlayRunsTest, TheBotWinsEverySixLevelsInTurnFromAFreshStart) {
 }
 
 TEST_F(PlayRunsTest, TheBotWinsBothRunnerLevelsAndTheTrackReportsEverySectionInOrder) {
-    const RunOutput r = Play(PlayScript("bot_runner_levels.json"), kFreshDevice);
+    // The script starts at the first runner level, wherever the level order puts it.
+    std::ifstream in(heft::test::SourceDir() + "/tests/scripts/play/bot_runner_levels.json");
+    nlohmann::json script = nlohmann::json::parse(in);
+    script["prefs"]["CurrentLevel"] = LevelNumber("RunnerBends");
+    const RunOutput r = PlayJson(script.dump(), kFreshDevice);
     EXPECT_EQ(r.summary.stopReason, "until");
     auto ended = r.Messages("Game_GameEnded");
     ASSERT_EQ(ended.size(), 2u);
@@ -125,7 +131,7 @@ TEST_F(PlayRunsTest, TheBotWinsBothRunnerLevelsAndTheTrackReportsEverySectionInO
     const std::string cycle[] = {"PathManager_PlayerEnteredSectionMsg", "PathManager_PlayerFinishedEnteringSectionMsg",
                                  "PathManager_PlayerWillLeaveSectionMsg", "PathManager_PlayerExitSectionMsg"};
     size_t row = 0;
-    for (int level : {7, 8}) {
+    for (int level : {LevelNumber("RunnerBends"), LevelNumber("RunnerFork")}) {
         SCOPED_TRACE(level);
         // This level's track messages, up to its end.
         std::vector<nlohmann::json> track;

@@ -51,6 +51,11 @@ struct RunOutput {
     bool Logged(std::string_view text) const;
 };
 
+// A shipped level's number: its place in the level scene's first predefined order (the one
+// the boot scene's configuration picks), so tests follow a level wherever the order puts it.
+// A name not in the order fails the test.
+int LevelNumber(const std::string& name);
+
 class ScriptedRunFixture : public ::testing::Test {
 protected:
     void TearDown() override;

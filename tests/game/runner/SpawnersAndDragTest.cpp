@@ -47,7 +47,6 @@ TEST_F(SpawnersTest, AreaSpawnerMakesFromMinUpToButExcludingMaxAndDropsOntoTheGr
         }
     }
     EXPECT_EQ(counts, (std::set<size_t>{2, 3, 4}));
-    PhysicsSettings::Get().Reset();
 }
 
 TEST_F(SpawnersTest, FallbackSpawnerCyclesThroughItsLevels) {
