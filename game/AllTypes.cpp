@@ -17,6 +17,7 @@
 #include "game/manipulators/ManipulatorsTypes.h"
 #include "game/obstacles/ObstaclesTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/setpieces/SetPiecesTypes.h"
 #include "game/ui/CoinEffectsTypes.h"
 #include "game/ui/LevelProgressTypes.h"
 #include "game/ui/UIWidgetsTypes.h"
@@ -50,6 +51,7 @@ void RegisterAllTypes(TypeRegistry& r) {
     RegisterLevelProgressTypes(r);
     RegisterPlayerTypes(r);
     RegisterObstaclesTypes(r);
+    RegisterSetPiecesTypes(r);
     RegisterLibraryTypes(r);
 }
 

@@ -68,6 +68,9 @@ public:
     void EndLevel();
     void PushPlayer();
     float GetSliderValue() const;
+    // The utility registered under `key` (its class name); null, with an error naming the
+    // key, when the player has none: a level used a set piece this player cannot ride.
+    PlayerUtility* FindUtility(const std::string& key) const;
     void SetRagdolTransform(Transform* t);
     Transform* ragdolTransform() const { return ragdolTransform_.Get(); }
 

@@ -1,0 +1,22 @@
+#include "game/setpieces/SetPiecesTypes.h"
+
+#include "engine/reflect/TypeRegistry.h"
+#include "game/setpieces/HamsterBall.h"
+#include "game/setpieces/HamsterWheel.h"
+#include "game/setpieces/HamsterWheel_Filler.h"
+#include "game/setpieces/PlayerUtility_HamsterBall.h"
+#include "game/setpieces/PlayerUtility_HamsterWheel.h"
+
+namespace heft {
+
+void RegisterSetPiecesTypes(TypeRegistry& r) {
+    r.Add<Utility_HamsterWheel_Data>("Utility_HamsterWheel_Data");
+    r.Add<Utility_Data_HamsterBall>("Utility_Data_HamsterBall");
+    r.Add<HamsterWheel_Filler>("HamsterWheel_Filler");
+    r.Add<HamsterWheel>("HamsterWheel");
+    r.Add<PlayerUtility_HamsterWheel>("PlayerUtility_HamsterWheel");
+    r.Add<HamsterBall>("HamsterBall");
+    r.Add<PlayerUtility_HamsterBall>("PlayerUtility_HamsterBall");
+}
+
+}  // namespace heft
