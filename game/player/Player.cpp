@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/analytics/CheckPointManager.h"
+#include "game/economy/PetSystem_Player.h"
 #include "game/core/Msg.h"
 #include "game/player/PlayerAnimator.h"
 #include "game/player/PlayerCollider.h"

@@ -28,6 +28,7 @@ class PlayerRigidBody;
 class PlayerRagdol;
 class Player_Gravity;
 class Player_Key;
+class PetSystem_Player;
 
 class Player final : public Behaviour, public IWall_Bar_Button_Opener {
 public:
@@ -51,7 +52,8 @@ public:
     Ref<PlayerRagdol> ragdol;
     Ref<Player_Gravity> gravity;
     Ref<Player_Key> key;
-    Ref<Behaviour> pet, weapon, magnet;  // their classes come with later features
+    Ref<PetSystem_Player> pet;
+    Ref<Behaviour> weapon, magnet;  // their classes come with later features
     StringPlayerUtility Utilities;       // filled by the utilities themselves, never loaded
     std::vector<Material*> ReviveMats;
 
