@@ -46,8 +46,11 @@ void Canon::Start() {
     const GameObject* coin = coinPrefab.Get();
     if (!coin) return;
     const int n = numberOfCoins;
+    // The template may wait inactive in the level: its copies are shown.
     for (int i = 1; i < n; ++i)
-        Instantiate(coin, moveLerp.GetValue(static_cast<float>(i) / static_cast<float>(n + 2)), Quaternion::identity());
+        if (GameObject* copy =
+                Instantiate(coin, moveLerp.GetValue(static_cast<float>(i) / static_cast<float>(n + 2)), Quaternion::identity()))
+            copy->SetActive(true);
 }
 
 void Canon::SetLerpValues() {

@@ -107,7 +107,9 @@ void HamsterBall::ActivateUtility() {
 void HamsterBall::Done() { gameObject()->SetActive(false); }
 
 void HamsterBall::PlayEnterEffect(Vector3 position) {
-    if (const GameObject* fx = puffEffect.Get()) Instantiate(fx, position, Quaternion::identity());
+    // The template may wait inactive in the level: its copy is shown.
+    if (const GameObject* fx = puffEffect.Get())
+        if (GameObject* copy = Instantiate(fx, position, Quaternion::identity())) copy->SetActive(true);
 }
 
 }  // namespace heft

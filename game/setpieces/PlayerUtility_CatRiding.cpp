@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerAnimator.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerSlider.h"
 #include "game/setpieces/PetRider.h"
@@ -37,12 +38,15 @@ void PlayerUtility_CatRiding::PlayerStart() {
         m->playerMovement_cat.InitiliazeData(r->petData, r->playerFollowPoint.Get());
         m->SetState(&m->playerMovement_cat);
     }
+    // Seated astride, not standing on the saddle (the cat state sends the body to idle first).
+    if (PlayerAnimator* a = p->animator.Get()) a->SetTrigger("CatStart");
 }
 
 void PlayerUtility_CatRiding::PlayerDone() {
     Player* p = player.Get();
     if (!p) return;
     if (PlayerSlider* s = p->slider.Get()) s->OpenSlider();
+    if (PlayerAnimator* a = p->animator.Get()) a->SetTrigger("CatDone");
     if (PlayerMovement* m = p->movement.Get()) m->SetState(&m->normalImprovedMovement);
     Done();
 }
