@@ -179,6 +179,37 @@ def write_animations():
 
 # ---- the hamster wheel ----------------------------------------------------------
 
+def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5)):
+    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": [0.5, 0.5],
+            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def tap_hint():
+    """The blinking "TAP!" over the lower screen while the wheel wants taps (a canvas of its
+    own, hidden until the wheel is taken)."""
+    label = lambda oid, text, size, color, y: {
+        "id": oid, "name": oid.capitalize(),
+        "components": [rect((0, y), (900, 220)),
+                       {"type": "Text", "text": text, "fontSize": size, "color": color, "alignment": "MiddleCenter",
+                        "raycastTarget": False},
+                       {"type": "Outline", "effectColor": "#1B2A5AB0", "effectDistance": [5, -5]}]}
+    ring = {"id": "tapRing", "name": "Ring", "components": [
+        rect((0, -40), (260, 260)),
+        {"type": "Image", "color": "#FFFFFFC0", "sprite": "prefabs/ui/sprites/circle.json", "raycastTarget": False}]}
+    blink = {"id": "tapBlink", "name": "Blink", "active": False,
+             "components": [rect((0, 400), (900, 600), anchor=(0.5, 0))],
+             "children": [ring, label("tap", "TAP!", 150, "#FFD23F", 190), label("tap2", "TAP!", 120, "#FFFFFF", 190)]}
+    return {"id": "tapHint", "name": "TapHint",
+            "components": [{"type": "RectTransform", "sizeDelta": [1080, 1920]},
+                           {"type": "Canvas", "sortingOrder": 6},
+                           {"type": "CanvasScaler", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5},
+                           {"type": "FTUE_OnOff", "FTUEObject": "@tapBlink", "image": "@tapRing/Image",
+                            "OnSprite": "prefabs/ui/sprites/circle.json", "OffSprite": "prefabs/ui/sprites/rounded.json",
+                            "Tap": "@tap", "Tap2": "@tap2", "SkipFrames": 10}],
+            "children": [blink]}
+
+
+
 WHEEL_X = -0.9   # the wheel stands on the left half of the runway
 WHEEL_R = 1.3
 WHEEL_Y = 1.38
@@ -252,6 +283,7 @@ def hamster_wheel():
         obj("camPoint", "CameraPoint", (3.0, 4.6, -7.6), (17, -21, 0)),
         zone("zone", "Zone", (WHEEL_X, 1, -1.9), (1.8, 2, 1.0), "@wheelset/HamsterWheel", "TriggerRelayEnter"),
         hint_arrow("hint", (WHEEL_X, 3.2, -1.9)),
+        tap_hint(),
         obj("wheelShadow", "Shadow", (WHEEL_X, 0.17, 0),
             comps=[{"type": "BlobShadow", "materials": [SHADOW], "size": [2.0, 3.0], "opacity": 0.35}])]
     root = obj("wheelset", "HamsterWheel", comps=[{

@@ -17,6 +17,7 @@
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerSlider.h"
 #include "game/player/TouchJoystick.h"
+#include "game/setpieces/FTUE_OnOff.h"
 #include "game/setpieces/HamsterWheel.h"
 #include "game/setpieces/HamsterWheel_Filler.h"
 
@@ -96,6 +97,7 @@ void PlayerUtility_HamsterWheel::EnteringDone() {
     }
     isSpinning_ = true;
     if (w) w->SetElectricState(true);
+    FTUE_OnOff::TurnOn();
 }
 
 void PlayerUtility_HamsterWheel::Update() {
@@ -124,6 +126,7 @@ void PlayerUtility_HamsterWheel::Spinning(float dt) {
 }
 
 void PlayerUtility_HamsterWheel::DoneSpinning() {
+    FTUE_OnOff::TurnOff();
     isSpinning_ = false;
     Player* p = player.Get();
     if (p)

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "game/setpieces/Canon.h"
+#include "game/setpieces/FTUE_OnOff.h"
 #include "game/setpieces/HamsterBall.h"
 #include "game/setpieces/HamsterWheel.h"
 #include "game/setpieces/HamsterWheel_Filler.h"
@@ -14,6 +15,7 @@
 namespace heft {
 
 void RegisterSetPiecesTypes(TypeRegistry& r) {
+    r.Add<FTUE_OnOff>("FTUE_OnOff");
     r.Add<Utility_HamsterWheel_Data>("Utility_HamsterWheel_Data");
     r.Add<Utility_Data_HamsterBall>("Utility_Data_HamsterBall");
     r.Add<HamsterWheel_Filler>("HamsterWheel_Filler");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/manipulators/Manipulator.h"
+#include "game/setpieces/FTUE_OnOff.h"
 #include "game/player/PlayerMovement.h"
 #include "game/setpieces/HamsterWheel.h"
 #include "game/setpieces/HamsterWheel_Filler.h"
@@ -42,6 +43,13 @@ protected:
         electric = Make("Electric", w->transform());
         electric->SetActive(false);
         wheel->electricEffect = electric;
+        GameObject* hintRoot = Make("TapHint");
+        tapHint = hintRoot->AddComponent<FTUE_OnOff>();
+        tapHint->FTUEObject = Make("Blink", hintRoot->transform());
+        tapHint->FTUEObject->SetActive(false);
+        tapHint->Tap = Make("Tap", tapHint->FTUEObject->transform());
+        tapHint->Tap2 = Make("Tap2", tapHint->FTUEObject->transform());
+        tapHint->SkipFrames = 10;
         Step(1, 1.0f / 60.0f);
         StartGame();
     }
@@ -75,6 +83,7 @@ protected:
     Manipulator* door = nullptr;
     GameObject* hint = nullptr;
     GameObject* electric = nullptr;
+    FTUE_OnOff* tapHint = nullptr;
     Material fill, empty, active;
     float maxTarget = 0.0f;
 };
@@ -108,6 +117,8 @@ TEST_F(HamsterWheelTest, TheJumpInEndsOnTheSeatWithTheElectricEffectOn) {
     EXPECT_NEAR(Vector3::Distance(root->transform()->position(), {3, 0.5f, 5}), 0.0f, 1e-3f);
     EXPECT_NEAR(Vector3::Distance(feet(), {3, 0.5f, 5}), 0.0f, 1e-3f);
     EXPECT_TRUE(electric->activeSelf());
+    EXPECT_TRUE(tapHint->active());
+    EXPECT_TRUE(tapHint->FTUEObject->activeSelf());
     // The bar starts empty.
     for (const auto& s : filler->fillers) EXPECT_EQ(s->sharedMaterial(), &empty);
 }
@@ -135,6 +146,23 @@ INSTANTIATE_TEST_SUITE_P(Rates, HamsterWheelTapTest,
                          ::testing::Values(TapCase{18, 2.07f, 0.3f - 1 / 60.0f}, TapCase{30, 4.07f, 0.3f - 1 / 60.0f},
                                            TapCase{3, 2.07f, 0.6f - 1 / 60.0f}));
 
+TEST_F(HamsterWheelTest, TheTapHintSwapsItsMarksEveryElevenFramesWithSkipFramesTen) {
+    FTUE_OnOff::TurnOn();
+    ASSERT_TRUE(tapHint->onImage());
+    EXPECT_TRUE(tapHint->Tap->activeSelf());
+    EXPECT_FALSE(tapHint->Tap2->activeSelf());
+    std::vector<int> swaps;
+    bool last = tapHint->onImage();
+    for (int f = 1; f <= 33; ++f) {
+        Step(1, 1.0f / 60.0f);
+        if (tapHint->onImage() != last) swaps.push_back(f);
+        last = tapHint->onImage();
+    }
+    EXPECT_EQ(swaps, (std::vector<int>{11, 22, 33}));
+    EXPECT_EQ(tapHint->Tap->activeSelf(), tapHint->onImage());
+    EXPECT_NE(tapHint->Tap2->activeSelf(), tapHint->onImage());
+}
+
 TEST_F(HamsterWheelTest, WithoutTapsTheWheelNeverCharges) {
     Enter(0.3f);
     UntilSpinning();
@@ -156,6 +184,8 @@ TEST_F(HamsterWheelTest, TheFullChargeOpensTheDoorOnceAndHandsThePlayerBackAtThe
     EXPECT_TRUE(door->IsPlaying());
     EXPECT_FLOAT_EQ(door->LifeTime, 1.7f);
     EXPECT_FALSE(electric->activeSelf());
+    EXPECT_FALSE(tapHint->active());
+    EXPECT_FALSE(tapHint->FTUEObject->activeSelf());
     for (const auto& s : filler->fillers) EXPECT_EQ(s->sharedMaterial(), &active);
     EXPECT_EQ(state(), &movement->noneMovement);
     StepSeconds(1.5f);
