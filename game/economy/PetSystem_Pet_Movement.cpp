@@ -40,7 +40,8 @@ void PetSystem_Pet_Movement::OnSliderChanged(float t) {
 void PetSystem_Pet_Movement::Update() {
     PetSystem_Pet* p = pet.Get();
     if (!p) return;
-    if (NavMeshAgent* a = agent.Get())
+    // Off the mesh (before it is baked, or in a level without one) the pet waits.
+    if (NavMeshAgent* a = agent.Get(); a && a->isOnNavMesh())
         if (const Transform* target = p->followPoint()) a->SetDestination(target->position());
     const Vector3 at = p->transform()->position();
     if (PetSystem_Pet_Animator* anim = p->animator.Get()) anim->SetSpeed(Vector3::Distance(at, prevPos_) * AnimationScale);

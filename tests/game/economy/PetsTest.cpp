@@ -112,6 +112,7 @@ TEST_F(PetsTest, ThePetFindsItsTargetThroughThePlayersPet) {
     Player::instance = nullptr;
     EXPECT_EQ(pet->followPoint(), nullptr);
     Step(2);  // no target: the pet stays put and nothing breaks
+    EXPECT_FALSE(LogContains("SetDestination")) << "off the mesh the pet does not ask for a path";
 }
 
 }  // namespace
