@@ -25,6 +25,8 @@ void AutoplayBot::NewScene() {
     fellBack_ = false;
     warnedNoRoute_ = false;
     next_ = 0;
+    rideWait_ = false;
+    tapDown_ = false;
     heldSize_ = -1.0f;
     heading_ = Vector2::zero();
 }
@@ -79,11 +81,7 @@ void AutoplayBot::Frame(float dt) {
             Steer(dt);
             break;
         case Phase::Waiting:
-            if (clock_ >= waitFor_) {
-                Press();
-                phase_ = Phase::Playing;
-                clock_ = 0;
-            }
+            Wait(dt);
             break;
         case Phase::Ending:
             sinceTap_ += dt;
@@ -100,6 +98,38 @@ void AutoplayBot::Frame(float dt) {
     }
 }
 
+void AutoplayBot::Wait(float dt) {
+    if (tapDown_) {  // a tap is a press and, one frame later, a release
+        Release();
+        tapDown_ = false;
+    }
+    bool over = clock_ >= waitFor_;
+    if (rideWait_) {
+        const bool inRide = world_.PlayerInRide();
+        rideSeen_ = rideSeen_ || inRide;
+        if (!rideSeen_ && clock_ >= kRideStartTimeout) {
+            world_.Log("bot: no ride started at this waypoint; going on");
+        } else if (rideSeen_ && inRide && clock_ >= kRideTimeout) {
+            world_.Log("bot: the ride is not over after 30 s; going on");
+        } else {
+            over = over && rideSeen_ && !inRide;
+        }
+        if (!over && tapEvery_ > 0.0f) {
+            sinceTap2_ += dt;
+            if (sinceTap2_ >= tapEvery_) {
+                sinceTap2_ = 0;
+                Press();
+                tapDown_ = true;
+            }
+        }
+    }
+    if (!over) return;
+    rideWait_ = false;
+    Press();
+    phase_ = Phase::Playing;
+    clock_ = 0;
+}
+
 void AutoplayBot::Steer(float dt) {
     // The joystick takes the press when the run has started (a frame after the tap) and
     // follows only drags that come after it: hold still a moment first.
@@ -114,10 +144,15 @@ void AutoplayBot::Steer(float dt) {
         if (BotHorizontalDistance(p, w.position) <= world_.ReachDistance()) {
             if (w.size >= 0.0f) Hold(w.size);
             ++next_;
-            if (w.wait > 0.0f) {
+            if (w.wait > 0.0f || w.ride) {
                 Release();  // the joystick centres: the character stops
                 phase_ = Phase::Waiting;
                 waitFor_ = w.wait;
+                rideWait_ = w.ride;
+                rideSeen_ = false;
+                tapEvery_ = w.ride ? w.tapEvery : 0.0f;
+                sinceTap2_ = tapEvery_;  // the first tap at once
+                tapDown_ = false;
                 clock_ = 0;
                 return;
             }

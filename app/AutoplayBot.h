@@ -8,6 +8,9 @@
 //  - on arriving (horizontal distance within the route's reachDistance) sets the
 //    waypoint's size on the size slider, lifts the finger for the waypoint's wait, then
 //    presses again and heads for the next one; past the last it goes on along the last leg;
+//  - at a set piece's waypoint (`ride`), lifts the finger until the ride is over, tapping
+//    every `tapEvery` seconds meanwhile (the hamster wheel runs on taps), then presses
+//    again and goes on; a ride that has not started after kRideStartTimeout is given up;
 //  - once the run has ended, lifts the finger and, a second later, taps the end screen's
 //    continue / next-level button every 0.5 s until the level reloads (after 10 s
 //    without one it asks for the restart on the bus itself).
@@ -24,6 +27,8 @@ struct BotWaypoint {
     Vector3 position;
     float size = -1.0f;  // below 0: keep the size held so far
     float wait = 0.0f;
+    bool ride = false;      // wait here until the set piece's ride is over
+    float tapEvery = 0.0f;  // tap at this interval while waiting; 0 for none
 };
 
 class BotWorld {
@@ -41,6 +46,8 @@ public:
     virtual bool RunEnded() = 0;
     // The character's world position; false while there is no player.
     virtual bool PlayerPosition(Vector3& out) = 0;
+    // A set piece has the character (it is not in its normal running state).
+    virtual bool PlayerInRide() = 0;
     // A screen point (pixels, origin bottom-left) where a press reaches no UI control.
     virtual Vector2 FreePressPoint() = 0;
     virtual Vector2 ScreenSize() = 0;
@@ -81,6 +88,8 @@ public:
     static constexpr float kContinueEvery = 0.5f;   // seconds between taps on the end screen
     static constexpr float kEndScreenSettle = 1.0f; // before the first of them
     static constexpr float kRestartFallback = 10.0f;
+    static constexpr float kRideStartTimeout = 5.0f;  // a ride waypoint whose ride never starts
+    static constexpr float kRideTimeout = 30.0f;      // a ride that never ends
 
 private:
     void NewScene();
@@ -88,6 +97,7 @@ private:
     void Press();
     void Release();
     void Hold(float size);
+    void Wait(float dt);
 
     BotWorld& world_;
     Phase phase_ = Phase::WaitStart;
@@ -95,6 +105,11 @@ private:
     float clock_ = 0;      // seconds in the current phase
     float sinceTap_ = 0;
     float waitFor_ = 0;
+    bool rideWait_ = false;
+    bool rideSeen_ = false;
+    float tapEvery_ = 0;
+    float sinceTap2_ = 0;  // seconds since the last tap of a ride wait
+    bool tapDown_ = false;
     float sincePress_ = 0;
     bool tapped_ = false;
     bool fellBack_ = false;

@@ -58,6 +58,8 @@ public:
             w.position = r->PositionOf(i);
             w.size = r->SizeOf(i);
             w.wait = r->WaitOf(i);
+            w.ride = r->RideOf(i);
+            w.tapEvery = r->TapEveryOf(i);
         }
         return w;
     }
@@ -80,6 +82,13 @@ public:
         Transform* t = m ? m->MovementTransform.Get() : nullptr;
         out = (t ? t : p->transform())->position();
         return true;
+    }
+    bool PlayerInRide() override {
+        Player* p = Player::instance.Get();
+        PlayerMovement* m = p ? p->movement.Get() : nullptr;
+        GameManager* gm = GameManager::instance.Get();
+        if (!m || (gm && gm->gameEnded)) return false;
+        return m->currentMovement() != &m->normalImprovedMovement;
     }
     Vector2 FreePressPoint() override {
         const Vector2 size = ScreenSize();

@@ -20,6 +20,7 @@
 #include "game/obstacles/ObstaclesTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/runner/RunnerTypes.h"
+#include "game/setpieces/SetPiecesTypes.h"
 #include "game/ui/CoinEffectsTypes.h"
 #include "game/ui/LevelProgressTypes.h"
 #include "game/ui/UIWidgetsTypes.h"
@@ -54,6 +55,7 @@ void RegisterAllTypes(TypeRegistry& r) {
     RegisterPlayerTypes(r);
     RegisterObstaclesTypes(r);
     RegisterInteractablesTypes(r);
+    RegisterSetPiecesTypes(r);
     RegisterLibraryTypes(r);
     RegisterDebugTypes(r);
     RegisterRunnerTypes(r);

@@ -637,6 +637,169 @@ def main():
         make().build()
 
 
+# ---- set pieces: the hamster wheel, the hamster ball, the cannon and the cat ---------------
+# Prefabs of content/prefabs/setpieces (tools/make_setpieces.py); each helper places one on
+# the runway at `z` (the runway must already run under it) and records the bot's route,
+# with `ride` waypoints where a set piece takes the character over.
+
+WHEEL_X = -0.9  # the wheel stands on the left half of the runway (make_setpieces.py)
+
+
+def set_piece(lv, name, z, overrides=None):
+    return lv.instance(f"prefabs/setpieces/{name}.json", (0, 0, z), overrides=overrides, name=name)
+
+
+def hamster_wheel(lv, z):
+    """A thin enough runner climbs into the wheel and taps it to charge; the charged wheel
+    lowers the gate 3 m ahead."""
+    set_piece(lv, "HamsterWheel", z)
+    lv.waypoint(WHEEL_X, z - 3.2, 0.3)
+    w = {"position": [WHEEL_X, 0, r(z - 1.8)], "size": 0.3, "ride": True, "tapEvery": 0.2}
+    lv.route.append(w)
+    lv.waypoint(0, z + 2.6, -1)
+    lv.waypoint(0, z + 4.5, -1)
+
+
+def ball_walls(lv, z, length):
+    """Low glass walls beside the runway keep a rolling ball on it."""
+    for side in (-1, 1):
+        lv.box("BallWall", (side * (lv.width / 2 + 0.35), 0.6, z + length / 2), (0.3, 1.2, length),
+               "assets/obstacles/glass.json", layer=12)
+
+
+def hamster_ball(lv, z, length):
+    """Climb into the ball and roll it `length` m to its exit zone, where it pops."""
+    set_piece(lv, "HamsterBall", z, overrides={"exit": {"transform": {"localPosition": [0, 1.5, length]}}})
+    ball_walls(lv, z - 2, length + 4)
+    lv.waypoint(0, z - 3.0, 0.5)
+    lv.waypoint(0, z, -1)
+    lv.waypoint(0, z + length + 1.5, -1)
+    lv.waypoint(0, z + length + 3.5, -1)
+
+
+def canon(lv, z, landing):
+    """The cannon fires the runner `landing` m ahead, over what lies between."""
+    set_piece(lv, "Canon", z, overrides={"landing": {"transform": {"localPosition": [0, 0, landing]}}})
+    lv.waypoint(0, z - 3.6, -1)
+    lv.route.append({"position": [0, 0, r(z - 1.9)], "size": -1, "ride": True})
+    lv.waypoint(0, z + landing + 2.0, -1)
+
+
+def rideable_cat(lv, z, length):
+    """A thin runner mounts the cat and rides it `length` m to the dismount zone."""
+    set_piece(lv, "RideableCat", z, overrides={"dismount": {"transform": {"localPosition": [0, 1.5, length]}}})
+    lv.waypoint(0, z - 3.5, 0.25)
+    lv.waypoint(0, z, -1)
+    lv.waypoint(0, z + length + 1.5, -1)
+    lv.waypoint(0, z + length + 3.5, 0.5)
+
+
+def pet(lv, pos):
+    """A pet that runs after the player over the navigation mesh of the level's floor."""
+    lv.instance("prefabs/setpieces/Pet.json", pos, name="Pet")
+    lv.add({"id": lv.uid("nav"), "name": "NavMesh",
+            "components": [{"type": "NavMeshSurface", "layerMask": (1 << 0) | (1 << LAYER_WALL)}]})
+
+
+def level_wheel_works():
+    """Tutorial for the wheel: stay thin, climb in, tap to charge it, and the gate opens."""
+    lv = Level("WheelWorks", "lemon")
+    lv.start()
+    lv.runway(14)
+    lv.coins(5, start=2)
+    lv.waypoint(0, lv.z - 4, 0.3)
+    lv.runway(12)
+    hamster_wheel(lv, lv.z - 8)
+    lv.runway(10)
+    lv.coins(4, start=2)
+    lv.checkpoint()
+    lv.runway(8)
+    lv.waypoint(0, lv.z - 0.5, 0.5)
+    lv.finish()
+    return lv
+
+
+def level_rolling_ball():
+    """Tutorial for the ball: climb in, steer it down the track, and it pops at the end."""
+    lv = Level("RollingBall", "mint")
+    lv.start()
+    lv.runway(12)
+    lv.coins(4, start=2)
+    lv.runway(30)
+    hamster_ball(lv, lv.z - 26, 18)
+    lv.checkpoint()
+    lv.runway(10)
+    lv.coins(4, start=2)
+    lv.waypoint(0, lv.z - 0.5, 0.5)
+    lv.finish()
+    return lv
+
+
+def level_cannon_shot():
+    """Tutorial for the cannon: climb in, it aims and fires you over the gap, coins on the way."""
+    lv = Level("CannonShot", "sky")
+    lv.start()
+    lv.runway(16)
+    lv.coins(4, start=7)
+    canon(lv, lv.z - 4, 22)
+    lv.gap(14)
+    lv.runway(14)
+    lv.coins(4, start=2)
+    lv.checkpoint()
+    lv.runway(6)
+    lv.waypoint(0, lv.z - 0.5, 0.5)
+    lv.finish()
+    return lv
+
+
+def level_cat_ride():
+    """Tutorial for the cat: a thin runner rides it down the track; a pet runs after you."""
+    lv = Level("CatRide", "peach")
+    lv.start()
+    pet(lv, (-1.2, 0, -2.0))
+    lv.runway(12)
+    lv.coins(4, start=2)
+    lv.runway(28)
+    rideable_cat(lv, lv.z - 25, 18)
+    lv.coins(5, start=8)
+    lv.checkpoint()
+    lv.runway(10)
+    lv.waypoint(0, lv.z - 0.5, 0.5)
+    lv.finish()
+    return lv
+
+
+def level_set_piece_parade():
+    """Every set piece between the size gates: grow for the glass, shrink for the wheel and
+    the slot, roll the ball, then the cannon over the gap."""
+    lv = Level("SetPieceParade", "berry")
+    lv.start()
+    lv.runway(12)
+    lv.coins(4, start=2)
+    lv.glass(lv.z - 2, route_x=0)
+    lv.runway(14)
+    hamster_wheel(lv, lv.z - 9)
+    lv.checkpoint()
+    lv.runway(12)
+    lv.gap_wall(lv.z - 6, gap_x=1.2)
+    lv.runway(28)
+    hamster_ball(lv, lv.z - 24, 16)
+    lv.checkpoint()
+    lv.runway(10)
+    lv.size_door(lv.z - 6, 0.8)
+    lv.runway(12)
+    canon(lv, lv.z - 4, 20)
+    lv.gap(12)
+    lv.runway(12)
+    lv.coins(4, start=2)
+    lv.waypoint(0, lv.z - 0.5, 0.5)
+    lv.finish()
+    return lv
+
+
+LEVELS += [level_wheel_works, level_rolling_ball, level_cannon_shot, level_cat_ride, level_set_piece_parade]
+
+
 # ---- interactable levels: dominoes, a pillar, bowling, football, the piano, a rat, fans ----
 # Props from content/prefabs/interactables (written by tools/make_interactables.py); each
 # helper places one and records the bot's way through it.

@@ -31,6 +31,14 @@ float BotRoute::WaitOf(size_t i) const {
     return std::isfinite(w) && w > 0.0f ? w : 0.0f;
 }
 
+float BotRoute::TapEveryOf(size_t i) const {
+    if (i >= waypoints.size()) return 0.0f;
+    const float t = waypoints[i].tapEvery;
+    return std::isfinite(t) && t > 0.0f ? t : 0.0f;
+}
+
+bool BotRoute::RideOf(size_t i) const { return i < waypoints.size() && waypoints[i].ride; }
+
 BotRoute* BotRoute::Active() {
     Engine* e = Engine::current();
     if (!e) return nullptr;
@@ -53,6 +61,9 @@ void BotRoute::Awake() {
         if (!(w.wait >= 0.0f) || !std::isfinite(w.wait))
             Debug::LogWarning(Str("BotRoute '", gameObject()->name(), "': waypoints[", i, "].wait ", w.wait,
                                   " is not a number of seconds of at least 0; the bot does not wait there"));
+        if (!(w.tapEvery >= 0.0f) || !std::isfinite(w.tapEvery))
+            Debug::LogWarning(Str("BotRoute '", gameObject()->name(), "': waypoints[", i, "].tapEvery ", w.tapEvery,
+                                  " is not a number of seconds of at least 0; the bot does not tap there"));
     }
 }
 
@@ -60,7 +71,9 @@ void BotRoute_Waypoint::Reflect(TypeBuilder<BotRoute_Waypoint>& t) {
     t.Field("position", &BotRoute_Waypoint::position)
         .Field("target", &BotRoute_Waypoint::target)
         .Field("size", &BotRoute_Waypoint::size)
-        .Field("wait", &BotRoute_Waypoint::wait);
+        .Field("wait", &BotRoute_Waypoint::wait)
+        .Field("ride", &BotRoute_Waypoint::ride)
+        .Field("tapEvery", &BotRoute_Waypoint::tapEvery);
 }
 
 void BotRoute::Reflect(TypeBuilder<BotRoute>& t) {

@@ -23,6 +23,11 @@ struct BotRoute_Waypoint {
     Ref<Transform> target;  // when set, its world position wins over `position`
     float size = -1.0f;     // 0 thin .. 1 fat, from here on; below 0 keeps the size held so far
     float wait = 0.0f;      // seconds to stand at the waypoint before going on
+    // Set pieces: with `ride`, the bot lets go here and waits until the ride that starts
+    // here has ended (the player runs normally again); with `tapEvery` it taps the screen
+    // at that interval while it waits (the hamster wheel).
+    bool ride = false;
+    float tapEvery = 0.0f;
 };
 
 class BotRoute final : public Behaviour {
@@ -37,6 +42,9 @@ public:
     // Size clamped to 0..1, or below 0 for "keep"; NaN counts as keep.
     float SizeOf(size_t index) const;
     float WaitOf(size_t index) const;
+    // Seconds between taps while waiting there; 0 for none (negative or not finite too).
+    float TapEveryOf(size_t index) const;
+    bool RideOf(size_t index) const;
 
     // The route of the level being played: the first BotRoute that is active in the
     // hierarchy (the templates the level is copied from lie inactive), or null.

@@ -2,6 +2,11 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/economy/PetSystem_Pet.h"
+#include "game/economy/PetSystem_Pet_Animator.h"
+#include "game/economy/PetSystem_Pet_Movement.h"
+#include "game/economy/PetSystem_Pet_Scaler.h"
+#include "game/economy/PetSystem_Player.h"
 #include "game/economy/ResourceManager.h"
 #include "game/economy/ResourceManager_Coin.h"
 #include "game/economy/ResourceMessages.h"
@@ -21,6 +26,11 @@ void RegisterEconomyTypes(TypeRegistry& r) {
     r.Add<ResourceUI>("ResourceUI");
     r.Add<ResourceManager_Coin>("ResourceManager_Coin");
     r.Add<M_AddResourceOnStop>("M_AddResourceOnStop");
+    r.Add<PetSystem_Player>("PetSystem_Player");
+    r.Add<PetSystem_Pet>("PetSystem_Pet");
+    r.Add<PetSystem_Pet_Animator>("PetSystem_Pet_Animator");
+    r.Add<PetSystem_Pet_Movement>("PetSystem_Pet_Movement");
+    r.Add<PetSystem_Pet_Scaler>("PetSystem_Pet_Scaler");
 }
 
 }  // namespace heft

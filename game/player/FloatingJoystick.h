@@ -45,9 +45,11 @@ public:
     // `radius` (all in screen pixels), with this joystick's settings.
     Vector2 DirectionFor(Vector2 pointer, Vector2 centre, float radius) const;
 
-protected:
-    // Direction back to zero and the handle centred.
+    // Direction back to zero and the handle centred (set pieces call it when they hand
+    // the joystick back).
     void ResetInput();
+
+protected:
     // The background's centre on the screen, and its radius there.
     Vector2 BackgroundScreenPosition() const;
     void SetBackgroundScreenPosition(Vector2 p);

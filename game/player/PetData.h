@@ -14,6 +14,11 @@ class CharacterController;
 struct PetData {
     static void Reflect(TypeBuilder<PetData>& t);
 
+    // The ride begins: the controller and the gravity probe leave the cat and move freely
+    // in the world. End puts both back under the cat.
+    void Start() const;
+    void End() const;
+
     Ref<Transform> cat;  // the pet's root
     Ref<Animator> catAnimator;
     Ref<Transform> catMovementTransform;  // carries catController

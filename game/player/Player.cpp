@@ -1,5 +1,6 @@
 #include "game/player/Player.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -7,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/analytics/CheckPointManager.h"
+#include "game/economy/PetSystem_Player.h"
 #include "game/core/Msg.h"
 #include "game/player/PlayerAnimator.h"
 #include "game/player/PlayerCollider.h"
@@ -131,6 +133,13 @@ void Player::PushPlayer() {
 float Player::GetSliderValue() const {
     const PlayerSlider* s = slider.Get();
     return s ? s->GetValue() : 0.5f;
+}
+
+PlayerUtility* Player::FindUtility(const std::string& key) const {
+    if (const Ref<PlayerUtility>* found = Utilities.Find(key))
+        if (PlayerUtility* u = found->Get()) return u;
+    Debug::LogError("Player '" + gameObject()->name() + "' has no " + key + "; the set piece does nothing");
+    return nullptr;
 }
 
 void Player::SetRagdolTransform(Transform* t) { ragdolTransform_ = Ref<Transform>(t); }

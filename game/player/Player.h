@@ -29,6 +29,7 @@ class PlayerRigidBody;
 class PlayerRagdol;
 class Player_Gravity;
 class Player_Key;
+class PetSystem_Player;
 
 class Player final : public Behaviour, public IWall_Bar_Button_Opener {
 public:
@@ -52,7 +53,8 @@ public:
     Ref<PlayerRagdol> ragdol;
     Ref<Player_Gravity> gravity;
     Ref<Player_Key> key;
-    Ref<Behaviour> pet, weapon, magnet;  // their classes come with later features
+    Ref<PetSystem_Player> pet;
+    Ref<Behaviour> weapon, magnet;  // their classes come with later features
     StringPlayerUtility Utilities;       // filled by the utilities themselves, never loaded
     std::vector<Material*> ReviveMats;
 
@@ -69,6 +71,9 @@ public:
     void EndLevel();
     void PushPlayer();
     float GetSliderValue() const;
+    // The utility registered under `key` (its class name); null, with an error naming the
+    // key, when the player has none: a level used a set piece this player cannot ride.
+    PlayerUtility* FindUtility(const std::string& key) const;
     void SetRagdolTransform(Transform* t);
     Transform* ragdolTransform() const { return ragdolTransform_.Get(); }
 

@@ -11,6 +11,18 @@
 
 namespace heft {
 
+void PetData::Start() const {
+    if (Transform* m = catMovementTransform.Get()) m->SetParent(nullptr);
+    if (Transform* g = catGravityTransform.Get()) g->SetParent(nullptr);
+}
+
+void PetData::End() const {
+    Transform* root = cat.Get();
+    if (!root) return;
+    if (Transform* m = catMovementTransform.Get()) m->SetParent(root);
+    if (Transform* g = catGravityTransform.Get()) g->SetParent(root);
+}
+
 void PetData::Reflect(TypeBuilder<PetData>& t) {
     t.Field("cat", &PetData::cat)
         .Field("catAnimator", &PetData::catAnimator)
@@ -39,8 +51,7 @@ void PlayerMovement_Cat::StateStarted() {
         a->GoToIdle(0.01f);
     }
     // The cat's controller moves on its own while ridden.
-    if (Transform* m = petData.catMovementTransform.Get()) m->SetParent(nullptr);
-    if (Transform* g = petData.catGravityTransform.Get()) g->SetParent(nullptr);
+    petData.Start();
     canMove_ = true;
 }
 
@@ -50,10 +61,7 @@ void PlayerMovement_Cat::StateEnded() {
         a->SetBool("Ride", false);
         a->SetFloat("Speed", 0.0f);
     }
-    Transform* cat = petData.cat.Get();
-    if (!cat) return;
-    if (Transform* m = petData.catMovementTransform.Get()) m->SetParent(cat);
-    if (Transform* g = petData.catGravityTransform.Get()) g->SetParent(cat);
+    petData.End();
 }
 
 void PlayerMovement_Cat::FrameUpdate() {

@@ -11,6 +11,7 @@
 #include "game/utility/QuaternionLerp.h"
 #include "game/utility/RotationLerp.h"
 #include "game/utility/SerializableList.h"
+#include "game/utility/TriggerRelay.h"
 #include "game/utility/Vector3Lerp.h"
 
 namespace heft {
@@ -32,6 +33,7 @@ void RegisterUtilityTypes(TypeRegistry& r) {
     r.Add<StringList>("StringList");
     r.Add<MaterialList>("MaterialList");
     r.Add<IndexList>("IndexList");
+    r.Add<TriggerRelay>("TriggerRelay");
 }
 
 }  // namespace heft

@@ -32,6 +32,11 @@ public:
     int token = 1;
     std::vector<BotWaypoint> route;
     bool hasRoute = true, canStart = true, ended = false, hasPlayer = true, continueButton = true;
+    // A set piece near rideAt: the ride starts when the player is within 0.75 m and ends
+    // after rideTaps presses during it.
+    bool hasRide = false, riding = false, rideOver = false;
+    Vector3 rideAt;
+    int rideTaps = 0, tapsInRide = 0;
     Vector3 player;
     float speed = 5.0f, now = 0, size = 0.5f;
     std::vector<TouchEvent> touches;
@@ -41,6 +46,8 @@ public:
 
     void Advance(float dt) {
         now += dt;
+        if (hasRide && !riding && !rideOver && BotHorizontalDistance(player, rideAt) <= 0.75f) riding = true;
+        if (riding) return;  // the set piece holds the character
         if (!held_ || !hasPlayer) return;
         Vector2 d = (at_ - down_) / (AutoplayBot::kDragShare * 1080.0f);
         if (d.magnitude() > 1.0f) d = d.normalized();
@@ -59,6 +66,7 @@ public:
         out = player;
         return hasPlayer;
     }
+    bool PlayerInRide() override { return riding; }
     Vector2 FreePressPoint() override { return {540, 480}; }
     Vector2 ScreenSize() override { return {1080, 1920}; }
     void TouchDown(Vector2 p) override {
@@ -67,6 +75,10 @@ public:
         down_ = at_ = p;
         touches.push_back({'d', p, now});
         canStart = false;  // the press starts the run
+        if (riding && ++tapsInRide >= rideTaps) {
+            riding = false;
+            rideOver = true;
+        }
     }
     void TouchMove(Vector2 p) override {
         EXPECT_TRUE(held_) << "moves only while pressed";
@@ -122,6 +134,40 @@ TEST(AutoplayBotTest, SteersAlongTheHorizontalDirectionToTheWaypoint) {
         EXPECT_NEAR(d.x, c.expected.x, 1e-5f) << c.to.x << "," << c.to.z;
         EXPECT_NEAR(d.y, c.expected.y, 1e-5f) << c.to.x << "," << c.to.z;
     }
+}
+
+TEST(AutoplayBotTest, AtARideWaypointItTapsAtItsRateUntilTheRideIsOverThenGoesOn) {
+    StandInGame game;
+    game.hasRide = true;
+    game.rideAt = {0, 0, 5};
+    game.rideTaps = 10;
+    BotWaypoint wheel{{0, 0, 5}, -1.0f, 0.0f};
+    wheel.ride = true;
+    wheel.tapEvery = 0.25f;
+    game.route = {wheel, {{0, 0, 12}, -1.0f, 0.0f}};
+    AutoplayBot bot(game);
+    Play(bot, game, 12.0f);
+    ASSERT_TRUE(game.rideOver);
+    // Ten taps a quarter second apart, each a press and a release one frame later.
+    std::vector<float> downs;
+    for (size_t i = 0; i < game.touches.size(); ++i)
+        if (game.touches[i].kind == 'd' && game.touches[i].time > 0.6f) downs.push_back(game.touches[i].time);
+    ASSERT_GE(downs.size(), 11u);  // the taps, then the press that steers on
+    for (size_t i = 1; i < 10; ++i) EXPECT_NEAR(downs[i] - downs[i - 1], 0.25f, 0.02f) << i;
+    EXPECT_GT(game.player.z, 11.0f) << "on to the next waypoint after the ride";
+    EXPECT_TRUE(game.logs.empty());
+}
+
+TEST(AutoplayBotTest, ARideThatNeverStartsIsGivenUpAndLogged) {
+    StandInGame game;
+    BotWaypoint w{{0, 0, 5}, -1.0f, 0.0f};
+    w.ride = true;
+    game.route = {w, {{0, 0, 12}, -1.0f, 0.0f}};
+    AutoplayBot bot(game);
+    Play(bot, game, 12.0f);
+    ASSERT_EQ(game.logs.size(), 1u);
+    EXPECT_NE(game.logs[0].find("no ride started"), std::string::npos);
+    EXPECT_GT(game.player.z, 11.0f);
 }
 
 TEST(AutoplayBotTest, DrivesThePlayerThroughEveryWaypointWithItsSizeAndWait) {

@@ -20,12 +20,7 @@ class RoadsTest : public RunnerWorld {
 protected:
     void SetUp() override {
         RunnerWorld::SetUp();
-        PhysicsSettings::Get().Reset();
         engine->AddSystem<PhysicsWorld>(100);
-    }
-    void TearDown() override {
-        RunnerWorld::TearDown();
-        PhysicsSettings::Get().Reset();
     }
     // Straight, gap without road, straight: 30 m along +z.
     PathManager* GappedTrack() {

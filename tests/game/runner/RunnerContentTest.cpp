@@ -24,12 +24,7 @@ protected:
         RunnerWorld::SetUp();
         RegisterAllTypes(TypeRegistry::Instance());
         AssetDatabase::SetContentRoot(SourceDir() + "/content");
-        PhysicsSettings::Get().Reset();
         engine->AddSystem<PhysicsWorld>(100);
-    }
-    void TearDown() override {
-        RunnerWorld::TearDown();
-        PhysicsSettings::Get().Reset();
     }
     GameObject* Load(const std::string& name) {
         const Prefab* p = AssetDatabase::Load<Prefab>("levels/" + name + ".json");

@@ -17,7 +17,6 @@ namespace {
 class SpawnersTest : public RunnerWorld {};
 
 TEST_F(SpawnersTest, AreaSpawnerMakesFromMinUpToButExcludingMaxAndDropsOntoTheGround) {
-    PhysicsSettings::Get().Reset();
     engine->AddSystem<PhysicsWorld>(100);
     GameObject* ground = Make("Ground");
     ground->transform()->SetPosition({0, -0.5f, 0});
