@@ -5,8 +5,15 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "sdk/SdkServices.h"
+#include "sdk/ads/LocalAdNetwork.h"
 
 namespace heft::ad_overlay {
+
+LocalAdNetwork* Network() {
+    SdkServices* sdk = SdkServices::current();
+    return sdk ? &sdk->ads() : nullptr;
+}
 
 RectTransform* MakeRect(const char* name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pos, Vector2 size) {
     GameObject* go = GameObject::Create(name, parent);

@@ -6,11 +6,14 @@
 namespace heft {
 
 class GameObject;
+class LocalAdNetwork;
 class RectTransform;
 class Text;
 class Transform;
 
 namespace ad_overlay {
+// The local ad network of this run, or null.
+LocalAdNetwork* Network();
 RectTransform* MakeRect(const char* name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pos, Vector2 size);
 Text* MakeText(const char* name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax, const char* text, int size);
 // A canvas above the game's; `scaled` lays it out on the 1080 x 1920 reference like the

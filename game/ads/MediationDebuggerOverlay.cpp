@@ -20,13 +20,9 @@ namespace heft {
 using ad_overlay::MakeCanvas;
 using ad_overlay::MakeRect;
 using ad_overlay::MakeText;
+using ad_overlay::Network;
 
 namespace {
-LocalAdNetwork* Network() {
-    SdkServices* sdk = SdkServices::current();
-    return sdk ? &sdk->ads() : nullptr;
-}
-
 const char* KindName(AdKind k) {
     switch (k) {
         case AdKind::Banner: return "Banner";

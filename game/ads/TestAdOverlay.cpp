@@ -19,13 +19,7 @@ namespace heft {
 using ad_overlay::MakeCanvas;
 using ad_overlay::MakeRect;
 using ad_overlay::MakeText;
-
-namespace {
-LocalAdNetwork* Network() {
-    SdkServices* sdk = SdkServices::current();
-    return sdk ? &sdk->ads() : nullptr;
-}
-}  // namespace
+using ad_overlay::Network;
 
 void TestAdOverlay::Awake() {
     // Above every game canvas; the full-screen image catches every pointer.

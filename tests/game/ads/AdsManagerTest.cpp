@@ -61,17 +61,17 @@ public:
     void On(Message&) {}
 };
 
-std::vector<std::string>* g_events = nullptr;
-std::vector<std::string>* g_delivered = nullptr;
+std::vector<std::string>* g_adEvents = nullptr;
+std::vector<std::string>* g_adDelivered = nullptr;
 
 class AdsTest : public BusWorld {
 protected:
     void SetUp() override {
         BusWorld::SetUp();
-        g_events = &events;
-        g_delivered = &delivered;
-        GAEvents::SetSender([](std::string_view n) { g_events->emplace_back(n); });
-        Msg::SetDeliveryListener([](const Message& m) { g_delivered->push_back(std::string(m.type) + Msg::FieldsJson(m)); });
+        g_adEvents = &events;
+        g_adDelivered = &delivered;
+        GAEvents::SetSender([](std::string_view n) { g_adEvents->emplace_back(n); });
+        Msg::SetDeliveryListener([](const Message& m) { g_adDelivered->push_back(std::string(m.type) + Msg::FieldsJson(m)); });
         PavoRemoteValues::SetService(&remote);
         Make("Remote")->AddComponent<PavoRemoteValues>();
         Make("Ears")->AddComponent<AdEars>();

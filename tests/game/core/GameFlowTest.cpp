@@ -48,18 +48,18 @@ public:
     void On(Message&) {}
 };
 
-std::vector<std::string>* g_events = nullptr;
-std::vector<std::string>* g_delivered = nullptr;
+std::vector<std::string>* g_flowEvents = nullptr;
+std::vector<std::string>* g_flowDelivered = nullptr;
 
 class GameFlowTest : public BusWorld {
 protected:
     void SetUp() override {
         BusWorld::SetUp();
-        g_events = &events;
-        g_delivered = &delivered;
-        GAEvents::SetSender([](std::string_view n) { g_events->emplace_back(n); });
+        g_flowEvents = &events;
+        g_flowDelivered = &delivered;
+        GAEvents::SetSender([](std::string_view n) { g_flowEvents->emplace_back(n); });
         Msg::SetDeliveryListener([](const Message& m) {
-            g_delivered->push_back(std::string(m.type) + Msg::FieldsJson(m));
+            g_flowDelivered->push_back(std::string(m.type) + Msg::FieldsJson(m));
         });
         GameObject* services = Make("Services");
         ads = services->AddComponent<FakeAds>();

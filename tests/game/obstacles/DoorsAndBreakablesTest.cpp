@@ -14,14 +14,14 @@
 namespace heft::test {
 namespace {
 
-std::vector<std::string>* g_events = nullptr;
+std::vector<std::string>* g_doorEvents = nullptr;
 
 class DoorTest : public ObstacleWorld {
 protected:
     void SetUp() override {
         ObstacleWorld::SetUp();
-        g_events = &events;
-        GAEvents::SetSender([](std::string_view n) { g_events->emplace_back(n); });
+        g_doorEvents = &events;
+        GAEvents::SetSender([](std::string_view n) { g_doorEvents->emplace_back(n); });
         Make("Analytics")->AddComponent<GAEvents>();
         GAEvents::StartSendingMsgs();
     }

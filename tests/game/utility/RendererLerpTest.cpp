@@ -16,11 +16,11 @@
 namespace heft {
 namespace {
 
-constexpr float kDt = 0.01f;
+constexpr float kRendererDt = 0.01f;
 
 class RendererLerpTest : public test::TestWorld {
 protected:
-    void Wait(float seconds) { Step(static_cast<int>(seconds / kDt + 0.5f), kDt); }
+    void Wait(float seconds) { Step(static_cast<int>(seconds / kRendererDt + 0.5f), kRendererDt); }
 };
 
 TEST_F(RendererLerpTest, ColourFlashRunsPiledUpCallbacksAndReturnClearsThem) {
@@ -64,19 +64,19 @@ TEST_F(RendererLerpTest, BlendWobbleSwingsBetweenItsLimits) {
     wobble->Min = 10.0f;
     wobble->Max = 20.0f;
     wobble->lerper.SetDuration(0.5f);
-    Step(1, kDt);
+    Step(1, kRendererDt);
     float first = wobble->target();
     EXPECT_TRUE(first == 10.0f || first == 20.0f);
     Wait(0.6f);
     EXPECT_NE(wobble->target(), first);  // turned round at the end of the run
     for (int i = 0; i < 300; ++i) {
-        Step(1, kDt);
+        Step(1, kRendererDt);
         ASSERT_GE(wobble->currentValue(), 10.0f - 1e-3f);
         ASSERT_LE(wobble->currentValue(), 20.0f + 1e-3f);
     }
     wobble->RandomizeValue = true;
     for (int i = 0; i < 300; ++i) {
-        Step(1, kDt);
+        Step(1, kRendererDt);
         ASSERT_GE(wobble->target(), 10.0f);
         ASSERT_LE(wobble->target(), 20.0f);
     }
