@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/data/AssetDatabase.h"
 #include "game/economy/EconomyTypes.h"
 #include "game/economy/ResourceManager.h"
 #include "game/economy/RewardMessages.h"
@@ -321,6 +323,40 @@ TEST_F(ShopCatalogueTest, RewardRefundAndTheWatchAdPrice) {
         EXPECT_EQ(settings->GetWatchAdPrice(c.price), c.worth) << c.percent << "% of " << c.price;
     }
     EXPECT_EQ(red->GetTitleText(), "AGENT");
+}
+
+// The shipped catalogue: every item reads, each type has exactly one item owned from the
+// start (the default), and everything else is for sale.
+TEST_F(ShopCatalogueTest, TheShippedCatalogueHasOneDefaultPerType) {
+    AssetDatabase::SetContentRoot(SourceDir() + "/content");
+    catalogue.clear();
+    defaults.clear();
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(SourceDir() + "/content/assets/shop"))
+        files.push_back("assets/shop/" + e.path().filename().string());
+    std::sort(files.begin(), files.end());
+    for (const std::string& file : files) {
+        ShopItem* item = AssetDatabase::Load<ShopItem>(file);
+        ASSERT_NE(item, nullptr) << file;
+        catalogue.push_back(item);
+        if (item->Given) {
+            EXPECT_EQ(item->BuyPrice, 0) << file;
+            defaults.emplace_back(item->myType, item);
+        } else {
+            EXPECT_TRUE(item->CanBeBought) << file;
+            EXPECT_GT(item->BuyPrice, 0) << file;
+        }
+    }
+    EXPECT_EQ(defaults.size(), static_cast<size_t>(kShopItemTypeCount));
+    StartCatalogue();
+    for (int t = 0; t < kShopItemTypeCount; ++t) {
+        ShopItem* equipped = holder->GetEquippedItem(static_cast<ShopItemType>(t), false);
+        ASSERT_NE(equipped, nullptr) << t;
+        EXPECT_TRUE(equipped->Given) << t;
+    }
+    EXPECT_GE(holder->GetItemsByType(ShopItemType::Skin).size(), 4u);
+    EXPECT_FALSE(holder->IsSetComplete(ShopItemSetType::Ninja, true));
+    EXPECT_TRUE(Warnings().empty());
 }
 
 }  // namespace
