@@ -11,7 +11,11 @@
 #include "game/economy/OrderedRewardsHolder.h"
 #include "game/economy/RandomCoinReward.h"
 #include "game/economy/RewardMessages.h"
+#include "game/economy/ShopCamera.h"
+#include "game/economy/ShopItemPool.h"
+#include "game/economy/ShopItemViewer.h"
 #include "game/economy/ShopItemsHolder.h"
+#include "game/economy/ShopManager.h"
 #include "game/economy/ShopMessages.h"
 #include "game/economy/ShopSettings.h"
 #include "game/economy/SingleRewardHolder.h"
@@ -64,6 +68,12 @@ void RegisterEconomyTypes(TypeRegistry& r) {
     r.Add<ShopItem>("ShopItem");
     r.Add<ShopItemsHolder>("ShopItemsHolder");
     r.Add<ShopSettings>("ShopSettings");
+    r.Add<ShopItemDisplay>("ShopItemDisplay");
+    r.Add<ShopCameraDisplayParam>("ShopCameraDisplayParam");
+    r.Add<ShopCamera>("ShopCamera");
+    r.Add<ShopManager>("ShopManager");
+    r.Add<ShopItemViewer>("ShopItemViewer");
+    r.Add<ShopItemPool>("ShopItemPool");
     r.Add<Shop_BeforeOpenMsg>("Shop_BeforeOpenMsg");
     r.Add<Shop_OpenShopMsg>("Shop_OpenShopMsg");
     r.Add<Shop_BeforeCloseMsg>("Shop_BeforeCloseMsg");

@@ -9,6 +9,7 @@
 #include "game/economy/ResourceManager.h"
 #include "game/economy/ResourceMessages.h"
 #include "game/economy/RewardMessages.h"
+#include "game/economy/ShopItemDisplay.h"
 #include "game/economy/ShopItemsHolder.h"
 #include "game/economy/ShopMessages.h"
 #include "game/economy/ShopSettings.h"
@@ -21,6 +22,7 @@ void ShopItem::Reflect(TypeBuilder<ShopItem>& t) {
         .Field("icon", &ShopItem::icon)
         .Field("ViewGameObject", &ShopItem::ViewGameObject)
         .Field("ViewType", &ShopItem::ViewType)
+        .Field("ShopItemDisplay", &ShopItem::ShopItemDisplay)
         .Field("ShowDisplayName", &ShopItem::ShowDisplayName)
         .Field("DisplayName", &ShopItem::DisplayName)
         .Field("ShowDescription", &ShopItem::ShowDescription)

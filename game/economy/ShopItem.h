@@ -12,6 +12,7 @@
 namespace heft {
 
 class Prefab;
+class ShopItemDisplay;
 class Sprite;
 template <class T>
 class TypeBuilder;
@@ -25,6 +26,7 @@ public:
     AssetRef<Sprite> icon;
     AssetRef<Prefab> ViewGameObject;  // preview shown by the try-out screen
     ShopItemPrefabType ViewType = ShopItemPrefabType::Skin;
+    AssetRef<heft::ShopItemDisplay> ShopItemDisplay;  // how the shop camera previews it
     bool ShowDisplayName = false;
     std::string DisplayName;
     bool ShowDescription = false;
