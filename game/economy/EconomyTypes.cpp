@@ -18,6 +18,9 @@
 #include "game/economy/ShopManager.h"
 #include "game/economy/ShopMessages.h"
 #include "game/economy/ShopSettings.h"
+#include "game/economy/ShopTryOutUI.h"
+#include "game/economy/ShopTryout.h"
+#include "game/economy/ShopTryoutMessages.h"
 #include "game/economy/SingleRewardHolder.h"
 #include "game/economy/ResourceManager.h"
 #include "game/economy/ResourceManager_Coin.h"
@@ -74,6 +77,15 @@ void RegisterEconomyTypes(TypeRegistry& r) {
     r.Add<ShopManager>("ShopManager");
     r.Add<ShopItemViewer>("ShopItemViewer");
     r.Add<ShopItemPool>("ShopItemPool");
+    r.Add<ShopTryout>("ShopTryout");
+    r.Add<ShopTryOutUI>("ShopTryOutUI");
+    r.Add<Shop_Tryout_TryOpened>("Shop_Tryout_TryOpened");
+    r.Add<Shop_Tryout_ClaimOpened>("Shop_Tryout_ClaimOpened");
+    r.Add<Shop_Tryout_InitializeDone>("Shop_Tryout_InitializeDone");
+    r.Add<Shop_Tryout_TryClaimed>("Shop_Tryout_TryClaimed");
+    r.Add<Shop_Tryout_TryDeclined>("Shop_Tryout_TryDeclined");
+    r.Add<Shop_Tryout_ClaimClaimed>("Shop_Tryout_ClaimClaimed");
+    r.Add<Shop_Tryout_ClaimDeclained>("Shop_Tryout_ClaimDeclained");
     r.Add<Shop_BeforeOpenMsg>("Shop_BeforeOpenMsg");
     r.Add<Shop_OpenShopMsg>("Shop_OpenShopMsg");
     r.Add<Shop_BeforeCloseMsg>("Shop_BeforeCloseMsg");

@@ -11,6 +11,7 @@
 #include "game/economy/RewardMessages.h"
 #include "game/economy/ShopItemDisplay.h"
 #include "game/economy/ShopItemsHolder.h"
+#include "game/economy/ShopManager.h"
 #include "game/economy/ShopMessages.h"
 #include "game/economy/ShopSettings.h"
 
@@ -124,7 +125,8 @@ void ShopItem::Reward(bool doAnimation, const OnDone& onDone) {
         ForceEquip();
     }
     if (onDone) onDone(0.0f);
-    (void)doAnimation;  // opening the shop on the item belongs to the shop screen
+    if (doAnimation)
+        if (ShopManager* shop = ShopManager::instance.Get()) shop->OpenShop(this);
 }
 
 void ShopItem::RVCollected() {
