@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/economy/AnimationShopItemDisplay.h"
 #include "game/economy/CoinReward.h"
 #include "game/economy/FakeCoinReward.h"
 #include "game/economy/FirstAvailableRewardHolder.h"
@@ -22,6 +23,8 @@
 #include "game/economy/ShopTryout.h"
 #include "game/economy/ShopTryoutMessages.h"
 #include "game/economy/SingleRewardHolder.h"
+#include "game/economy/SkinShopItemDisplay.h"
+#include "game/economy/TrailShopItemDisplay.h"
 #include "game/economy/ResourceManager.h"
 #include "game/economy/ResourceManager_Coin.h"
 #include "game/economy/ResourceMessages.h"
@@ -73,6 +76,10 @@ void RegisterEconomyTypes(TypeRegistry& r) {
     r.Add<ShopSettings>("ShopSettings");
     r.Add<ShopItemDisplay>("ShopItemDisplay");
     r.Add<ShopCameraDisplayParam>("ShopCameraDisplayParam");
+    r.Add<SkinRecolour>("SkinRecolour");
+    r.Add<SkinShopItemDisplay>("SkinShopItemDisplay");
+    r.Add<TrailShopItemDisplay>("TrailShopItemDisplay");
+    r.Add<AnimationShopItemDisplay>("AnimationShopItemDisplay");
     r.Add<ShopCamera>("ShopCamera");
     r.Add<ShopManager>("ShopManager");
     r.Add<ShopItemViewer>("ShopItemViewer");
