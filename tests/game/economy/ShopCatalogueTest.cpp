@@ -338,6 +338,7 @@ TEST_F(ShopCatalogueTest, TheShippedCatalogueHasOneDefaultPerType) {
     for (const std::string& file : files) {
         ShopItem* item = AssetDatabase::Load<ShopItem>(file);
         ASSERT_NE(item, nullptr) << file;
+        EXPECT_NE(item->ShopItemDisplay.Get(), nullptr) << file << ": no preview";
         catalogue.push_back(item);
         if (item->Given) {
             EXPECT_EQ(item->BuyPrice, 0) << file;
