@@ -10,6 +10,9 @@
 #include "game/ui/RepeatedTapBar.h"
 #include "game/ui/SelectableButton.h"
 #include "game/ui/SelectableButtonsManager.h"
+#include "game/ui/Tab.h"
+#include "game/ui/TabMenu.h"
+#include "game/ui/TabsManager.h"
 #include "game/ui/TextRecolor.h"
 #include "game/ui/UIShake.h"
 
@@ -18,6 +21,9 @@ namespace heft {
 void RegisterUIWidgetsTypes(TypeRegistry& r) {
     r.AddEnum<MouseButton>("MouseButton",
                            {{"AnyMouseButton", -1}, {"LeftButton", 0}, {"RightButton", 1}, {"Wheel", 2}});
+    r.Add<Tab>("Tab");
+    r.Add<TabMenu>("TabMenu");
+    r.Add<TabsManager>("TabsManager");
     r.Add<ButtonHandler>("ButtonHandler");
     r.Add<ModifiedButton>("ModifiedButton");
     r.Add<SelectableButtonsManager>("SelectableButtonsManager");
