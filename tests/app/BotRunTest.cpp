@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -28,7 +30,9 @@ TEST(BotRunTest, PlaysLevelAfterLevelThroughTheScreens) {
     ASSERT_TRUE(ParseRunScript(nlohmann::json::parse(R"({"seed": 3, "frames": 4000, "bot": true,
         "input": [{"frame": 300, "key": "G"}, {"frame": 1500, "key": "G"}],
         "until": {"message": "Game_GameStarted", "count": 3, "thenFrames": 10}})"), script, error)) << error;
+    ASSERT_TRUE(Debug::OpenLogFile(o.out + "/log.txt"));
     RunResult r = RunScripted(o, script);
+    Debug::CloseLogFile();
     std::vector<std::pair<int, std::string>> flow;
     std::ifstream in(o.out + "/messages.jsonl");
     for (std::string line; std::getline(in, line);) {
@@ -37,6 +41,12 @@ TEST(BotRunTest, PlaysLevelAfterLevelThroughTheScreens) {
         if (type == "Game_StartGame" || type == "Game_GameEnded" || type == "Event_RestartButtonPressed")
             flow.push_back({m.value("frame", -1), type});
     }
+    // The shipped content plays clean: every sound asked for has a player, nothing warns.
+    std::vector<std::string> warnings;
+    std::ifstream log(o.out + "/log.txt");
+    for (std::string line; std::getline(log, line);)
+        if (line.find("warning:") != std::string::npos || line.find("error:") != std::string::npos) warnings.push_back(line);
+    EXPECT_TRUE(warnings.empty()) << warnings.size() << " warnings, the first: " << warnings.front();
     fs::remove_all(o.out);
     ASSERT_FALSE(r.failed);
     EXPECT_EQ(r.stopReason, "until");
