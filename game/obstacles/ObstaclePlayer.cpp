@@ -8,10 +8,6 @@
 
 namespace heft {
 
-namespace {
-ObstaclePlayer::PushListener g_pushListener;
-}
-
 Player* ObstaclePlayer::Of(const GameObject* other) { return Player::Of(other); }
 
 Player* ObstaclePlayer::Current() { return Player::instance.Get(); }
@@ -25,7 +21,6 @@ float ObstaclePlayer::SliderValue(Player* p) {
 
 void ObstaclePlayer::Push(Player* p) {
     if (!p) return;
-    if (g_pushListener) g_pushListener(p);
     p->PushPlayer();
 }
 
@@ -47,7 +42,5 @@ bool ObstaclePlayer::CurrentPosition(Vector3& out) {
     out = p->transform()->position();
     return true;
 }
-
-void ObstaclePlayer::SetPushListener(PushListener listener) { g_pushListener = std::move(listener); }
 
 }  // namespace heft
