@@ -7,7 +7,7 @@ struct Entry {
     void* value;
     SessionState::ResetFn reset;
     SessionState::ChangedFn changed;
-    std::source_location where;
+    SourceLocation where;
 };
 // Never destroyed: values of static storage duration may register during any static
 // initialisation and outlive every other static.
@@ -17,7 +17,7 @@ std::vector<Entry>& Entries() {
 }
 }  // namespace
 
-void SessionState::Register(void* value, ResetFn reset, ChangedFn changed, std::source_location where) {
+void SessionState::Register(void* value, ResetFn reset, ChangedFn changed, SourceLocation where) {
     Entries().push_back({value, reset, changed, where});
 }
 

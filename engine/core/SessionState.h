@@ -24,13 +24,29 @@
 
 namespace heft {
 
+// Where a value was declared. clang 14 with libstdc++ 12 (the fuzz build) has no
+// std::source_location; the same two facts come from the compiler's builtins there.
+#if defined(__cpp_lib_source_location)
+using SourceLocation = std::source_location;
+#else
+struct SourceLocation {
+    static constexpr SourceLocation current(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) {
+        return SourceLocation{file, line};
+    }
+    constexpr const char* file_name() const { return file_; }
+    constexpr unsigned line() const { return line_; }
+    const char* file_ = "";
+    unsigned line_ = 0;
+};
+#endif
+
 class SessionState {
 public:
     using ResetFn = void (*)(void*);
     using ChangedFn = bool (*)(const void*);
 
     // Called by SessionStatic's constructor. `changed` answers false for a type without ==.
-    static void Register(void* value, ResetFn reset, ChangedFn changed, std::source_location where);
+    static void Register(void* value, ResetFn reset, ChangedFn changed, SourceLocation where);
 
     // Every registered value back to its initial value.
     static void Reset();
@@ -61,10 +77,10 @@ template <class T>
     requires session_detail::kWrapByBase<T>
 class SessionStatic<T> : public T {
 public:
-    explicit SessionStatic(std::source_location where = std::source_location::current()) : T(), initial_() {
+    explicit SessionStatic(SourceLocation where = SourceLocation::current()) : T(), initial_() {
         Enroll(where);
     }
-    SessionStatic(T initial, std::source_location where = std::source_location::current())  // NOLINT: implicit
+    SessionStatic(T initial, SourceLocation where = SourceLocation::current())  // NOLINT: implicit
         : T(initial), initial_(std::move(initial)) {
         Enroll(where);
     }
@@ -76,7 +92,7 @@ public:
     const T& value() const { return *this; }
 
 private:
-    void Enroll(std::source_location where) {
+    void Enroll(SourceLocation where) {
         SessionState::Register(
             this, [](void* p) { static_cast<SessionStatic*>(p)->value() = static_cast<SessionStatic*>(p)->initial_; },
             [](const void* p) {
@@ -93,10 +109,10 @@ template <class T>
     requires(!session_detail::kWrapByBase<T>)
 class SessionStatic<T> {
 public:
-    explicit SessionStatic(std::source_location where = std::source_location::current()) : value_(), initial_() {
+    explicit SessionStatic(SourceLocation where = SourceLocation::current()) : value_(), initial_() {
         Enroll(where);
     }
-    SessionStatic(T initial, std::source_location where = std::source_location::current())  // NOLINT: implicit
+    SessionStatic(T initial, SourceLocation where = SourceLocation::current())  // NOLINT: implicit
         : value_(initial), initial_(std::move(initial)) {
         Enroll(where);
     }
@@ -129,7 +145,7 @@ public:
     T operator--(int) requires std::integral<T> { return value_--; }
 
 private:
-    void Enroll(std::source_location where) {
+    void Enroll(SourceLocation where) {
         SessionState::Register(
             this, [](void* p) { auto* s = static_cast<SessionStatic*>(p); s->value_ = s->initial_; },
             [](const void* p) {
