@@ -191,7 +191,7 @@ bool LoadRunScript(const std::string& path, RunScript& out, std::string& error) 
         try {
             json ignored = json::parse(ss.str());
             (void)ignored;
-        } catch (const json::parse_error& e) {
+        } catch (const json::exception& e) {  // a syntax error, or a number out of range (1e309)
             error = path + ": invalid JSON: " + e.what();
             return false;
         }

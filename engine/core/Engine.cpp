@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -200,12 +201,16 @@ void Engine::RunStarts() {
 
 void Engine::Step(float realDeltaTime) {
     Time::State& t = Time::state();
-    float unscaled = std::min(std::max(realDeltaTime, 0.0f), t.maximumDeltaTime);
+    // A clock fault must not poison time: NaN or a step back is no time at all, infinity
+    // the longest frame.
+    if (std::isnan(realDeltaTime) || realDeltaTime < 0.0f) realDeltaTime = 0.0f;
+    if (std::isinf(realDeltaTime)) realDeltaTime = t.maximumDeltaTime;
+    float unscaled = std::min(realDeltaTime, t.maximumDeltaTime);
     t.unscaledDeltaTime = unscaled;
     t.deltaTime = unscaled * t.timeScale;
     t.time += t.deltaTime;
     t.unscaledTime += unscaled;
-    t.realtime += std::max(realDeltaTime, 0.0f);
+    t.realtime += realDeltaTime;
     t.inFrame = true;
 
     ForEachSystem([](EngineSystem& s) { s.FrameBegin(); });

@@ -102,6 +102,10 @@ bool TryOpen(Store& s, std::string& reason) {
         return false;
     }
     sqlite3_extended_result_codes(s.db, 1);
+    // The game is the file's only user: held exclusively, the write-ahead log's index lives
+    // in memory instead of a mapped -shm file, whose pages kill the process (SIGBUS) when
+    // the folder turns read-only or the disk fills under them.
+    if (!PragmaIs(s.db, "PRAGMA locking_mode=EXCLUSIVE", "exclusive", reason)) return false;
     if (!PragmaIs(s.db, "PRAGMA quick_check", "ok", reason)) return false;
     if (!PragmaIs(s.db, "PRAGMA journal_mode=WAL", "wal", reason)) return false;
     // No declared column type: SQLite keeps each value's own storage class, which is the
@@ -313,8 +317,15 @@ bool PlayerPrefs::Open(const std::string& dataDir) {
     s.path = (fs::path(dataDir) / "prefs.db").string();
     std::string reason;
     if (TryOpen(s, reason)) return true;
+    // Held by another copy of the game: the file is fine, so it is not moved aside.
+    const bool inUse = s.db && (sqlite3_errcode(s.db) & 0xff) == SQLITE_BUSY;
     CloseDb(s);
     s.entries.clear();
+    if (inUse) {
+        Debug::LogError(Str("PlayerPrefs: ", s.path, " is in use by another process (", reason,
+                            "); settings are kept in memory only"));
+        return false;
+    }
     if (!fs::exists(s.path, ec)) {
         Debug::LogError(Str("PlayerPrefs: ", s.path, " cannot be created (", reason, "); settings are kept in memory only"));
         return false;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/core/Debug.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -25,6 +26,20 @@ const char* JsonKind(const json& j) {
         default: return "other";
     }
 }
+
+namespace {
+// A JSON number into a float; one beyond the float range would read as infinity (and the
+// conversion itself is undefined), so it is an error instead.
+bool InFloatRange(const json& number, ReadContext& c, float& out) {
+    const double d = number.get<double>();
+    if (!(std::abs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+        c.Error(Str("number out of range: ", number.dump(), " (at most 3.4e38)"));
+        return false;
+    }
+    out = static_cast<float>(d);
+    return true;
+}
+}  // namespace
 
 void ExpectedError(ReadContext& c, const char* what, const json& got) {
     c.Error(Str("wrong value type: expected ", what, ", got ", JsonKind(got)));
@@ -62,13 +77,18 @@ bool ReadNumber(const json& j, ReadContext& c, double& out) {
     return true;
 }
 
+bool ReadFloat(const json& j, ReadContext& c, float& out) {
+    if (!j.is_number()) return ExpectedError(c, "a number", j), false;
+    return InFloatRange(j, c, out);
+}
+
 bool ReadFloats(const json& j, ReadContext& c, float* out, int n, const char* what, const char* const* keys) {
     float tmp[4] = {out[0], n > 1 ? out[1] : 0.f, n > 2 ? out[2] : 0.f, n > 3 ? out[3] : 0.f};
     if (j.is_array()) {
         if (static_cast<int>(j.size()) != n) return c.Error(Str("wrong value type: expected ", what, " of ", n, " numbers, got ", j.size())), false;
         for (int i = 0; i < n; ++i) {
             if (!j[i].is_number()) return ExpectedError(c, what, j), false;
-            tmp[i] = j[i].get<float>();
+            if (!InFloatRange(j[i], c, tmp[i])) return false;
         }
     } else if (j.is_object()) {
         for (auto it = j.begin(); it != j.end(); ++it) {
@@ -77,7 +97,7 @@ bool ReadFloats(const json& j, ReadContext& c, float* out, int n, const char* wh
                 if (it.key() == keys[i]) k = i;
             if (k < 0) return c.Error(Str("unknown component '", it.key(), "' of ", what)), false;
             if (!it.value().is_number()) return ExpectedError(c, what, j), false;
-            tmp[k] = it.value().get<float>();
+            if (!InFloatRange(it.value(), c, tmp[k])) return false;
         }
     } else {
         return ExpectedError(c, what, j), false;
@@ -128,7 +148,7 @@ bool ReadColor(const json& j, ReadContext& c, Color& out) {
         float v[4] = {0, 0, 0, 1};
         for (size_t i = 0; i < j.size(); ++i) {
             if (!j[i].is_number()) return ExpectedError(c, "a colour", j), false;
-            v[i] = j[i].get<float>();
+            if (!InFloatRange(j[i], c, v[i])) return false;
         }
         out = Color(v[0], v[1], v[2], v[3]);
         return true;

@@ -53,6 +53,8 @@ const char* JsonKind(const nlohmann::json& j);
 void ExpectedError(ReadContext& c, const char* what, const nlohmann::json& got);
 bool ReadInteger(const nlohmann::json& j, ReadContext& c, int64_t lo, uint64_t hi, int64_t& out);
 bool ReadNumber(const nlohmann::json& j, ReadContext& c, double& out);
+// A number a float can hold; beyond about 3.4e38 it would read as infinity.
+bool ReadFloat(const nlohmann::json& j, ReadContext& c, float& out);
 bool ReadFloats(const nlohmann::json& j, ReadContext& c, float* out, int n, const char* what, const char* const* keys);
 bool ReadQuaternion(const nlohmann::json& j, ReadContext& c, Quaternion& q);
 bool ReadColor(const nlohmann::json& j, ReadContext& c, Color& out);
@@ -116,6 +118,8 @@ bool ReadValue(F& v, const nlohmann::json& j, ReadContext& c) {
             return false;
         v = static_cast<F>(n);
         return true;
+    } else if constexpr (std::is_same_v<F, float>) {
+        return detail::ReadFloat(j, c, v);
     } else if constexpr (std::is_floating_point_v<F>) {
         double d = 0;
         if (!detail::ReadNumber(j, c, d)) return false;

@@ -22,7 +22,6 @@ public:
     void Update() override;
 
 private:
-    float angle_ = 0;
     float time_ = 0;
 };
 

@@ -219,12 +219,12 @@ bool MediationAds::CanShowRewardedAd() { return AdsEnabled() && network_->IsRewa
 // it) is dropped: its caller has already been completed.
 void MediationAds::OnInterstitialHidden() {
     if (showing_ != Showing::Interstitial) return;
-    DoneInterstitial();
+    DoneInterstitial(true);
 }
 
 void MediationAds::OnInterstitialDisplayFailed() {
     if (showing_ != Showing::Interstitial) return;
-    DoneInterstitial();
+    DoneInterstitial(false);
     Report(Ads::AdAction::FailedShow, Ads::AdType::Interstitial, AndroidInterstitialKey);
 }
 
@@ -240,13 +240,14 @@ void MediationAds::OnRewardedDisplayFailed() {
     Report(Ads::AdAction::FailedShow, Ads::AdType::RewardedVideo, rewardedKey);
 }
 
-void MediationAds::DoneInterstitial() {
+// The caller learns whether the ad was seen and counts it as watched under its own ad
+// type; counting here as well counted every interstitial twice, failed ones included.
+void MediationAds::DoneInterstitial(bool shown) {
     showing_ = Showing::None;
-    Msg::Queue<Ads_WatchedAd>(GameAdType::GameEndedInter);
     InterstitialDone();
     DoneCallback d = std::move(onDone);
     onDone = {};
-    if (d) d(true);
+    if (d) d(shown);
     InitializeInterstitial();
 }
 
@@ -265,9 +266,12 @@ void MediationAds::Update() {
     shownFor_ += Time::unscaledDeltaTime();
     if (shownFor_ < showTimeoutSeconds) return;
     const bool inter = showing_ == Showing::Interstitial;
+    // A video that already reported its reward has been watched: it keeps the reward.
+    const bool earned = !inter && watchedRewardedAd;
     Debug::LogWarning(Str("MediationAds: the ", inter ? "interstitial" : "rewarded video", " reported neither hidden nor failed within ",
-                          showTimeoutSeconds, " s; completing it as failed"));
+                          showTimeoutSeconds, " s; completing it as ", earned ? "watched (its reward was reported)" : "failed"));
     if (inter) OnInterstitialDisplayFailed();
+    else if (earned) OnRewardedHidden();
     else OnRewardedDisplayFailed();
 }
 

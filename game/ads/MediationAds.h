@@ -41,7 +41,7 @@ public:
     void OnGameStarted(Game_GameStarted& message);
     void Queue(std::unique_ptr<MediationLoader> loader);
     void DeQueue();
-    void DoneInterstitial();
+    void DoneInterstitial(bool shown);
     void DoneRewarded();
 
     void OnEnableNoAds() override;

@@ -102,11 +102,11 @@ void RvVideo::ShowInterstitial() {
     if (HasInternet() && ads && ads->InterstitialAdAvailable()) {
         clicked = true;
         Ref<RvVideo> self(this);
-        ads->ShowInterstitialAd([self](bool) {
+        ads->ShowInterstitialAd([self](bool shown) {
             RvVideo* v = self.Get();
             if (!v) return;
             v->clicked = false;
-            Msg::Queue<Ads_WatchedAd>(v->InterAdType);
+            if (shown) Msg::Queue<Ads_WatchedAd>(v->InterAdType);
             if (v->onNoThanks) v->onNoThanks();
         });
         return;

@@ -7,7 +7,12 @@
 
 namespace heft {
 
-void ContinueButton::OnEnable() {
+void ContinueButton::Start() {
+    if (Msg::instance) Register();
+    else Msg::CustomStart.Add(this, &ContinueButton::Register);
+}
+
+void ContinueButton::Register() {
     if (registered_) return;
     registered_ = true;
     Msg::AddListener<Game_ContinueButtonMsg>(this, &ContinueButton::OnContinue);

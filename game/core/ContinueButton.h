@@ -16,11 +16,14 @@ public:
 
     Ref<UIAnimation> ContinueButtonMenu;
 
-    void OnEnable() override;
+    // Registers once a bus exists: in Start, when the scene's bus has woken, else when
+    // the next bus starts (a button loaded before any bus).
+    void Start() override;
     void OnContinue(Game_ContinueButtonMsg& message);
 
 private:
-    bool registered_ = false;  // registers on first activation only
+    void Register();
+    bool registered_ = false;
 };
 
 }  // namespace heft

@@ -67,26 +67,26 @@ void GameManager::RestartGame(Message&) {
     }
     AdsManager* ads = AdsManager::instance.Get();
     if (!ads || !ads->InterstitialAdAvailable()) {
-        OnRestartGame(false);
+        OnRestartGame(false, false);
         return;
     }
     restartRequested_ = true;
     CheckPointManager::SendCheckpoint("Before_Ads");
     Ref<GameManager> self(this);
     ads->ShowInterstitialAd([self](bool shown) {
-        if (GameManager* gm = self.Get()) gm->OnRestartGame(shown);
+        if (GameManager* gm = self.Get()) gm->OnRestartGame(true, shown);
     });
 }
 
-void GameManager::OnRestartGame(bool shown) {
+// `attempted`: an interstitial was put up ("Before_Ads" went out), so "After_Ads" closes
+// it; only one that was seen counts as watched.
+void GameManager::OnRestartGame(bool attempted, bool shown) {
     if (reloading_) return;
     reloading_ = true;
     Time::SetTimeScale(1.0f);
     Time::SetFixedDeltaTime(0.02f);
-    if (shown) {
-        Msg::Queue<Ads_WatchedAd>(GameAdType::GameEndedInter);
-        CheckPointManager::SendCheckpoint("After_Ads");
-    }
+    if (shown) Msg::Queue<Ads_WatchedAd>(GameAdType::GameEndedInter);
+    if (attempted) CheckPointManager::SendCheckpoint("After_Ads");
     CheckPointManager::SendCheckpoint("Scene_End");
     if (shouldIncreaseLevel) SetCurrentLevel(CurrentLevel() + 1);
     SceneManager::LoadScene(LevelScene);

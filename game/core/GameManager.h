@@ -30,7 +30,7 @@ public:
     void OnRestartButton(Message& message);
     void OnSkipGame(Message& message);
     void OnSelectLevel(Game_LevelSelected& message);
-    void OnRestartGame(bool shown);
+    void OnRestartGame(bool attempted, bool shown);
 
     bool shouldIncreaseLevelForTests() const { return shouldIncreaseLevel; }
     bool reloading() const { return reloading_; }

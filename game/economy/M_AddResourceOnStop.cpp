@@ -10,6 +10,8 @@ void M_AddResourceOnStop::Reflect(TypeBuilder<M_AddResourceOnStop>& t) {
 }
 
 void M_AddResourceOnStop::Stop() {
+    if (!running_) return;
+    running_ = false;
     if (!ResourceManager::instance) return Fail("Stop", "no ResourceManager in the scene");
     ResourceManager::instance->AddResource(type, Amount.value);
 }

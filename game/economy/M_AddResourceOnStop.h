@@ -1,5 +1,6 @@
 #pragma once
-// Pays Amount of `type` when its sequence stops.
+// Pays Amount of `type` when its sequence stops, once per run: a Stop of a sequence that
+// is not running (a second Stop, a Stop before any Play) pays nothing.
 #include "game/economy/ResourceType.h"
 #include "game/manipulators/M_Data.h"
 #include "game/manipulators/ManipulatorWorker.h"
@@ -12,7 +13,11 @@ public:
     ResourceType type = ResourceType::Coin;
     M_DataInt Amount{"Amount"};
     std::vector<FieldSlot> GetFields() override { return {&Amount}; }
+    void Play() override { running_ = true; }
     void Stop() override;
+
+private:
+    bool running_ = false;
 };
 
 }  // namespace heft

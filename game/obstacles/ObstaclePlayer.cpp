@@ -10,10 +10,6 @@
 
 namespace heft {
 
-namespace {
-ObstaclePlayer::PushListener g_pushListener;
-}
-
 Player* ObstaclePlayer::Of(const GameObject* other) { return Player::Of(other); }
 
 Player* ObstaclePlayer::Current() { return Player::instance.Get(); }
@@ -27,7 +23,6 @@ float ObstaclePlayer::SliderValue(Player* p) {
 
 void ObstaclePlayer::Push(Player* p) {
     if (!p) return;
-    if (g_pushListener) g_pushListener(p);
     p->PushPlayer();
 }
 
@@ -56,7 +51,5 @@ Vector3 ObstaclePlayer::Heading(Player* p) {
         if (Transform* r = m->rotationTransform.Get()) return r->forward();
     return p->transform()->forward();
 }
-
-void ObstaclePlayer::SetPushListener(PushListener listener) { g_pushListener = std::move(listener); }
 
 }  // namespace heft

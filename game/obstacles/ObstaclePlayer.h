@@ -2,7 +2,6 @@
 // How obstacles see the player: found from a contact (the other object tagged "Player")
 // or as the current player, and the few things they ask of it. Every call is safe with
 // no player (null in, nothing done).
-#include "engine/core/Delegate.h"
 #include "engine/math/Vector3.h"
 
 namespace heft {
@@ -30,9 +29,6 @@ public:
     // own transform without one); +z without a player.
     static Vector3 Heading(Player* p);
 
-    // Told of every throw-back an obstacle gives (feedback, tests); one listener.
-    using PushListener = Delegate<void(Player*)>;
-    static void SetPushListener(PushListener listener);
 };
 
 }  // namespace heft

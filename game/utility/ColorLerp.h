@@ -22,7 +22,7 @@ struct ColorLerp {
     void Start(Color from, Color to) { SetValues(from, to); Start(); }
     void Start(Color from, Color to, Action onFinished) { SetValues(from, to); Start(std::move(onFinished)); }
     void SetValues(Color from, Color to) { From = from; To = to; }
-    Color GetValue() { return GetValue(Curve.Evaluate(Timer.Value())); }
+    Color GetValue() { return Timer.Blend([this](float t) { return GetValue(Curve.Evaluate(t)); }); }
     Color GetValue(float t) const { return Color::Lerp(From, To, t); }
     float GetTimerValue() { return Timer.Value(); }
 };

@@ -27,8 +27,7 @@ void FourFloatLerp::Reflect(TypeBuilder<FourFloatLerp>& t) {
 }
 
 float FloatLerp::GetValue() {
-    float a = Curve.Evaluate(Timer.Value());
-    return From + (To - From) * Mathf::Clamp01(a);
+    return Timer.Blend([this](float t) { return From + (To - From) * Mathf::Clamp01(Curve.Evaluate(t)); });
 }
 
 float FloatLerp::GetValue(float t) const { return From + Mathf::Clamp01(t) * (To - From); }

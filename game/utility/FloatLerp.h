@@ -45,7 +45,7 @@ struct ThreeFloatLerp {
         Start(std::move(onFinished));
     }
     void SetValues(float from, float middle, float to) { From = from; Middle = middle; To = to; }
-    float GetValue() { return GetValue(Curve.Evaluate(Timer.Value())); }
+    float GetValue() { return Timer.Blend([this](float t) { return GetValue(Curve.Evaluate(t)); }); }
     float GetValue(float t) const;
 };
 
@@ -72,7 +72,7 @@ struct FourFloatLerp {
         Middle2 = middle2;
         To = to;
     }
-    float GetValue() { return GetValue(Curve.Evaluate(Timer.Value())); }
+    float GetValue() { return Timer.Blend([this](float t) { return GetValue(Curve.Evaluate(t)); }); }
     float GetValue(float t) const;
 };
 

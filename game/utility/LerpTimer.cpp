@@ -32,13 +32,23 @@ float LerpTimer::ElapsedTime() const {
 }
 
 float LerpTimer::Value() {
+    const float v = Sample();
+    CompleteAt(v);
+    return v;
+}
+
+float LerpTimer::Sample() const {
     // A duration of 0 (a level data error) completes at once instead of dividing by zero.
     float p = duration > 0.0f ? Mathf::Clamp01(ElapsedTime() / duration) : 1.0f;
     float s = 3.0f * p * p - 2.0f * p * p * p;
     float v = to * s + from * (1.0f - s);
     v = Mathf::Min(v, to);
     v = Mathf::Max(v, from);
-    if (v == to) {
+    return v;
+}
+
+void LerpTimer::CompleteAt(float sample) {
+    if (sample == to) {
         started = false;
         finished = true;
         if (onFinished) {
@@ -47,7 +57,6 @@ float LerpTimer::Value() {
             callback();
         }
     }
-    return v;
 }
 
 void LerpTimer::Copy(const LerpTimer& timer) {

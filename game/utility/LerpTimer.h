@@ -28,6 +28,19 @@ public:
     void SetOnFinished(Action onFinishedCallback) { onFinished = std::move(onFinishedCallback); }
     float ElapsedTime() const;
     float Value();
+    // The value now, without completing the run.
+    float Sample() const;
+    // Ends the run (and calls the callback) when `sample` is the end value.
+    void CompleteAt(float sample);
+    // Reads the value, hands it to `blend`, then completes: a callback that restarts the
+    // owner with new end points must not show them in the frame that ends this run.
+    template <class F>
+    auto Blend(F&& blend) {
+        const float sample = Sample();
+        auto value = blend(sample);
+        CompleteAt(sample);
+        return value;
+    }
     float GetTime() const;
     // from, to and duration only (not the clock, the state or the callback).
     void Copy(const LerpTimer& timer);

@@ -25,7 +25,9 @@ struct QuaternionLerp {
         Start(std::move(onFinished));
     }
     void SetValues(Quaternion from, Quaternion to) { From = from; To = to; }
-    Quaternion GetValue() { return Quaternion::Lerp(From, To, Curve.Evaluate(Timer.Value())); }
+    Quaternion GetValue() {
+        return Timer.Blend([this](float t) { return Quaternion::Lerp(From, To, Curve.Evaluate(t)); });
+    }
 };
 
 }  // namespace heft

@@ -41,7 +41,7 @@ struct TwoVector3Lerp : Vector3Lerp {
     void Start(Vector3 from, Vector3 to, Action onFinished) { SetValues(from, to); Start(std::move(onFinished)); }
     void SetValues(Vector3 from, Vector3 to) { From = from; To = to; }
     // Two-point blends clamp the curve's overshoot.
-    Vector3 GetValue() override { return GetValue(Curve.Evaluate(Timer.Value())); }
+    Vector3 GetValue() override { return Timer.Blend([this](float t) { return GetValue(Curve.Evaluate(t)); }); }
     Vector3 GetValue(float t) const override { return Vector3::Lerp(From, To, t); }
 };
 
@@ -59,7 +59,7 @@ struct ThreeVector3Lerp : Vector3Lerp {
         Start(std::move(onFinished));
     }
     void SetValues(Vector3 from, Vector3 middle, Vector3 to) { From = from; Middle = middle; To = to; }
-    Vector3 GetValue() override { return GetValue(Curve.Evaluate(Timer.Value())); }
+    Vector3 GetValue() override { return Timer.Blend([this](float t) { return GetValue(Curve.Evaluate(t)); }); }
     Vector3 GetValue(float t) const override;
 };
 
@@ -89,7 +89,7 @@ struct FourVector3Lerp : Vector3Lerp {
     float GetTime() { return Timer.Value(); }
     // The other's curve, its timer's from/to/duration and its four points.
     void Copy(const FourVector3Lerp& other);
-    Vector3 GetValue() override { return GetValue(Curve.Evaluate(Timer.Value())); }
+    Vector3 GetValue() override { return Timer.Blend([this](float t) { return GetValue(Curve.Evaluate(t)); }); }
     Vector3 GetValue(float t) const override;
 };
 

@@ -1,6 +1,8 @@
 #include "sdk/analytics/LocalAnalytics.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -92,22 +94,38 @@ void LocalAnalytics::LoadQueue() {
 }
 
 // Writes the whole queue to a new file and swaps it in, so a kill leaves either file whole.
-void LocalAnalytics::Rewrite() {
-    if (path_.empty()) return;
+// The new file replaces the old one only when every byte of it was written.
+bool LocalAnalytics::Rewrite() {
+    if (path_.empty()) return true;
     if (file_) std::fclose(file_);
     file_ = nullptr;
     const std::string tmp = path_ + ".tmp";
+    std::error_code ec;
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         for (const auto& e : queue_) out << e.dump() << '\n';
+        out.close();
         if (!out) {
-            Debug::LogError(Str("LocalAnalytics: ", tmp, ": cannot be written; the queue stays in memory"));
-            return;
+            fs::remove(tmp, ec);
+            WriteFailed(Str(tmp, ": cannot be written"));
+            return false;
         }
     }
-    std::error_code ec;
     fs::rename(tmp, path_, ec);
-    if (ec) Debug::LogError(Str("LocalAnalytics: ", path_, ": cannot be replaced (", ec.message(), ")"));
+    if (ec) {
+        fs::remove(tmp, ec);
+        WriteFailed(Str(path_, ": cannot be replaced (", ec.message(), ")"));
+        return false;
+    }
+    if (writeFailed_) Debug::Log(Str("LocalAnalytics: ", path_, ": written again; ", queue_.size(), " events queued"));
+    writeFailed_ = false;
+    return true;
+}
+
+void LocalAnalytics::WriteFailed(const std::string& what) {
+    if (!writeFailed_)
+        Debug::LogError(Str("LocalAnalytics: ", what, "; events are kept in memory and written when the folder takes writes again"));
+    writeFailed_ = true;
 }
 
 void LocalAnalytics::Trim() {
@@ -144,7 +162,9 @@ void LocalAnalytics::Initialize() {
         out << json{{"sessions", sessionNumber_}}.dump() << '\n';
         out.close();
         std::error_code ec;
-        fs::rename(statePath_ + ".tmp", statePath_, ec);
+        // A cut file must not replace the count: sessions would start again from 0.
+        if (out) fs::rename(statePath_ + ".tmp", statePath_, ec);
+        else fs::remove(statePath_ + ".tmp", ec);
     }
     uint64_t id = options_.seed != 0 ? SplitMix(options_.seed ^ SplitMix(static_cast<uint64_t>(sessionNumber_)))
                                      : (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
@@ -174,14 +194,22 @@ void LocalAnalytics::Enqueue(json event, json row) {
         return;
     }
     if (path_.empty()) return;
-    if (!file_) file_ = std::fopen(path_.c_str(), "ab");
-    if (!file_) {
-        Debug::LogError(Str("LocalAnalytics: ", path_, ": cannot be opened for appending; the event stays in memory"));
+    // After a failed write the file may end in a cut line: appending to it would glue the
+    // next event to that line and lose it, so the whole queue is written anew instead.
+    if (writeFailed_) {
+        Rewrite();
         return;
     }
+    if (!file_) file_ = std::fopen(path_.c_str(), "ab");
+    if (!file_) return WriteFailed(Str(path_, ": cannot be opened for appending (", std::strerror(errno), ")"));
     const std::string line = event.dump() + "\n";
-    std::fwrite(line.data(), 1, line.size(), file_);
-    std::fflush(file_);
+    const bool written = std::fwrite(line.data(), 1, line.size(), file_) == line.size();
+    if (!written || std::fflush(file_) != 0) {
+        const int error = errno;
+        std::fclose(file_);
+        file_ = nullptr;
+        WriteFailed(Str(path_, ": cannot be written (", std::strerror(error), ")"));
+    }
 }
 
 void LocalAnalytics::NewDesignEvent(const std::string& name) {

@@ -56,7 +56,12 @@ public:
 private:
     void Enqueue(nlohmann::json event, nlohmann::json row);
     void LoadQueue();
-    void Rewrite();
+    // Writes the whole queue anew; false (logged once) when the folder takes no writes.
+    bool Rewrite();
+    // A write failed (disk full, folder read-only): the events stay in memory, the file is
+    // rewritten whole once writing works again (it may end in a cut line), and the error
+    // is logged once per failure, not once per event.
+    void WriteFailed(const std::string& what);
     void Trim();
     int64_t Now() const;
 
@@ -70,6 +75,7 @@ private:
     int64_t sequence_ = 0;
     std::string dimension_;
     size_t dropped_ = 0;
+    bool writeFailed_ = false;
 };
 
 }  // namespace heft

@@ -25,6 +25,11 @@ TEST_F(BotRunTest, PlaysLevelAfterLevelThroughTheScreens) {
     }
     ASSERT_FALSE(r.summary.failed);
     EXPECT_EQ(r.summary.stopReason, "until");
+    // The shipped content plays clean: every sound asked for has a player, nothing warns.
+    std::vector<std::string> warnings;
+    for (const std::string& line : r.log)
+        if (line.find("warning:") != std::string::npos || line.find("error:") != std::string::npos) warnings.push_back(line);
+    EXPECT_TRUE(warnings.empty()) << warnings.size() << " warnings, the first: " << (warnings.empty() ? "" : warnings.front());
     const std::vector<std::string> expected = {"Game_StartGame", "Game_GameEnded", "Event_RestartButtonPressed",
                                                "Game_StartGame", "Game_GameEnded", "Event_RestartButtonPressed",
                                                "Game_StartGame"};

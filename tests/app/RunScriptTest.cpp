@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/RunScript.h"
+#include "tests/support/TestWorld.h"
 
 namespace heft::app {
 namespace {
@@ -78,6 +79,23 @@ TEST(RunScriptTest, UnreadableAndInvalidFilesNameTheFile) {
     std::string error;
     EXPECT_FALSE(LoadRunScript("/nonexistent/script.json", s, error));
     EXPECT_EQ(error, "/nonexistent/script.json: cannot be read");
+}
+
+// Inputs the fuzzer found: each is refused with the file and the reason, never a crash.
+TEST(RunScriptTest, FuzzFindingsAreRefusedNamingTheFileAndReason) {
+    struct Case {
+        const char* file;
+        const char* reason;
+    } cases[] = {
+        {"number-overflow.json", "invalid JSON: [json.exception.out_of_range.406] number overflow parsing '1e309'"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = test::SourceDir() + "/tests/fuzz/regressions/run_script/" + c.file;
+        RunScript s;
+        std::string error;
+        EXPECT_FALSE(LoadRunScript(path, s, error)) << c.file;
+        EXPECT_EQ(error, path + ": " + c.reason);
+    }
 }
 
 }  // namespace

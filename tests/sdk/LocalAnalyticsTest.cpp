@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include "engine/core/SessionState.h"
 
 #include <filesystem>
@@ -21,6 +27,7 @@ protected:
         dir = mkdtemp(tmpl);
         listener_ = Debug::AddListener([this](LogType t, std::string_view l) {
             if (t == LogType::Warning) warnings.emplace_back(l);
+            if (t == LogType::Error) errors.emplace_back(l);
         });
     }
     void TearDown() override {
@@ -45,8 +52,28 @@ protected:
     }
     std::string dir;
     int64_t now = 1000;
-    std::vector<std::string> warnings;
+    std::vector<std::string> warnings, errors;
     int listener_ = 0;
+};
+
+// Files may grow no further than `bytes` while it lives: a full disk, as the process sees it.
+class DiskFull {
+public:
+    explicit DiskFull(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not a killed process
+        rlimit r = old_;
+        r.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~DiskFull() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldSignal_)(int) = nullptr;
 };
 
 TEST_F(AnalyticsTest, QueuedEventsSurviveARestartWithTheirIds) {
@@ -110,6 +137,65 @@ TEST_F(AnalyticsTest, ACutLastLineIsDroppedWithAWarningAndTheRestKept) {
     auto c = Start();
     EXPECT_EQ(c->queued().size(), 2u);
     EXPECT_EQ(warnings.size(), 1u) << "the file was repaired";
+}
+
+// The disk fills during play: the game goes on, one error is logged, the events stay in
+// memory, and what was on disk before stays readable. Once there is room again the whole
+// queue is written, so nothing is lost (a cut line from the failed append included).
+TEST_F(AnalyticsTest, AFullDiskLogsOnceKeepsEventsAndLosesNothingCommitted) {
+    const std::string file = dir + "/analytics/events.jsonl";
+    auto a = Start();
+    for (int i = 0; i < 5; ++i) a->NewDesignEvent("before" + std::to_string(i));
+    const auto committed = std::filesystem::file_size(file);
+    {
+        DiskFull full(committed + 40);  // room for part of one more line
+        for (int i = 0; i < 20; ++i) a->NewDesignEvent("during" + std::to_string(i));
+        EXPECT_EQ(errors.size(), 1u);
+        EXPECT_EQ(a->queued().size(), 25u);
+        auto reader = Start();  // what a kill now would leave: the committed events, one cut line dropped
+        EXPECT_EQ(reader->queued().size(), 5u);
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(file), std::string::npos) << errors[0];
+    a->NewDesignEvent("after");
+    warnings.clear();
+    auto b = Start();
+    EXPECT_EQ(b->queued().size(), 26u);
+    EXPECT_TRUE(warnings.empty()) << warnings[0];
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+// Killed at any moment while it writes, the queue opens again: every whole line is kept,
+// a cut last line is dropped, and the file is clean after that open.
+TEST_F(AnalyticsTest, KilledMidWriteTheQueueReopensReadable) {
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        std::filesystem::remove_all(dir + "/analytics");
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            AnalyticsOptions o;
+            o.dataDir = dir;
+            o.maxQueued = 200;  // past the cap every event rewrites the file: kills land in both paths
+            o.seed = 1;
+            LocalAnalytics a(o);
+            a.Initialize();
+            for (int i = 0;; ++i) a.NewDesignEvent("Event:" + std::to_string(i) + std::string(static_cast<size_t>(i % 50), 'x'));
+        }
+        usleep(static_cast<useconds_t>(20000 + 15000 * round));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        warnings.clear();
+        auto a = Start(200);
+        EXPECT_GT(a->queued().size(), 0u);
+        EXPECT_LE(warnings.size(), 1u) << "at most the one cut line";
+        warnings.clear();
+        a.reset();
+        auto b = Start(200);
+        EXPECT_TRUE(warnings.empty()) << warnings[0];
+    }
 }
 
 TEST_F(AnalyticsTest, EventLogRowsAndSendingOnlyWhenOnline) {

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "engine/platform/JsonUtility.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "tests/support/TestWorld.h"
 
 namespace heft {
 namespace {
@@ -66,6 +71,47 @@ TEST_F(JsonUtilityTest, BadTextGivesTheDefaultAndOneWarningNamingWhatAndWhere) {
         EXPECT_NE(warnings[0].find("SavedItems"), std::string::npos) << warnings[0];
         EXPECT_NE(warnings[0].find(c.mentions), std::string::npos) << warnings[0];
     }
+}
+
+// A number beyond what a float holds read as infinity, and a stored value then no longer
+// wrote back as itself; it is refused naming the key, the JSON path and the reason. The
+// colour list is the input the fuzzer found (tests/fuzz/regressions/settings_values/).
+TEST_F(JsonUtilityTest, NumbersBeyondTheFloatRangeAreRefused) {
+    std::ifstream found(test::SourceDir() + "/tests/fuzz/regressions/settings_values/colour-beyond-float.json");
+    const std::string fuzzed((std::istreambuf_iterator<char>(found)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(fuzzed.empty());
+    struct Case {
+        std::string text;
+        bool (*read)(const std::string&);
+        const char* mentions;
+    } cases[] = {
+        {fuzzed,
+         [](const std::string& t) {
+             std::vector<Color> v;
+             return JsonUtility::FromJsonOverwrite(t, v, "Colours");
+         },
+         "$[0]: number out of range: 3.33"},
+        {R"([{"Weights": [1e39]}])",
+         [](const std::string& t) {
+             std::vector<Stored> v;
+             return JsonUtility::FromJsonOverwrite(t, v, "Colours");
+         },
+         "[0].Weights[0]: number out of range: 1e+39"},
+        {R"({"x": 1, "y": -5e38, "z": 0})",
+         [](const std::string& t) {
+             Vector3 v;
+             return JsonUtility::FromJsonOverwrite(t, v, "Colours");
+         },
+         "number out of range: -5e+38"},
+    };
+    for (const Case& c : cases) {
+        warnings.clear();
+        EXPECT_FALSE(c.read(c.text)) << c.text;
+        ASSERT_EQ(warnings.size(), 1u) << c.text;
+        EXPECT_NE(warnings[0].find("Colours"), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find(c.mentions), std::string::npos) << warnings[0];
+    }
+    EXPECT_FLOAT_EQ(JsonUtility::FromJson<std::vector<float>>("[3.4e38]").at(0), 3.4e38f) << "the largest floats still read";
 }
 
 }  // namespace

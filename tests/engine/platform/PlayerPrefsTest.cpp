@@ -174,5 +174,35 @@ TEST_F(PrefsTest, UnwritableDataDirectoryKeepsSettingsInMemory) {
     EXPECT_EQ(PlayerPrefs::GetInt("still"), 1);
 }
 
+// The write-ahead log's index is not a mapped -shm file: a mapped page whose folder turns
+// read-only (or whose disk fills) kills the game with SIGBUS on the next commit.
+TEST_F(PrefsTest, TheLogIndexLivesInMemoryNotInAMappedFile) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir));
+    PlayerPrefs::SetInt("Coins", 5);
+    PlayerPrefs::Save();
+    EXPECT_EQ(StoredText("Coins"), "5");
+    EXPECT_TRUE(FilesStartingWith("prefs.db-shm").empty());
+}
+
+// Another copy of the game holds the store: it is not taken for damaged and moved aside.
+TEST_F(PrefsTest, AStoreHeldByAnotherProcessIsLeftAlone) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir));
+    PlayerPrefs::SetInt("Coins", 7);
+    PlayerPrefs::Close();
+    PlayerPrefs::Reset();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(db().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(PlayerPrefs::Open(dir));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(db() + " is in use by another process"), std::string::npos) << errors[0];
+    EXPECT_TRUE(FilesStartingWith("prefs.db.corrupt").empty());
+    sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    PlayerPrefs::Reset();
+    ASSERT_TRUE(PlayerPrefs::Open(dir));
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 7);
+}
+
 }  // namespace
 }  // namespace heft::test

@@ -38,11 +38,17 @@ protected:
             if (e.path().filename().string().rfind(prefix, 0) == 0) out.push_back(e.path().filename().string());
         return out;
     }
-    // What another connection reads from the file (committed rows only).
+    // What a kill now would leave in the file (committed rows only): read from a copy of
+    // the store and its log, as the open store holds the file itself exclusively.
     std::optional<std::string> StoredText(const std::string& key) const {
+        const std::string peek = dir + "/peek";
+        std::filesystem::remove_all(peek);
+        std::filesystem::create_directories(peek);
+        std::filesystem::copy_file(db(), peek + "/prefs.db");
+        if (std::filesystem::exists(db() + "-wal")) std::filesystem::copy_file(db() + "-wal", peek + "/prefs.db-wal");
         sqlite3* c = nullptr;
         std::optional<std::string> out;
-        if (sqlite3_open_v2(db().c_str(), &c, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        if (sqlite3_open_v2((peek + "/prefs.db").c_str(), &c, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
             sqlite3_stmt* st = nullptr;
             if (sqlite3_prepare_v2(c, "SELECT value FROM prefs WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
                 sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);

@@ -24,7 +24,8 @@ struct Case {
     const char* name;
     const char* ads;
     int framesAfterRestart;
-    bool interstitial;  // shown: Before_Ads, After_Ads and the watched message
+    bool interstitial;  // put up: Before_Ads and After_Ads around it
+    bool watched;       // seen to its end: counted once as watched
     bool notReady;
     bool watchdog;
 };
@@ -85,7 +86,11 @@ TEST_P(AdsContentRunTest, RestartAfterAWonLevel) {
     EXPECT_EQ(Has(design, "CP:" + lvl + "-After_Ads"), c.interstitial ? 1 : 0);
     EXPECT_EQ(Has(design, "CP:" + lvl + "-Scene_End"), 1);
     EXPECT_EQ(Has(design, "Level:Win:" + lvl), 1);
-    EXPECT_GE(Has(messages, R"(Ads_WatchedAd{"adType":"GameEndedInter"})"), c.interstitial ? 1 : 0);
+    // One ad seen counts once; one that failed or was given up on not at all.
+    EXPECT_EQ(Has(messages, R"(Ads_WatchedAd{"adType":"GameEndedInter"})"), c.watched ? 1 : 0);
+    EXPECT_EQ(Has(design, "Ads:Int:1"), c.watched ? 1 : 0);
+    EXPECT_EQ(Has(design, "Ads:Int:2"), 0);
+    EXPECT_EQ(GamePrefs::GetInt("Ads_WatchedInt", 0), c.watched ? 1 : 0);
     EXPECT_EQ(Has(messages, "Ads_InterstitialNotReady{}"), c.notReady ? 1 : 0);
     EXPECT_EQ(LogContains("reported neither hidden nor failed"), c.watchdog);
     EXPECT_EQ(LogContains("TestAdOverlay: full-screen test ad up"), c.interstitial);
@@ -94,9 +99,9 @@ TEST_P(AdsContentRunTest, RestartAfterAWonLevel) {
 }
 
 const Case kCases[] = {
-    {"Watched", R"({"loadLatency": 0.5, "adDuration": 2})", 300, true, false, false},
-    {"NeverLoads", R"({"loadLatency": 0.5, "interstitial": {"fill": false}})", 300, false, true, false},
-    {"NeverCallsBack", R"({"loadLatency": 0.5, "interstitial": {"neverCallBack": true}})", 3800, true, false, true},
+    {"Watched", R"({"loadLatency": 0.5, "adDuration": 2})", 300, true, true, false, false},
+    {"NeverLoads", R"({"loadLatency": 0.5, "interstitial": {"fill": false}})", 300, false, false, true, false},
+    {"NeverCallsBack", R"({"loadLatency": 0.5, "interstitial": {"neverCallBack": true}})", 3800, true, false, false, true},
 };
 INSTANTIATE_TEST_SUITE_P(Ads, AdsContentRunTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });

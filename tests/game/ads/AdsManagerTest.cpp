@@ -31,7 +31,7 @@ public:
     void InitializeRewarded() override { ++rvLoads, order += "R"; }
     void OnShowInterstitialAd(DoneCallback onDone) override {
         ++interShows;
-        Complete(std::move(onDone), true);
+        Complete(std::move(onDone), interSeen);
     }
     void OnShowRewardedAd(DoneCallback onDone) override {
         ++rvShows;
@@ -40,6 +40,7 @@ public:
     bool CanShowRewardedAd() override { return rvReady; }
     bool CanShowInterstitialAd() override { return interReady; }
     bool watch = true;
+    bool interSeen = true;  // false: the interstitial failed to display
 
 private:
     void Complete(DoneCallback onDone, bool result) {
@@ -315,16 +316,19 @@ TEST_F(AdsTest, LoseItButton) {
         int level;  // the fixture's start level is 3
         int interShows;
         int watchedInter;
+        bool seen = true;
     };
     const Case cases[] = {
         {"declines at once", false, 5, 0, 0},
         {"through an allowed interstitial", true, 5, 1, 1},
+        {"through an interstitial that failed to display", true, 5, 1, 0, false},
         {"interstitial not allowed: declines at once", true, 3, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         delivered.clear();
         ads->interShows = 0;
+        ads->interSeen = c.seen;
         GameManager::SetCurrentLevel(c.level);
         RvVideo* offer = MakeOffer();
         offer->WatchInterstitialOnLoseIt = c.throughInterstitial;

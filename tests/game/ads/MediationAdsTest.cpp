@@ -82,8 +82,9 @@ protected:
             else net.inter[0].onHidden("1111111111111111");
         });
         Step();
-        EXPECT_EQ(result, 1);
-        EXPECT_EQ(Delivered(R"(Ads_WatchedAd{"adType":"GameEndedInter"})"), 1);
+        // The caller is told whether the ad was seen and counts it; the adapter does not.
+        EXPECT_EQ(result, failed ? 0 : 1);
+        EXPECT_EQ(Delivered("Ads_WatchedAd"), 0);
         EXPECT_GT(timer->interstitialCooldown(), 9.0f);
         EXPECT_EQ(Delivered(R"(Ads_EventMsg{"AdPlacement":"1111111111111111","AdSdkName":"Mediation","action":"FailedShow")"),
                   failed ? 1 : 0);
@@ -151,7 +152,7 @@ TEST_F(MediationTest, RewardedDisplayFailureStillStartsTheCooldown) {
 TEST_F(MediationTest, RewardedClosedAfterTheRewardCompletesWatched) { RewardedEnds(true); }
 TEST_F(MediationTest, RewardedClosedWithoutTheRewardCompletesSkipped) { RewardedEnds(false); }
 TEST_F(MediationTest, InterstitialClosedEndsWatchedAndCooledDown) { InterstitialEnds(false); }
-TEST_F(MediationTest, InterstitialDisplayFailureEndsWatchedAndCooledDown) { InterstitialEnds(true); }
+TEST_F(MediationTest, InterstitialDisplayFailureEndsUnseenAndCooledDown) { InterstitialEnds(true); }
 
 TEST_F(MediationTest, PurchasedNoAdsKeepsOnlyRewardedVideos) {
     GamePrefs::SetBool("PurchasedNoAds", true);
@@ -199,19 +200,33 @@ TEST_F(MediationTest, SilentAdCompletesAsFailedAfterTheTimeoutAndALateAnswerIsDr
     EXPECT_EQ(calls, 0);
     StepSeconds(1, 0.25f);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(result, 1);  // a failed interstitial ends like a closed one
+    EXPECT_EQ(result, 0);  // given up on: not seen
     EXPECT_TRUE(LogContains("reported neither hidden nor failed"));
     Time::SetTimeScale(1);
     SdkThen([&] { net.inter[0].onHidden("1111111111111111"); });
     EXPECT_EQ(calls, 1);
     Step();
-    EXPECT_EQ(Delivered("Ads_WatchedAd"), 1);
+    EXPECT_EQ(Delivered("Ads_WatchedAd"), 0);
 
     // A rewarded video given up on gives no reward.
     ads->ShowRewardedAd([&](bool r) { ++calls, result = r; });
     StepSeconds(6, 0.25f);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(result, 0);
+}
+
+// A rewarded video that reported its reward and then never closes keeps the reward
+// when the watchdog gives up on it.
+TEST_F(MediationTest, SilentRewardedVideoAfterItsRewardCompletesWatched) {
+    Create();
+    int calls = 0, result = -1;
+    ads->ShowRewardedAd([&](bool r) { ++calls, result = r; });
+    SdkThen([&] { net.rewarded[0].onRewardReceived("2222222222222222"); });
+    StepSeconds(6, 0.25f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(LogContains("reported neither hidden nor failed"));
+    EXPECT_EQ(Delivered(R"(Ads_EventMsg{"AdPlacement":"2222222222222222","AdSdkName":"Mediation","action":"FailedShow")"), 0);
 }
 
 TEST_F(MediationTest, ShowTimeoutSetting) {

@@ -22,6 +22,7 @@ public:
     bool interstitial = false;
     bool rewarded = false;
     bool callBack = true;  // false: the shown ad never reports
+    bool seen = true;      // false: it failed to display
     int shows = 0;
     void Initialize() override {}
     void InitializeBanner() override {}
@@ -29,7 +30,7 @@ public:
     void InitializeRewarded() override {}
     void OnShowInterstitialAd(DoneCallback onDone) override {
         ++shows;
-        if (callBack) onDone(true);  // closed, or failed to display: both report true
+        if (callBack) onDone(seen);
         else pending = onDone;
     }
     void OnShowRewardedAd(DoneCallback onDone) override { onDone(true); }
@@ -150,15 +151,19 @@ TEST_F(GameFlowTest, RestartCheckpointsAroundTheInterstitial) {
     struct Case {
         const char* name;
         bool available;
+        bool seen;
         std::vector<std::string> checkpoints;
         int watched;
     } cases[] = {
-        {"no interstitial", false, {"CP:1-Lvl-Scene_End"}, 0},
-        {"shown or failed to display", true, {"CP:1-Lvl-Before_Ads", "CP:1-Lvl-After_Ads", "CP:1-Lvl-Scene_End"}, 1},
+        {"no interstitial", false, true, {"CP:1-Lvl-Scene_End"}, 0},
+        {"shown", true, true, {"CP:1-Lvl-Before_Ads", "CP:1-Lvl-After_Ads", "CP:1-Lvl-Scene_End"}, 1},
+        // The checkpoints bracket the attempt; only a seen ad counts as watched.
+        {"failed to display", true, false, {"CP:1-Lvl-Before_Ads", "CP:1-Lvl-After_Ads", "CP:1-Lvl-Scene_End"}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ads->interstitial = c.available;
+        ads->seen = c.seen;
         Step(3);
         events.clear();
         delivered.clear();

@@ -6,6 +6,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
+#include "game/economy/ResourceManager.h"
 #include "game/manipulators/workers/M_LerpTwoFloatOL.h"
 #include "game/manipulators/workers/M_MoveOL.h"
 #include "game/manipulators/workers/M_RotateOL.h"
@@ -213,6 +214,40 @@ TEST_F(SequenceFileTest, LoadsFromSceneDataAndReportsBadFields) {
     EXPECT_TRUE(GameObject::Find("Popup")->activeSelf());
     EXPECT_EQ(GameObject::Find("Seq")->transform()->position(), Vector3(0, 0, 8));
     EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 10);
+}
+
+}  // namespace
+}  // namespace heft::test
+
+namespace heft::test {
+namespace {
+
+using PayOnStopTest = ManipulatorWorld;
+
+// A reward paid on Stop is paid once per run: stopping a sequence that is not running
+// (a second Stop, a Stop before any Play) pays nothing.
+TEST_F(PayOnStopTest, PaysOncePerRun) {
+    DataErrors errors;
+    LoadObjectsFromText(R"([
+      {"name": "Resources", "components": [{"type": "ResourceManager",
+        "dictionary": [{"key": "Coin", "value": {"Name": "Coins", "StartValue": 0}}]}]},
+      {"name": "Seq", "components": [{"type": "Manipulator", "LifeTime": 0.5}, {"type": "M_AddResourceOnStop", "Amount": 5}]}
+    ])", "scenes/pay.json", nullptr, errors);
+    ASSERT_TRUE(errors.empty());
+    Step();
+    auto* m = GameObject::Find("Seq")->GetComponent<Manipulator>();
+    auto coins = [] { return ResourceManager::instance->GetResource(ResourceType::Coin); };
+    m->Stop(false);
+    EXPECT_EQ(coins(), 0) << "never played";
+    m->Play();
+    Step(3, 0.25f);  // the run ends by its life time
+    EXPECT_EQ(coins(), 5);
+    m->Stop(true);
+    EXPECT_EQ(coins(), 5) << "stopped again after its end";
+    m->Play();
+    m->Stop(false);
+    m->Stop(false);
+    EXPECT_EQ(coins(), 10) << "the second run pays once";
 }
 
 }  // namespace

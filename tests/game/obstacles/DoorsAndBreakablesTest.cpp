@@ -148,7 +148,7 @@ TEST_F(GlassTest, PlayerBiggerThanTheThresholdShattersItOthersAreThrownBack) {
         EXPECT_EQ(glass->isShattered(), c.shatters);
         EXPECT_EQ(glass->ShardsParent->activeSelf(), c.shatters);
         EXPECT_EQ(glass->NormalGlass->activeSelf(), !c.shatters);
-        EXPECT_EQ(pushes, c.shatters ? 0 : 1);
+        EXPECT_EQ(Pushes(), c.shatters ? 0 : 1);
         EXPECT_EQ(GameObject::Find("Bump(Clone)") != nullptr, !c.shatters) << "the bump effect marks a throw-back";
         if (c.shatters) {
             EXPECT_EQ(vibrations, (std::vector<int64_t>{40}));

@@ -18,6 +18,7 @@
 #include "game/obstacles/BreackableWall.h"
 #include "game/obstacles/GlassWall.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerMovement.h"
 #include "game/player/PlayerSlider.h"
 #include "game/player/Player_Key.h"
 #include "game/utility/IVibrate.h"
@@ -63,14 +64,11 @@ protected:
         // Long before the first sound of a test.
         GlassWall::audioTimer = -100.0f;
         BreackableWall::audioTimer = -100.0f;
-        pushes = 0;
         vibrations.clear();
-        ObstaclePlayer::SetPushListener([this](Player*) { ++pushes; });
         soundBase_ = 0;
         soundBase_ = SoundsRequested();
     }
     void TearDown() override {
-        ObstaclePlayer::SetPushListener(nullptr);
         BusWorld::TearDown();
     }
 
@@ -88,6 +86,17 @@ protected:
         key->player = player;
         player->slider = slider;
         player->key = key;
+        // A throw-back starts the movement's push state, which drops a copy of the hit
+        // effect at the head: the copies count the pushes. Pushed for good, as there is
+        // no controller to run on with.
+        pushMark = Make("PushMark");
+        pushMark->SetTag("PushMark");
+        movement = root->AddComponent<PlayerMovement>();
+        movement->player = player;
+        movement->hitEffect = pushMark;
+        movement->playerhead = root->transform();
+        movement->playerMovement_push.timeBeingPushed = 1e6f;
+        player->movement = movement;
         slider->player = player;
         slider->CurrentValue = size;
         ball = Make("Body", root->transform());
@@ -137,7 +146,13 @@ protected:
     PlayerSlider* slider = nullptr;
     Player_Key* key = nullptr;
     std::vector<int64_t> vibrations;
-    int pushes = 0;
+    PlayerMovement* movement = nullptr;
+    GameObject* pushMark = nullptr;
+    // Throw-backs given since the player was made.
+    int Pushes() const {
+        if (!pushMark) return 0;
+        return static_cast<int>(GameObject::FindGameObjectsWithTag("PushMark").size()) - 1;
+    }
 
 private:
     int soundBase_ = 0;

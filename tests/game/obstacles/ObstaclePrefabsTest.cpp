@@ -68,7 +68,7 @@ TEST_F(ObstaclePrefabTest, GlassShattersForABigBodyAndBouncesASmallOne) {
         const bool big = size > 0.7f;
         EXPECT_EQ(glass->transform()->Find("Shards")->gameObject()->activeSelf(), big);
         EXPECT_EQ(glass->transform()->Find("Pane")->gameObject()->activeSelf(), !big);
-        EXPECT_EQ(pushes, big ? 0 : 1);
+        EXPECT_EQ(Pushes(), big ? 0 : 1);
     }
 }
 
@@ -86,7 +86,7 @@ TEST_F(ObstaclePrefabTest, BrickWallCollapsesOnlyForABigBody) {
         ASSERT_FALSE(bricks->Pieces.empty());
         EXPECT_EQ(bricks->myCollider->isTrigger(), big) << "a collapsed wall lets the player through";
         for (const Ref<Collider>& p : bricks->Pieces) EXPECT_EQ(p->isTrigger(), !big);
-        EXPECT_EQ(pushes, big ? 0 : 1);
+        EXPECT_EQ(Pushes(), big ? 0 : 1);
     }
 }
 

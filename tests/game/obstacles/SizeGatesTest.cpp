@@ -63,7 +63,7 @@ TEST_F(GateTest, ContactsPassAboveTheSizeAndFailuresPushByContactKind) {
         } else {
             EXPECT_TRUE(probe->hits.empty());
         }
-        EXPECT_EQ(pushes, c.pushes);
+        EXPECT_EQ(Pushes(), c.pushes);
     }
 }
 
@@ -77,7 +77,7 @@ TEST_F(GateTest, ContinuingContactsPassWithOnStayButNeverPush) {
         gate->OnStay = true;
         gate->pushPlayer = true;
         Fly({0, 0, 4}, 30);
-        EXPECT_EQ(pushes, 1) << "only the first, failed contact pushes";
+        EXPECT_EQ(Pushes(), 1) << "only the first, failed contact pushes";
         EXPECT_TRUE(probe->hits.empty());
         slider->CurrentValue = 0.9f;  // grows while touching
         for (int i = 0; i < 5; ++i) {
@@ -85,7 +85,7 @@ TEST_F(GateTest, ContinuingContactsPassWithOnStayButNeverPush) {
             Steps(1);
         }
         EXPECT_FALSE(probe->hits.empty()) << "a continuing contact passes once the body is big enough";
-        EXPECT_EQ(pushes, 1);
+        EXPECT_EQ(Pushes(), 1);
     }
 }
 
@@ -102,7 +102,7 @@ TEST_F(GateTest, OneTimeGateClosesAfterItsFirstPass) {
     EXPECT_TRUE(gate->isDone());
     slider->CurrentValue = 0.1f;
     gate->OnTriggerEnter(body);
-    EXPECT_EQ(pushes, 0) << "a closed gate ignores even failing contacts";
+    EXPECT_EQ(Pushes(), 0) << "a closed gate ignores even failing contacts";
 }
 
 TEST_F(GateTest, ObjectsNotTaggedPlayerAreIgnored) {
@@ -111,7 +111,7 @@ TEST_F(GateTest, ObjectsNotTaggedPlayerAreIgnored) {
     GameObject* crate = DynamicBox("Crate", {0, 0, 2});
     gate->OnTriggerEnter(*crate->GetComponent<Collider>());
     EXPECT_TRUE(probe->hits.empty());
-    EXPECT_EQ(pushes, 0);
+    EXPECT_EQ(Pushes(), 0);
 }
 
 struct SizeSwitchCase {

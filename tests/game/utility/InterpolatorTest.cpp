@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Time.h"
 #include "game/utility/ColorLerp.h"
@@ -113,6 +117,90 @@ TEST_F(InterpolatorTest, CallbackMayRestartItsTimer) {
         lerp.GetValue();
     }
     EXPECT_EQ(laps, 5);
+}
+
+// A swing that reverses itself from its completion callback (a LerpBlendValue, a UI
+// member that goes back): the frame that completes shows the end reached, never the next
+// run's end. Returns the largest change between two frames as a share of the swing.
+template <class Lerp, class Value, class Distance>
+float LargestStepOfASelfReversingSwing(Lerp& lerp, Value a, Value b, Distance distance, const std::function<void()>& step) {
+    lerp.Timer.duration = 0.2f;
+    struct Reverse {
+        Lerp* l;
+        void operator()() const {
+            std::swap(l->From, l->To);
+            l->Start(*this);
+        }
+    };
+    lerp.From = a;
+    lerp.To = b;
+    lerp.Start(Reverse{&lerp});
+    Value last = lerp.GetValue();
+    float largest = 0.0f;
+    for (int i = 0; i < 100; ++i) {
+        step();
+        const Value v = lerp.GetValue();
+        largest = std::max(largest, distance(last, v) / distance(a, b));
+        last = v;
+    }
+    return largest;
+}
+
+TEST_F(InterpolatorTest, ASwingReversedByItsCallbackNeverJumpsToTheNextEnd) {
+    const std::function<void()> frame = [this] { Wait(kDt); };
+    auto floats = [](float x, float y) { return std::abs(x - y); };
+    auto vectors = [](Vector3 x, Vector3 y) { return Vector3::Distance(x, y); };
+    auto colours = [](Color x, Color y) { return std::abs(x.r - y.r) + std::abs(x.g - y.g) + std::abs(x.b - y.b); };
+    auto angles = [](Quaternion x, Quaternion y) { return Quaternion::Angle(x, y); };
+    // Smoothstep over 20 frames moves at most 7.5 % of the swing in one frame.
+    const float kMaxStep = 0.1f;
+    {
+        SCOPED_TRACE("FloatLerp");
+        FloatLerp l;
+        EXPECT_LT(LargestStepOfASelfReversingSwing(l, 0.0f, 1.0f, floats, frame), kMaxStep);
+    }
+    {
+        SCOPED_TRACE("ThreeFloatLerp");
+        ThreeFloatLerp l;
+        l.Middle = 0.5f;
+        EXPECT_LT(LargestStepOfASelfReversingSwing(l, 0.0f, 1.0f, floats, frame), kMaxStep);
+    }
+    {
+        SCOPED_TRACE("FourFloatLerp");
+        FourFloatLerp l;
+        l.Middle1 = 1.0f / 3.0f;
+        l.Middle2 = 2.0f / 3.0f;
+        EXPECT_LT(LargestStepOfASelfReversingSwing(l, 0.0f, 1.0f, floats, frame), kMaxStep);
+    }
+    {
+        SCOPED_TRACE("TwoVector3Lerp");
+        TwoVector3Lerp l;
+        EXPECT_LT(LargestStepOfASelfReversingSwing(l, Vector3(0, 0, 0), Vector3(0, 2, 0), vectors, frame), kMaxStep);
+    }
+    {
+        SCOPED_TRACE("ThreeVector3Lerp");
+        ThreeVector3Lerp l;
+        l.Middle = Vector3(0, 1, 0);
+        EXPECT_LT(LargestStepOfASelfReversingSwing(l, Vector3(0, 0, 0), Vector3(0, 2, 0), vectors, frame), kMaxStep);
+    }
+    {
+        SCOPED_TRACE("FourVector3Lerp");
+        FourVector3Lerp l;
+        l.Middle1 = Vector3(0, 2.0f / 3.0f, 0);
+        l.Middle2 = Vector3(0, 4.0f / 3.0f, 0);
+        EXPECT_LT(LargestStepOfASelfReversingSwing(l, Vector3(0, 0, 0), Vector3(0, 2, 0), vectors, frame), kMaxStep);
+    }
+    {
+        SCOPED_TRACE("ColorLerp");
+        ColorLerp l;
+        EXPECT_LT(LargestStepOfASelfReversingSwing(l, Color::black(), Color::white(), colours, frame), kMaxStep);
+    }
+    {
+        SCOPED_TRACE("QuaternionLerp");
+        QuaternionLerp l;
+        EXPECT_LT(LargestStepOfASelfReversingSwing(l, Quaternion::identity(), Quaternion::Euler(0, 90, 0), angles, frame),
+                  kMaxStep);
+    }
 }
 
 TEST(Blends, ExplicitFactorsClampOrFollowOvershoot) {
