@@ -4,6 +4,7 @@
 #include "game/analytics/AdsEvents.h"
 #include "game/analytics/CheckPointManager.h"
 #include "game/analytics/CoinEvents.h"
+#include "game/analytics/EnemyEvents.h"
 #include "game/analytics/EventsManager.h"
 #include "game/analytics/LevelEvents.h"
 #include "game/analytics/PavoEvents.h"
@@ -26,6 +27,7 @@ void RegisterAnalyticsTypes(TypeRegistry& r) {
     r.Add<CoinEvents>("CoinEvents");
     r.Add<AdsEvents>("AdsEvents");
     r.Add<SocialEvents>("SocialEvents");
+    r.Add<EnemyEvents>("EnemyEvents");
 }
 
 }  // namespace heft
