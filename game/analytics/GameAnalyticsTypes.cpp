@@ -12,6 +12,7 @@
 #include "game/analytics/CheckPoint_Action.h"
 #include "game/analytics/GAEvents.h"
 #include "game/analytics/PavoRemoteValues.h"
+#include "game/analytics/WeaponSystem_Events.h"
 
 namespace heft {
 
@@ -28,6 +29,7 @@ void RegisterAnalyticsTypes(TypeRegistry& r) {
     r.Add<AdsEvents>("AdsEvents");
     r.Add<SocialEvents>("SocialEvents");
     r.Add<EnemyEvents>("EnemyEvents");
+    r.Add<WeaponSystem_Events>("WeaponSystem_Events");
 }
 
 }  // namespace heft

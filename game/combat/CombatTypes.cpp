@@ -12,6 +12,14 @@
 #include "game/combat/Enemy_MoveBetweenTwoPoints.h"
 #include "game/combat/Enemy_Shooting.h"
 #include "game/combat/Enemy_WalkAroundPoint.h"
+#include "game/combat/WeaponSystemMessages.h"
+#include "game/combat/WeaponSystem_Collider.h"
+#include "game/combat/WeaponSystem_Manager.h"
+#include "game/combat/WeaponSystem_Player.h"
+#include "game/combat/WeaponSystem_Prefab.h"
+#include "game/combat/WeaponSystem_Weapon.h"
+#include "game/combat/WeaponSystem_Weapon_Empty.h"
+#include "game/combat/WeaponSystem_Weapon_Punch.h"
 
 namespace heft {
 
@@ -27,6 +35,15 @@ void RegisterCombatTypes(TypeRegistry& r) {
     r.Add<Enemy_MeleeEnemyTut>("Enemy_MeleeEnemyTut");
     r.Add<Enemy_Msg_Death>("Enemy_Msg_Death");
     r.Add<Enemy_Melee_Activated>("Enemy_Melee_Activated");
+    r.Add<WeaponSystem_Weapon>("WeaponSystem_Weapon");
+    r.Add<WeaponSystem_Weapon_Empty>("WeaponSystem_Weapon_Empty");
+    r.Add<WeaponSystem_Weapon_Punch>("WeaponSystem_Weapon_Punch");
+    r.Add<WeaponSystem_Manager>("WeaponSystem_Manager");
+    r.Add<WeaponSystem_Player>("WeaponSystem_Player");
+    r.Add<WeaponSystem_Collider>("WeaponSystem_Collider");
+    r.Add<WeaponSystem_Prefab>("WeaponSystem_Prefab");
+    r.Add<WeaponSystem_Msg_Spawned>("WeaponSystem_Msg_Spawned");
+    r.Add<WeaponSystem_Msg_Activated>("WeaponSystem_Msg_Activated");
 }
 
 }  // namespace heft

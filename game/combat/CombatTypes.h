@@ -1,5 +1,5 @@
 #pragma once
-// Registration of the combat types (enemies and their behaviours, their messages).
+// Registration of the combat types (enemies and their behaviours, weapons, their messages).
 namespace heft {
 
 class TypeRegistry;

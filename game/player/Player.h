@@ -25,6 +25,7 @@ class PlayerScaler;
 class PlayerCamera;
 class PlayerCollider;
 class PlayerModel;
+class WeaponSystem_Player;
 class PlayerRigidBody;
 class PlayerRagdol;
 class Player_Gravity;
@@ -52,7 +53,8 @@ public:
     Ref<PlayerRagdol> ragdol;
     Ref<Player_Gravity> gravity;
     Ref<Player_Key> key;
-    Ref<Behaviour> pet, weapon, magnet;  // their classes come with later features
+    Ref<Behaviour> pet, magnet;  // their classes come with later features
+    Ref<WeaponSystem_Player> weapon;
     StringPlayerUtility Utilities;       // filled by the utilities themselves, never loaded
     std::vector<Material*> ReviveMats;
 

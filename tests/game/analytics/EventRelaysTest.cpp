@@ -8,6 +8,8 @@
 #include "game/analytics/AdsEvents.h"
 #include "game/analytics/CoinEvents.h"
 #include "game/analytics/EnemyEvents.h"
+#include "game/analytics/WeaponSystem_Events.h"
+#include "game/combat/WeaponSystemMessages.h"
 #include "game/analytics/EventsManager.h"
 #include "game/analytics/GAEvents.h"
 #include "game/analytics/LevelEvents.h"
@@ -63,6 +65,7 @@ protected:
         o->AddComponent<CoinEvents>();
         o->AddComponent<AdsEvents>();
         o->AddComponent<EnemyEvents>();
+        o->AddComponent<WeaponSystem_Events>();
         Make("Bus")->AddComponent<Msg>();
         Step();
     }
@@ -184,6 +187,21 @@ TEST_F(RelaysTest, EnemyKillsAreNumberedWithinTheSceneAndRestartAfterALoad) {
     Msg::Queue<Enemy_Msg_Death>(nullptr);
     Step(2);
     EXPECT_EQ(analytics.sent, (std::vector<std::string>{prefix + "1"}));
+}
+
+
+TEST_F(RelaysTest, WeaponEventsNameTheLevelAndTheWeaponAndCountActivationsFromOne) {
+    OpenGate();
+    const std::string level = Level::LevelName();
+    Msg::Queue<WeaponSystem_Msg_Spawned>("Fists");
+    Msg::Queue<WeaponSystem_Msg_Activated>("Fists");
+    Msg::Queue<WeaponSystem_Msg_Activated>("Bat");
+    Step(2);
+    EXPECT_EQ(analytics.sent, (std::vector<std::string>{
+                                  "Weapon:Spawned:" + level, "Weapon:Type:Spawned:Fists",
+                                  "Weapon:Activated:" + level, "Weapon:Type:Activated:Fists", "Weapon:ActivatedCount:1",
+                                  "Weapon:Activated:" + level, "Weapon:Type:Activated:Bat", "Weapon:ActivatedCount:2"}));
+    EXPECT_EQ(GamePrefs::GetInt("WeaponSystem_ActivatedCount", 0), 3);
 }
 
 }  // namespace
