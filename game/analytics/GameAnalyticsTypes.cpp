@@ -11,6 +11,7 @@
 #include "game/analytics/SocialEvents.h"
 #include "game/analytics/CheckPoint_Action.h"
 #include "game/analytics/GAEvents.h"
+#include "game/analytics/GameMode_KillAllEnemies_Events.h"
 #include "game/analytics/PavoRemoteValues.h"
 #include "game/analytics/WeaponSystem_Events.h"
 
@@ -30,6 +31,7 @@ void RegisterAnalyticsTypes(TypeRegistry& r) {
     r.Add<SocialEvents>("SocialEvents");
     r.Add<EnemyEvents>("EnemyEvents");
     r.Add<WeaponSystem_Events>("WeaponSystem_Events");
+    r.Add<GameMode_KillAllEnemies_Events>("GameMode_KillAllEnemies_Events");
 }
 
 }  // namespace heft

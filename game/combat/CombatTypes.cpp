@@ -12,6 +12,12 @@
 #include "game/combat/Enemy_MoveBetweenTwoPoints.h"
 #include "game/combat/Enemy_Shooting.h"
 #include "game/combat/Enemy_WalkAroundPoint.h"
+#include "game/combat/GameMode_KillAllEnemiesMessages.h"
+#include "game/combat/GameMode_KillAllEnemies_Activator.h"
+#include "game/combat/GameMode_KillAllEnemies_Enemy.h"
+#include "game/combat/GameMode_KillAllEnemies_Manager.h"
+#include "game/combat/GameMode_KillAllEnemies_TurnOffIfActivated.h"
+#include "game/combat/GameMode_KillAllEnemies_UI.h"
 #include "game/combat/WeaponSystemMessages.h"
 #include "game/combat/WeaponSystem_Collider.h"
 #include "game/combat/WeaponSystem_Manager.h"
@@ -44,6 +50,15 @@ void RegisterCombatTypes(TypeRegistry& r) {
     r.Add<WeaponSystem_Prefab>("WeaponSystem_Prefab");
     r.Add<WeaponSystem_Msg_Spawned>("WeaponSystem_Msg_Spawned");
     r.Add<WeaponSystem_Msg_Activated>("WeaponSystem_Msg_Activated");
+    r.Add<GameMode_KillAllEnemies_Manager>("GameMode_KillAllEnemies_Manager");
+    r.Add<GameMode_KillAllEnemies_Enemy>("GameMode_KillAllEnemies_Enemy");
+    r.Add<GameMode_KillAllEnemies_Activator>("GameMode_KillAllEnemies_Activator");
+    r.Add<GameMode_KillAllEnemies_TurnOffIfActivated>("GameMode_KillAllEnemies_TurnOffIfActivated");
+    r.Add<GameMode_KillAllEnemies_UI>("GameMode_KillAllEnemies_UI");
+    r.Add<GameMode_KillAllEnemies_Msg_Activated>("GameMode_KillAllEnemies_Msg_Activated");
+    r.Add<GameMode_KillAllEnemies_Msg_Started>("GameMode_KillAllEnemies_Msg_Started");
+    r.Add<GameMode_KillAllEnemies_Msg_Skipped>("GameMode_KillAllEnemies_Msg_Skipped");
+    r.Add<GameMode_KillAllEnemies_Msg_Completed>("GameMode_KillAllEnemies_Msg_Completed");
 }
 
 }  // namespace heft

@@ -1,5 +1,5 @@
 #pragma once
-// Registration of the combat types (enemies and their behaviours, weapons, their messages).
+// Registration of the combat types (enemies and their behaviours, weapons, the bonus mode, their messages).
 namespace heft {
 
 class TypeRegistry;

@@ -9,6 +9,8 @@
 #include "game/analytics/CoinEvents.h"
 #include "game/analytics/EnemyEvents.h"
 #include "game/analytics/WeaponSystem_Events.h"
+#include "game/analytics/GameMode_KillAllEnemies_Events.h"
+#include "game/combat/GameMode_KillAllEnemiesMessages.h"
 #include "game/combat/WeaponSystemMessages.h"
 #include "game/analytics/EventsManager.h"
 #include "game/analytics/GAEvents.h"
@@ -66,6 +68,7 @@ protected:
         o->AddComponent<AdsEvents>();
         o->AddComponent<EnemyEvents>();
         o->AddComponent<WeaponSystem_Events>();
+        o->AddComponent<GameMode_KillAllEnemies_Events>();
         Make("Bus")->AddComponent<Msg>();
         Step();
     }
@@ -202,6 +205,19 @@ TEST_F(RelaysTest, WeaponEventsNameTheLevelAndTheWeaponAndCountActivationsFromOn
                                   "Weapon:Activated:" + level, "Weapon:Type:Activated:Fists", "Weapon:ActivatedCount:1",
                                   "Weapon:Activated:" + level, "Weapon:Type:Activated:Bat", "Weapon:ActivatedCount:2"}));
     EXPECT_EQ(GamePrefs::GetInt("WeaponSystem_ActivatedCount", 0), 3);
+}
+
+
+TEST_F(RelaysTest, BonusEventsFollowTheModeMessagesInOrder) {
+    OpenGate();
+    const std::string level = Level::LevelName();
+    Msg::Queue<GameMode_KillAllEnemies_Msg_Activated>();
+    Msg::Queue<GameMode_KillAllEnemies_Msg_Started>();
+    Msg::Queue<GameMode_KillAllEnemies_Msg_Completed>();
+    Msg::Queue<GameMode_KillAllEnemies_Msg_Skipped>();
+    Step(2);
+    EXPECT_EQ(analytics.sent, (std::vector<std::string>{"Bonus:Activated:" + level, "Bonus:Started:" + level,
+                                                        "Bonus:Completed:" + level, "Bonus:Skipped:" + level}));
 }
 
 }  // namespace
