@@ -19,7 +19,11 @@
 #include "game/combat/GameMode_KillAllEnemies_TurnOffIfActivated.h"
 #include "game/combat/GameMode_KillAllEnemies_UI.h"
 #include "game/combat/WeaponSystemMessages.h"
+#include "game/combat/WeaponSystem_CoinOrRv.h"
 #include "game/combat/WeaponSystem_Collider.h"
+#include "game/combat/WeaponSystem_PopUp_Scenario.h"
+#include "game/combat/WeaponSystem_PopUp_View.h"
+#include "game/combat/WeaponSystem_PopUp_WeaponUI.h"
 #include "game/combat/WeaponSystem_Manager.h"
 #include "game/combat/WeaponSystem_Player.h"
 #include "game/combat/WeaponSystem_Prefab.h"
@@ -48,6 +52,11 @@ void RegisterCombatTypes(TypeRegistry& r) {
     r.Add<WeaponSystem_Player>("WeaponSystem_Player");
     r.Add<WeaponSystem_Collider>("WeaponSystem_Collider");
     r.Add<WeaponSystem_Prefab>("WeaponSystem_Prefab");
+    r.Add<WeaponSystem_PopUp_Scenario_Price>("WeaponSystem_PopUp_Scenario_Price");
+    r.Add<WeaponSystem_PopUp_Scenario>("WeaponSystem_PopUp_Scenario");
+    r.Add<WeaponSystem_PopUp_View>("WeaponSystem_PopUp_View");
+    r.Add<WeaponSystem_PopUp_WeaponUI>("WeaponSystem_PopUp_WeaponUI");
+    r.Add<WeaponSystem_CoinOrRv>("WeaponSystem_CoinOrRv");
     r.Add<WeaponSystem_Msg_Spawned>("WeaponSystem_Msg_Spawned");
     r.Add<WeaponSystem_Msg_Activated>("WeaponSystem_Msg_Activated");
     r.Add<GameMode_KillAllEnemies_Manager>("GameMode_KillAllEnemies_Manager");

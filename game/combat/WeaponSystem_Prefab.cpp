@@ -10,6 +10,7 @@
 #include "game/analytics/PavoRemoteValues.h"
 #include "game/combat/WeaponSystemMessages.h"
 #include "game/combat/WeaponSystem_Manager.h"
+#include "game/combat/WeaponSystem_PopUp_View.h"
 #include "game/combat/WeaponSystem_Weapon.h"
 #include "game/core/GameMessages.h"
 #include "game/core/Msg.h"
@@ -58,9 +59,24 @@ void WeaponSystem_Prefab::GiveWeapon() {
     gameObject()->SetActive(false);
 }
 
-// The weapon pop-up is not part of this build yet: the pickup then gives the weapon on
-// display, as it does with the pop-up switched off.
-void WeaponSystem_Prefab::OpenPopUp() { OnRvWatched(); }
+void WeaponSystem_Prefab::OpenPopUp() {
+    WeaponSystem_PopUp_View* view = WeaponSystem_PopUp_View::instance.Get();
+    if (!view) {
+        // A level without the pop-up still hands over the weapon on display.
+        Debug::LogWarning("WeaponSystem_Prefab: no weapon pop-up in the scene; the weapon on display is given");
+        OnRvWatched();
+        return;
+    }
+    Ref<WeaponSystem_Prefab> self(this);
+    view->Initialize(
+        [self](WeaponSystem_Weapon* w) {
+            if (auto* p = self.Get()) {
+                p->myWeapon = w;
+                p->OnRvWatched();
+            }
+        },
+        [] {});
+}
 
 void WeaponSystem_Prefab::OnGameEnded(Game_GameEnded&) {
     if (!didTake) WeaponSystem_Manager::AdvanceWeapon();
