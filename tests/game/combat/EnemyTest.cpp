@@ -125,13 +125,14 @@ TEST_F(EnemyTest, BulletFliesStraightKillsThePlayerWithBulletAndIsGone) {
     auto* b = bullet->AddComponent<Enemy_Bullet>();
     b->MoveDirection = {0, 0, 1};
     b->Speed = 4.0f;
+    Ref<GameObject> ref(bullet);
     Steps(10);
     EXPECT_NEAR(bullet->transform()->position().z, 4.0f * 0.02f * 10, 0.1f);
     for (int i = 0; i < 60 && !player->isDead(); ++i) Steps(1);
     Steps(2);
     EXPECT_TRUE(player->isDead());
     EXPECT_EQ(probe->playerDeaths, std::vector<std::string>{"Bullet"});
-    EXPECT_FALSE(Ref<GameObject>(bullet).Get()) << "the bullet destroys itself";
+    EXPECT_FALSE(ref.Get()) << "the bullet destroys itself";
 }
 
 TEST_F(EnemyTest, BulletEnteringAnyOtherTriggerIsGoneWithoutHarm) {
