@@ -11,6 +11,7 @@
 #include "engine/ui/UITypes.h"
 #include "game/ads/AdsTypes.h"
 #include "game/analytics/GameAnalyticsTypes.h"
+#include "game/combat/CombatTypes.h"
 #include "game/core/GameCoreTypes.h"
 #include "game/debug/DebugTypes.h"
 #include "game/economy/EconomyTypes.h"
@@ -59,6 +60,7 @@ void RegisterAllTypes(TypeRegistry& r) {
     RegisterLibraryTypes(r);
     RegisterDebugTypes(r);
     RegisterRunnerTypes(r);
+    RegisterCombatTypes(r);
 }
 
 }  // namespace heft

@@ -4,13 +4,16 @@
 #include "game/analytics/AdsEvents.h"
 #include "game/analytics/CheckPointManager.h"
 #include "game/analytics/CoinEvents.h"
+#include "game/analytics/EnemyEvents.h"
 #include "game/analytics/EventsManager.h"
 #include "game/analytics/LevelEvents.h"
 #include "game/analytics/PavoEvents.h"
 #include "game/analytics/SocialEvents.h"
 #include "game/analytics/CheckPoint_Action.h"
 #include "game/analytics/GAEvents.h"
+#include "game/analytics/GameMode_KillAllEnemies_Events.h"
 #include "game/analytics/PavoRemoteValues.h"
+#include "game/analytics/WeaponSystem_Events.h"
 
 namespace heft {
 
@@ -26,6 +29,9 @@ void RegisterAnalyticsTypes(TypeRegistry& r) {
     r.Add<CoinEvents>("CoinEvents");
     r.Add<AdsEvents>("AdsEvents");
     r.Add<SocialEvents>("SocialEvents");
+    r.Add<EnemyEvents>("EnemyEvents");
+    r.Add<WeaponSystem_Events>("WeaponSystem_Events");
+    r.Add<GameMode_KillAllEnemies_Events>("GameMode_KillAllEnemies_Events");
 }
 
 }  // namespace heft

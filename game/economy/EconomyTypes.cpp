@@ -30,6 +30,7 @@
 #include "game/economy/SingleRewardHolder.h"
 #include "game/economy/SkinShopItemDisplay.h"
 #include "game/economy/TrailShopItemDisplay.h"
+#include "game/economy/CollectibleItem.h"
 #include "game/economy/ResourceManager.h"
 #include "game/economy/ResourceManager_Coin.h"
 #include "game/economy/ResourceMessages.h"
@@ -41,6 +42,7 @@ namespace heft {
 void RegisterEconomyTypes(TypeRegistry& r) {
     r.AddEnum<ResourceType>("ResourceType", {{"Coin", 0}, {"Gem", 1}});
     r.Add<Resource>("Resource");
+    r.Add<CollectibleItem>("CollectibleItem");
     r.Add<Resource_ResourceAddedMsg>("Resource_ResourceAddedMsg");
     r.Add<Resource_ResourceChangedMsg>("Resource_ResourceChangedMsg");
     r.Add<Resource_ResourceUsedMsg>("Resource_ResourceUsedMsg");

@@ -1,6 +1,8 @@
 #include "game/player/Player.h"
 
 #include "engine/core/Debug.h"
+#include "game/combat/WeaponSystem_Player.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -108,7 +110,7 @@ void Player::EnableRagdol(Vector3 position, bool removeY) {
 
 void Player::DestroyObj() {
     if (PlayerMovement* m = movement.Get()) m->TurnOff();
-    if (Behaviour* w = weapon.Get()) w->SetEnabled(false);
+    if (WeaponSystem_Player* w = weapon.Get()) w->TurnOff();
     Transform* root = ragdolTransform_.Get();
     if (root) {
         // A ragdoll still inside the body would vanish with it: the body is left behind in

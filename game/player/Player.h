@@ -25,6 +25,7 @@ class PlayerScaler;
 class PlayerCamera;
 class PlayerCollider;
 class PlayerModel;
+class WeaponSystem_Player;
 class PlayerRigidBody;
 class PlayerRagdol;
 class Player_Gravity;
@@ -54,7 +55,8 @@ public:
     Ref<Player_Gravity> gravity;
     Ref<Player_Key> key;
     Ref<PetSystem_Player> pet;
-    Ref<Behaviour> weapon, magnet;  // their classes come with later features
+    Ref<WeaponSystem_Player> weapon;
+    Ref<Behaviour> magnet;  // its class comes with a later feature
     StringPlayerUtility Utilities;       // filled by the utilities themselves, never loaded
     std::vector<Material*> ReviveMats;
 

@@ -7,11 +7,19 @@
 #include "game/ads/AdsMessages.h"
 #include "game/analytics/AdsEvents.h"
 #include "game/analytics/CoinEvents.h"
+#include "game/analytics/EnemyEvents.h"
+#include "game/analytics/WeaponSystem_Events.h"
+#include "game/analytics/GameMode_KillAllEnemies_Events.h"
+#include "game/combat/GameMode_KillAllEnemiesMessages.h"
+#include "game/combat/WeaponSystemMessages.h"
 #include "game/analytics/EventsManager.h"
 #include "game/analytics/GAEvents.h"
 #include "game/analytics/LevelEvents.h"
 #include "game/analytics/PavoEvents.h"
+#include "game/combat/CombatTypes.h"
+#include "game/combat/EnemyMessages.h"
 #include "game/core/GameManager.h"
+#include "game/core/Level.h"
 #include "game/economy/ResourceMessages.h"
 #include "sdk/ads/AdSettings.h"
 #include "sdk/analytics/AnalyticsSdk.h"
@@ -44,6 +52,7 @@ protected:
         TestWorld::SetUp();
         GamePrefs::DeleteAll();
         RegisterGameTypes();
+        RegisterCombatTypes(TypeRegistry::Instance());
         engine->AddSystem<MainThreadDispatcherSystem>(1);
         g_analytics = &analytics;
         EventsManager::SetAnalytics(&analytics);
@@ -57,6 +66,9 @@ protected:
         o->AddComponent<LevelEvents>();
         o->AddComponent<CoinEvents>();
         o->AddComponent<AdsEvents>();
+        o->AddComponent<EnemyEvents>();
+        o->AddComponent<WeaponSystem_Events>();
+        o->AddComponent<GameMode_KillAllEnemies_Events>();
         Make("Bus")->AddComponent<Msg>();
         Step();
     }
@@ -155,6 +167,57 @@ TEST_F(RelaysTest, CoinsInLevelAndEverIncludeEveryAddition) {
     EXPECT_TRUE(has("Coin:Total:", "=1250"));
     EXPECT_TRUE(Sent("Fail:1"));
     EXPECT_EQ(PavoEvents::instance->currentLevelTries, 2);
+}
+
+}  // namespace
+}  // namespace heft::test
+
+namespace heft::test {
+namespace {
+
+TEST_F(RelaysTest, EnemyKillsAreNumberedWithinTheSceneAndRestartAfterALoad) {
+    OpenGate();
+    const std::string prefix = "Enemy:Killed:" + Level::LevelName() + "-";
+    for (int i = 0; i < 3; ++i) Msg::Queue<Enemy_Msg_Death>(nullptr);
+    Step(2);
+    EXPECT_EQ(analytics.sent, (std::vector<std::string>{prefix + "1", prefix + "2", prefix + "3"}));
+    analytics.sent.clear();
+    // The next scene's bus: the relay registers again and counts from zero.
+    Object::Destroy(Msg::instance.Get()->gameObject());
+    Step();
+    Make("Bus")->AddComponent<Msg>();
+    Step(2);
+    Msg::Queue<Enemy_Msg_Death>(nullptr);
+    Step(2);
+    EXPECT_EQ(analytics.sent, (std::vector<std::string>{prefix + "1"}));
+}
+
+
+TEST_F(RelaysTest, WeaponEventsNameTheLevelAndTheWeaponAndCountActivationsFromOne) {
+    OpenGate();
+    const std::string level = Level::LevelName();
+    Msg::Queue<WeaponSystem_Msg_Spawned>("Fists");
+    Msg::Queue<WeaponSystem_Msg_Activated>("Fists");
+    Msg::Queue<WeaponSystem_Msg_Activated>("Bat");
+    Step(2);
+    EXPECT_EQ(analytics.sent, (std::vector<std::string>{
+                                  "Weapon:Spawned:" + level, "Weapon:Type:Spawned:Fists",
+                                  "Weapon:Activated:" + level, "Weapon:Type:Activated:Fists", "Weapon:ActivatedCount:1",
+                                  "Weapon:Activated:" + level, "Weapon:Type:Activated:Bat", "Weapon:ActivatedCount:2"}));
+    EXPECT_EQ(GamePrefs::GetInt("WeaponSystem_ActivatedCount", 0), 3);
+}
+
+
+TEST_F(RelaysTest, BonusEventsFollowTheModeMessagesInOrder) {
+    OpenGate();
+    const std::string level = Level::LevelName();
+    Msg::Queue<GameMode_KillAllEnemies_Msg_Activated>();
+    Msg::Queue<GameMode_KillAllEnemies_Msg_Started>();
+    Msg::Queue<GameMode_KillAllEnemies_Msg_Completed>();
+    Msg::Queue<GameMode_KillAllEnemies_Msg_Skipped>();
+    Step(2);
+    EXPECT_EQ(analytics.sent, (std::vector<std::string>{"Bonus:Activated:" + level, "Bonus:Started:" + level,
+                                                        "Bonus:Completed:" + level, "Bonus:Skipped:" + level}));
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#include "game/analytics/EnemyEvents.h"
+
+#include <string>
+
+#include "game/analytics/GAEvents.h"
+#include "game/combat/EnemyMessages.h"
+#include "game/core/Level.h"
+#include "game/core/Msg.h"
+
+namespace heft {
+
+SessionStatic<bool> EnemyEvents::initialized{false};
+
+void EnemyEvents::Awake() {
+    if (initialized) return;
+    initialized = true;
+    Msg::CustomStart.Add(this, &EnemyEvents::OnBusStarted);
+}
+
+void EnemyEvents::OnBusStarted() {
+    DeadEnemies = 0;
+    Msg::AddListener<Enemy_Msg_Death>(this, &EnemyEvents::OnEnemyDeath);
+}
+
+void EnemyEvents::OnEnemyDeath(Enemy_Msg_Death&) {
+    ++DeadEnemies;
+    GAEvents::AddDesignEvent("Enemy:Killed:" + Level::LevelName() + "-" + std::to_string(DeadEnemies));
+}
+
+}  // namespace heft
