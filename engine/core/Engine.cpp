@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -68,7 +69,7 @@ Engine::~Engine() {
                 update_.Remove(c.get());
                 fixedUpdate_.Remove(c.get());
                 lateUpdate_.Remove(c.get());
-                if (auto* b = dynamic_cast<Behaviour*>(c.get())) StopAllCoroutines(b);
+                if (auto* b = ComponentCast<Behaviour>::Of(c.get())) StopAllCoroutines(b);
                 c->OnDisable();
             }
         }
@@ -174,7 +175,7 @@ void Engine::RefreshComponent(Component* c) {
         update_.Remove(c);
         fixedUpdate_.Remove(c);
         lateUpdate_.Remove(c);
-        if (auto* b = dynamic_cast<Behaviour*>(c)) StopAllCoroutines(b);
+        if (auto* b = ComponentCast<Behaviour>::Of(c)) StopAllCoroutines(b);
         c->OnDisable();
     }
 }
@@ -572,11 +573,11 @@ void Engine::DestroyBatch(const std::vector<ObjectId>& batch) {
         update_.Remove(c);
         fixedUpdate_.Remove(c);
         lateUpdate_.Remove(c);
-        if (auto* b = dynamic_cast<Behaviour*>(c)) StopAllCoroutines(b);
+        if (auto* b = ComponentCast<Behaviour>::Of(c)) StopAllCoroutines(b);
         c->OnDisable();
     };
     auto destroy = [&](Component* c) {
-        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (auto* b = ComponentCast<Behaviour>::Of(c)) {
             StopAllCoroutines(b);
             CancelDelayedCalls(b, nullptr);
         }
