@@ -373,6 +373,9 @@ void PhysicsWorld::Deliver(const Event& e) {
 }
 
 void PhysicsWorld::DeliverTo(Collider* receiver, Collider* other, const Event& e, bool receiverIsA) {
+    // The side with no behaviour on its object or body (a wall hit by the player) hears
+    // nothing: skip building its Collision.
+    if (ColliderRecord* r = RecordOf(receiver); r && !Listens(*r)) return;
     GameObject* targets[2] = {receiver->gameObject(), nullptr};
     if (Rigidbody* rb = AttachedBody(receiver); rb && rb->gameObject() != targets[0]) targets[1] = rb->gameObject();
     Ref<Collider> otherRef(other);
