@@ -3,11 +3,16 @@
 // allocations are counted. Per-frame code must allocate nothing in steady state; the
 // rare allocations left are one-off events (a coin's pay message, a pane shattering).
 // Counters: allocs_per_frame over the timed frames, the share of frames that allocate
-// nothing at all, and the level's position reached.
+// nothing at all, the 99th percentile of the frame's CPU time (thread CPU clock, so other
+// load on the machine does not count) and the level's position reached. Every shipped
+// level, by its number.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/AutoplayBot.h"
 #include "app/CommandLine.h"
@@ -30,6 +35,13 @@ namespace {
 using namespace heft;
 
 constexpr float kDt = 1.0f / 60.0f;
+constexpr int kFrames = 600;
+
+double ThreadCpuUs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) * 1e-3;
+}
 
 void BM_LevelPlayFrame(benchmark::State& state) {
     bench::HeadlessGame game(static_cast<int>(state.range(0)));
@@ -51,21 +63,32 @@ void BM_LevelPlayFrame(benchmark::State& state) {
         return;
     }
     int64_t frames = 0, quietFrames = 0;
+    std::vector<double> cpuUs;
+    cpuUs.reserve(kFrames);
     const uint64_t allocs0 = bench::AllocationCount();
     for (auto _ : state) {
         const uint64_t before = bench::AllocationCount();
+        const double t0 = ThreadCpuUs();
         bot.Frame(kDt);
         engine.Step(kDt);
+        const double t1 = ThreadCpuUs();
         if (bench::AllocationCount() == before) ++quietFrames;
         ++frames;
+        state.PauseTiming();
+        cpuUs.push_back(t1 - t0);
+        state.ResumeTiming();
+    }
+    if (!cpuUs.empty()) {
+        std::sort(cpuUs.begin(), cpuUs.end());
+        state.counters["cpu_p99_us"] = cpuUs[std::min(cpuUs.size() - 1, cpuUs.size() * 99 / 100)];
     }
     state.counters["frames_without_allocs"] = static_cast<double>(quietFrames) / static_cast<double>(frames ? frames : 1);
     state.counters["allocs_per_frame"] =
         static_cast<double>(bench::AllocationCount() - allocs0) / static_cast<double>(frames ? frames : 1);
     if (Player* p = Player::instance.Get()) state.counters["player_z"] = p->transform()->position().z;
 }
-// Three seconds of running after the start: coins, a glass pane and a slot on level 1.
-BENCHMARK(BM_LevelPlayFrame)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond)->Iterations(180);
+// Ten seconds of running after the start on each shipped level.
+BENCHMARK(BM_LevelPlayFrame)->DenseRange(1, 8)->Unit(benchmark::kMicrosecond)->Iterations(kFrames);
 
 }  // namespace
 

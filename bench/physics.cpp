@@ -64,7 +64,8 @@ void BM_EngineStep(benchmark::State& state) {
 }
 
 // The same scene in plain Bullet: the same world settings, the same shapes, a capsule
-// moved by the same kind of sweeps (one forward, one down).
+// moved by the same kind of sweeps (one forward, one down). The ground sleeps and only
+// active objects get new bounds, as in the engine's world.
 void BM_PlainBulletStep(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -74,6 +75,7 @@ void BM_PlainBulletStep(benchmark::State& state) {
         btSequentialImpulseConstraintSolver solver;
         btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
         world.setGravity(btVector3(0, -9.81f, 0));
+        world.setForceUpdateAllAabbs(false);
         std::vector<Vector3> v;
         std::vector<int> t;
         PhysicsBenchGround(v, t);
@@ -83,6 +85,7 @@ void BM_PlainBulletStep(benchmark::State& state) {
         btCollisionObject ground;
         ground.setCollisionShape(&groundShape);
         ground.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        ground.setActivationState(ISLAND_SLEEPING);  // as addRigidBody does for a static body
         world.addCollisionObject(&ground, btBroadphaseProxy::StaticFilter,
                                  btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
         btBoxShape box(btVector3(0.25f, 0.25f, 0.25f));

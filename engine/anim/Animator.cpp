@@ -7,6 +7,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/StateMachineBehaviour.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -516,7 +517,7 @@ void Animator::Dispatch(const AnimationClipEvent& e) {
     const TypeRegistry& registry = TypeRegistry::Instance();
     bool handled = false;
     for (const auto& c : gameObject()->components()) {
-        if (c->IsDestroying() || !dynamic_cast<Behaviour*>(c.get())) continue;
+        if (c->IsDestroying() || !ComponentCast<Behaviour>::Of(c.get())) continue;
         const TypeInfo* type = registry.TypeOf(*c);
         if (!type || !type->fromObject) continue;
         void* self = type->fromObject(c.get());

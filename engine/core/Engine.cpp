@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -69,7 +70,7 @@ Engine::~Engine() {
                 update_.Remove(c.get());
                 fixedUpdate_.Remove(c.get());
                 lateUpdate_.Remove(c.get());
-                if (auto* b = dynamic_cast<Behaviour*>(c.get())) StopAllCoroutines(b);
+                if (auto* b = ComponentCast<Behaviour>::Of(c.get())) StopAllCoroutines(b);
                 c->OnDisable();
             }
         }
@@ -175,7 +176,7 @@ void Engine::RefreshComponent(Component* c) {
         update_.Remove(c);
         fixedUpdate_.Remove(c);
         lateUpdate_.Remove(c);
-        if (auto* b = dynamic_cast<Behaviour*>(c)) StopAllCoroutines(b);
+        if (auto* b = ComponentCast<Behaviour>::Of(c)) StopAllCoroutines(b);
         c->OnDisable();
     }
 }
@@ -577,11 +578,11 @@ void Engine::DestroyBatch(const std::vector<ObjectId>& batch) {
         update_.Remove(c);
         fixedUpdate_.Remove(c);
         lateUpdate_.Remove(c);
-        if (auto* b = dynamic_cast<Behaviour*>(c)) StopAllCoroutines(b);
+        if (auto* b = ComponentCast<Behaviour>::Of(c)) StopAllCoroutines(b);
         c->OnDisable();
     };
     auto destroy = [&](Component* c) {
-        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (auto* b = ComponentCast<Behaviour>::Of(c)) {
             StopAllCoroutines(b);
             CancelDelayedCalls(b, nullptr);
         }

@@ -106,6 +106,10 @@ void PhysicsWorld::RebuildOwnObject(ColliderRecord& c) {
         o->setActivationState(DISABLE_DEACTIVATION);
     } else {
         flags |= btCollisionObject::CF_STATIC_OBJECT;
+        // As Bullet does for static bodies: a solid static never counts as active, so
+        // sleeping bodies resting on it run no narrowphase, and its bounds are not
+        // refreshed every step (PlaceOwnObject refreshes them when it moves).
+        if (!col->isTrigger()) o->setActivationState(ISLAND_SLEEPING);
     }
     if (col->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     o->setCollisionFlags(flags);

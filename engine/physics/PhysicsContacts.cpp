@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BulletConvert.h"
@@ -183,7 +184,7 @@ bool PhysicsWorld::Listens(ColliderRecord& c) {
     for (GameObject* go : {own, body}) {
         if (!go) continue;
         for (const auto& comp : go->components())
-            if (dynamic_cast<const Behaviour*>(comp.get())) c.listens = true;
+            if (ComponentCast<Behaviour>::Of(comp.get())) c.listens = true;
     }
     return c.listens;
 }
@@ -372,6 +373,9 @@ void PhysicsWorld::Deliver(const Event& e) {
 }
 
 void PhysicsWorld::DeliverTo(Collider* receiver, Collider* other, const Event& e, bool receiverIsA) {
+    // The side with no behaviour on its object or body (a wall hit by the player) hears
+    // nothing: skip building its Collision.
+    if (ColliderRecord* r = RecordOf(receiver); r && !Listens(*r)) return;
     GameObject* targets[2] = {receiver->gameObject(), nullptr};
     if (Rigidbody* rb = AttachedBody(receiver); rb && rb->gameObject() != targets[0]) targets[1] = rb->gameObject();
     Ref<Collider> otherRef(other);
@@ -403,7 +407,7 @@ void PhysicsWorld::DeliverTo(Collider* receiver, Collider* other, const Event& e
             if (!goRef || !otherRef) break;
             Component* comp = go->components()[i].get();
             if (comp->IsDestroying()) continue;
-            auto* bh = dynamic_cast<Behaviour*>(comp);
+            auto* bh = ComponentCast<Behaviour>::Of(comp);
             if (!bh) continue;
             if (e.trigger) {
                 if (e.kind == EventKind::Enter) bh->OnTriggerEnter(*other);

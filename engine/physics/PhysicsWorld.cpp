@@ -25,6 +25,9 @@ PhysicsWorld::PhysicsWorld() {
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                         config_.get());
     world_->setGravity(ToBt(PhysicsSettings::Get().gravity));
+    // Only active objects get new bounds each step; everything we move ourselves
+    // (teleports, statics, controllers) refreshes its own.
+    world_->setForceUpdateAllAabbs(false);
     settingsVersion_ = PhysicsSettings::Get().version();
     prev_.reserve(256);
     cur_.reserve(256);

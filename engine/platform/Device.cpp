@@ -49,13 +49,13 @@ void Device::SetReachable(bool reachable) { D().reachable.store(reachable); }
 
 void Device::Vibrate(int64_t milliseconds) {
     ++D().vibrations;
-    SdkEventLog::Append({{"sdk", "device"}, {"kind", "vibrate"}, {"ms", milliseconds}});
+    SdkEventLog::AppendLazy([&] { return nlohmann::json{{"sdk", "device"}, {"kind", "vibrate"}, {"ms", milliseconds}}; });
     Rumble(0.75f, milliseconds);
 }
 
 void Device::HeavyImpact() {
     ++D().vibrations;
-    SdkEventLog::Append({{"sdk", "device"}, {"kind", "haptic"}, {"style", "heavy"}});
+    SdkEventLog::AppendLazy([] { return nlohmann::json{{"sdk", "device"}, {"kind", "haptic"}, {"style", "heavy"}}; });
     Rumble(1.0f, 20);
 }
 

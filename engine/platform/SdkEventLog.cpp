@@ -29,6 +29,14 @@ void SdkEventLog::Append(nlohmann::json row) {
     for (auto& [h, l] : s.listeners) l(f, row);
 }
 
+bool SdkEventLog::CountIfUnheard() {
+    LogState& s = L();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (!s.listeners.empty()) return false;
+    ++s.rows;
+    return true;
+}
+
 int SdkEventLog::AddListener(Listener listener) {
     LogState& s = L();
     std::lock_guard<std::mutex> lock(s.mutex);

@@ -19,12 +19,22 @@ public:
     using Listener = std::function<void(int frame, const nlohmann::json& row)>;
 
     static void Append(nlohmann::json row);
+    // For rows on per-frame paths (a vibration per coin): counts the row, and builds it
+    // only when someone listens, so play without a listener allocates nothing for it.
+    template <class Make>
+    static void AppendLazy(Make&& make) {
+        if (!CountIfUnheard()) Append(make());
+    }
     static int AddListener(Listener listener);
     static void RemoveListener(int handle);
     // The frame loop reports its frame here, so rows appended on other threads carry it.
     static void SetFrame(int frame);
     static int frame();
     static long long rowCount();
+
+private:
+    // Counts the row and answers true when there is no listener.
+    static bool CountIfUnheard();
 };
 
 }  // namespace heft

@@ -1,0 +1,55 @@
+// ComponentCast answers from a per-class cache of cast results; the cached answer must be
+// the one dynamic_cast gives, also where T sits at an offset (a second base) and where
+// one dynamic type is asked for several Ts.
+#include "engine/core/Behaviour.h"
+#include "engine/core/ComponentCast.h"
+#include "tests/support/TestWorld.h"
+
+namespace heft::test {
+namespace {
+
+class Tappable {
+public:
+    virtual ~Tappable() = default;
+    virtual int Tap() = 0;
+    int taps = 0;
+};
+
+class Plain : public Component {};
+class Button : public Behaviour, public Tappable {
+public:
+    int Tap() override { return ++taps; }
+};
+class BigButton : public Button {
+public:
+    double padding[3] = {};
+};
+
+class ComponentCastTest : public TestWorld {};
+
+TEST_F(ComponentCastTest, AnswersAsDynamicCastDoes) {
+    GameObject* go = GameObject::Create("go");
+    Component* plain = go->AddComponent<Plain>();
+    Component* button = go->AddComponent<Button>();
+    Component* big = GameObject::Create("other")->AddComponent<BigButton>();
+    Component* transform = go->transform();
+    // Twice each: the first answer fills the cache, the second comes from it.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (Component* c : {plain, button, big, transform}) {
+            EXPECT_EQ(ComponentCast<Tappable>::Of(c), dynamic_cast<Tappable*>(c));
+            EXPECT_EQ(ComponentCast<Behaviour>::Of(c), dynamic_cast<Behaviour*>(c));
+            EXPECT_EQ(ComponentCast<Button>::Of(c), dynamic_cast<Button*>(c));
+            EXPECT_EQ(ComponentCast<BigButton>::Of(c), dynamic_cast<BigButton*>(c));
+            EXPECT_EQ(ComponentCast<const Plain>::Of(c), dynamic_cast<const Plain*>(c));
+        }
+        EXPECT_NE(static_cast<void*>(ComponentCast<Tappable>::Of(big)), static_cast<void*>(big))
+            << "the interface is a second base, at an offset";
+        EXPECT_EQ(ComponentCast<Tappable>::Of(static_cast<Component*>(nullptr)), nullptr);
+    }
+    EXPECT_EQ(ComponentCast<Tappable>::Of(big)->Tap(), 1);
+    EXPECT_EQ(static_cast<BigButton*>(big)->taps, 1);
+}
+
+}  // namespace
+}  // namespace heft::test
