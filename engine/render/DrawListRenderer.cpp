@@ -12,6 +12,19 @@
 
 namespace heft {
 
+namespace {
+// Binds `buffer` and writes `bytes` at its start, growing it (at least doubling) only when
+// the data no longer fits, so steady frames rewrite in place.
+void Upload(GLenum target, GLuint buffer, size_t& capacity, const void* data, size_t bytes) {
+    glBindBuffer(target, buffer);
+    if (bytes > capacity) {
+        capacity = std::max(bytes, capacity * 2);
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+}  // namespace
+
 DrawListRenderer::DrawListRenderer() { submissions_.reserve(16); }
 
 DrawListRenderer::~DrawListRenderer() { ReleaseGpu(); }
@@ -69,20 +82,8 @@ void DrawListRenderer::Submit(const DrawList& list, const Matrix4x4& matrix, boo
     if (!gpu_ || !EnsureBuffers()) return;
     glBindVertexArray(vao_);
     // Buffers grow to the largest list seen and are rewritten in place after that.
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const size_t vbytes = list.vertices.size() * sizeof(DrawVertex);
-    if (vbytes > vboBytes_) {
-        vboBytes_ = std::max(vbytes, vboBytes_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboBytes_), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), list.vertices.data());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
-    const size_t ibytes = list.indices.size() * sizeof(uint32_t);
-    if (ibytes > eboBytes_) {
-        eboBytes_ = std::max(ibytes, eboBytes_ * 2);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(eboBytes_), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), list.indices.data());
+    Upload(GL_ARRAY_BUFFER, vbo_, vboBytes_, list.vertices.data(), list.vertices.size() * sizeof(DrawVertex));
+    Upload(GL_ELEMENT_ARRAY_BUFFER, ebo_, eboBytes_, list.indices.data(), list.indices.size() * sizeof(uint32_t));
 
     program_->Use();
     glUniformMatrix4fv(program_->Location(Uniform::ViewProj), 1, GL_FALSE, matrix.data());
