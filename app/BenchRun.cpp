@@ -145,11 +145,20 @@ int RunBenchScene(const Options& o, const BenchScene& scene) {
     };
     long long firstFrameMs = 0;
     const long long processStartMs = rendered ? ProcessStartEpochMs() : 0;
+    // What the renderer did, summed over the measured frames (means go in the RESULT).
+    long long drawCalls = 0, triangles = 0, culled = 0, items = 0;
     for (int i = 0; i < warmup + frames; ++i) {
         if (i == warmup) end.record = true;
         Clock::time_point f0 = Clock::now();
         frame();
         if (i >= warmup) frameTimes.push_back(std::chrono::duration<double, std::micro>(Clock::now() - f0).count());
+        if (i >= warmup && render) {
+            const RenderSystem::Stats& st = render->stats();
+            drawCalls += st.drawCalls;
+            triangles += st.triangles;
+            culled += st.culled;
+            items += st.items;
+        }
         if (i == 0 && rendered)
             firstFrameMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                                std::chrono::system_clock::now().time_since_epoch()).count();
@@ -175,6 +184,11 @@ int RunBenchScene(const Options& o, const BenchScene& scene) {
         r["first_frame_sys_ms"] = firstFrameMs;
         if (processStartMs > 0) r["startup_ms"] = firstFrameMs - processStartMs;
         r["renderer"] = renderer;
+        const double n = static_cast<double>(frames);
+        r["render.draw_calls"] = static_cast<double>(drawCalls) / n;
+        r["render.triangles"] = static_cast<double>(triangles) / n;
+        r["render.culled"] = static_cast<double>(culled) / n;
+        r["render.drawn"] = static_cast<double>(items) / n;
     }
     r["vm_hwm_kb"] = PeakResidentKb();
     std::cout << "RESULT " << r.dump() << "\n";

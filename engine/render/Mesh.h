@@ -61,6 +61,16 @@ public:
     void RecalculateNormals();
     void RecalculateBounds();
     const Bounds& bounds() const { return bounds_; }
+    // The bounds of the vertices as last marked (recalculated when MarkModified() was
+    // called since): what culling uses, since code that edits vertices marks them for the
+    // GPU but may not recalculate the bounds.
+    const Bounds& drawBounds() {
+        if (boundsVersion_ != version_) {
+            RecalculateBounds();
+            boundsVersion_ = version_;
+        }
+        return bounds_;
+    }
     void Clear();
     // Vertex data changed: the next draw uploads it again (streamed when marked dynamic).
     void MarkModified() { ++version_; }
@@ -88,6 +98,7 @@ private:
     std::vector<std::vector<uint32_t>> submeshes_{1};
     Bounds bounds_;
     uint32_t version_ = 1;
+    uint32_t boundsVersion_ = 0;
     bool dynamic_ = false;
     Gpu gpu_;
     std::vector<float> staging_;

@@ -17,6 +17,7 @@ public:
     Mesh* mesh() const;
     Bounds bounds() const override;
     bool GetGeometry(const Camera& camera, Mesh*& mesh, Matrix4x4& model) override;
+    bool frustumCullable() const override { return true; }
 
 private:
     mutable Ref<MeshFilter> filter_;

@@ -17,6 +17,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PostProcess.h"
+#include "engine/render/RenderMath.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShaderSources.h"
@@ -219,9 +220,11 @@ void RenderSystem::Render() {
     glBindFramebuffer(GL_FRAMEBUFFER, draw.fbo);
     glViewport(0, 0, w, h);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!FirstCameraClearsAll(w, h)) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     glFrontFace(GL_CW);  // clockwise triangles face the viewer in a left-handed world
     for (Camera* cam : Camera::allCameras()) {
         if (!cam->isActiveAndEnabled()) continue;
@@ -258,16 +261,32 @@ void RenderSystem::Render() {
     }
 }
 
-void RenderSystem::Collect(Camera& cam) {
+bool RenderSystem::FirstCameraClearsAll(int w, int h) const {
+    for (Camera* cam : Camera::allCameras()) {
+        if (!cam->isActiveAndEnabled()) continue;
+        if (cam->clearFlags != CameraClearFlags::SolidColor && cam->clearFlags != CameraClearFlags::Skybox) return false;
+        const int vx = static_cast<int>(cam->rect.x * static_cast<float>(w));
+        const int vy = static_cast<int>(cam->rect.y * static_cast<float>(h));
+        return vx <= 0 && vy <= 0 && vx + cam->pixelWidth() >= w && vy + cam->pixelHeight() >= h;
+    }
+    return false;
+}
+
+void RenderSystem::Collect(Camera& cam, const Matrix4x4& viewProj) {
     items_.clear();
     Vector3 eye = cam.transform()->position();
     Vector3 fwd = cam.transform()->forward();
+    const Frustum frustum = Frustum::FromViewProjection(viewProj);
     for (Renderer* r : Renderer::All()) {
         if (!r->isActiveAndEnabled()) continue;
         if (!(cam.cullingMask & (1 << (r->gameObject()->layer() & 31)))) continue;
         Mesh* mesh = nullptr;
         Matrix4x4 model;
         if (!r->GetGeometry(cam, mesh, model) || !mesh) continue;
+        if (culling_ && r->frustumCullable() && !frustum.Intersects(TransformBounds(mesh->drawBounds(), model))) {
+            ++stats_.culled;
+            continue;
+        }
         const auto& mats = r->sharedMaterials();
         Texture* tex = r->mainTextureOverride();
         int subs = std::max(1, mesh->subMeshCount());
@@ -305,8 +324,9 @@ void RenderSystem::RenderCamera(Camera& cam, int w, int h) {
         case CameraClearFlags::Nothing: break;
     }
     glDisable(GL_SCISSOR_TEST);
-    Collect(cam);
-    // Opaque by state then mesh (for batches), the rest by queue, order and distance.
+    Collect(cam, viewProj);
+    // Opaque by state then mesh (for batches), nearest first within a batch so the depth
+    // test rejects what lies behind; the rest by queue, order and distance.
     // Plain partition and sort: the stable variants allocate a buffer every frame.
     auto split = std::partition(items_.begin(), items_.end(),
                                 [](const Item& i) { return i.queue < RenderQueue::AlphaTest; });
@@ -320,7 +340,8 @@ void RenderSystem::RenderCamera(Camera& cam, int w, int h) {
         if (ta != tb) return ta < tb;
         if (a.material != b.material) return a.material < b.material;
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
-        return a.submesh < b.submesh;
+        if (a.submesh != b.submesh) return a.submesh < b.submesh;
+        return a.distance < b.distance;
     });
     std::sort(split, items_.end(), [](const Item& a, const Item& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
@@ -383,6 +404,7 @@ void RenderSystem::DrawSky(Camera& cam, const Matrix4x4& viewProj) {
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;
+    ++stats_.triangles;
 }
 
 void RenderSystem::ApplyState(const Material::DrawState& s, const ShaderProgram& p, Texture* override) {
@@ -503,6 +525,7 @@ void RenderSystem::DrawItems(size_t begin, size_t end, bool allowBatch, const Ca
                 glVertexAttribDivisor(static_cast<GLuint>(4 + a), 1);
             }
             glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset, static_cast<GLsizei>(j - i));
+            stats_.triangles += static_cast<long long>(count / 3) * static_cast<long long>(j - i);
             for (int a = 0; a < 5; ++a) glDisableVertexAttribArray(static_cast<GLuint>(4 + a));
             stats_.instances += static_cast<int>(j - i);
         } else {
@@ -513,6 +536,7 @@ void RenderSystem::DrawItems(size_t begin, size_t end, bool allowBatch, const Ca
             glVertexAttrib4f(8, c.r, c.g, c.b, c.a);
             glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset);
             stats_.instances += 1;
+            stats_.triangles += count / 3;
         }
         ++stats_.drawCalls;
         i = j;

@@ -44,6 +44,8 @@ public:
 
     void SetBatching(bool on) { batching_ = on; }
     bool batching() const { return batching_; }
+    // Frustum culling of mesh renderers (on by default; off to compare images).
+    void SetCulling(bool on) { culling_ = on; }
     void SetMsaaSamples(int samples) { msaa_ = samples < 2 ? 0 : (samples > 8 ? 8 : samples); }
     // The window's drawable size to present into; 0 x 0 keeps the frame offscreen.
     void SetPresentSize(int w, int h) { presentW_ = w; presentH_ = h; }
@@ -61,8 +63,12 @@ public:
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
     std::string glRenderer() const;
 
+    // Per frame: draw calls, instances drawn, items queued, cameras; triangles submitted
+    // (instances included) and renderers skipped outside a camera's frustum.
     struct Stats {
         int drawCalls = 0, instances = 0, items = 0, cameras = 0;
+        long long triangles = 0;
+        int culled = 0;
     };
     const Stats& stats() const { return stats_; }
     static RenderSystem* current() { return current_; }
@@ -94,13 +100,17 @@ private:
     void ApplyState(const Material::DrawState& s, const ShaderProgram& p, Texture* override);
     void Bloom(int w, int h, float intensity, float threshold, float knee);
     void FullscreenPass(const ShaderProgram& p);
-    void Collect(Camera& cam);
+    void Collect(Camera& cam, const Matrix4x4& viewProj);
+    // True when the first active camera clears its whole viewport and that covers the
+    // target: the frame's own clear would only be overwritten.
+    bool FirstCameraClearsAll(int w, int h) const;
     void RenderWorldOverlays(const Camera& cam, const Matrix4x4& viewProj);
 
     Mode mode_;
     bool ready_ = false;
     bool gles_ = false;
     bool batching_ = true;
+    bool culling_ = true;
     int msaa_ = 0;
     int presentW_ = 0, presentH_ = 0;
     int renderW_ = 0, renderH_ = 0;

@@ -44,6 +44,9 @@ public:
     // What to draw for this camera: a mesh and its model matrix (world-built geometry such
     // as particles and trails uses the identity). False when there is nothing to draw.
     virtual bool GetGeometry(const Camera& camera, Mesh*& mesh, Matrix4x4& model);
+    // True when the mesh's bounds under the model matrix hold everything drawn, so the
+    // renderer can skip it outside the camera's frustum.
+    virtual bool frustumCullable() const { return false; }
     // A texture drawn in place of the material's "_MainTex" (sprites, text, shadows).
     virtual class Texture* mainTextureOverride() const { return nullptr; }
     // The shader of the built-in material used when no material is set.

@@ -7,6 +7,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderMath.h"
 #include "engine/render/RenderSystem.h"
 #include "tests/support/TestWorld.h"
 
@@ -100,6 +101,83 @@ TEST_F(OffscreenRenderTest, SetResolutionDrawsAtThatSizeInsideTheWindow) {
     EXPECT_EQ(w, 64);
     EXPECT_EQ(h, 32);
     EXPECT_EQ(Pixel(32, 16), 0xFF8000u);
+}
+
+// Mesh renderers outside the camera's view are skipped and counted; the picture stays
+// the same as with culling off, whatever lies in view, at the edges or behind.
+TEST_F(OffscreenRenderTest, CullingSkipsWhatIsOutOfViewAndKeepsThePicture) {
+    Material unlit("Unlit");
+    unlit.SetColor("_Color", {1, 0.5f, 0, 1});
+    struct Case {
+        const char* name;
+        Vector3 position;
+        bool culled;
+    };
+    const Case cases[] = {
+        {"in front", {0, 0, 5}, false},
+        {"behind the camera", {0, 0, -5}, true},
+        {"far to the left", {-40, 0, 5}, true},
+        {"far above", {0, 40, 5}, true},
+        {"beyond the far plane", {0, 0, 1200}, true},
+        {"straddling the right edge", {5.5f, 0, 5}, false},  // the view is 2 x 5.2 m wide at 4.5 m
+    };
+    for (const Case& c : cases) {
+        GameObject* go = Make(c.name);
+        go->transform()->SetPosition(c.position);
+        go->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::Builtin("Cube"));
+        go->AddComponent<MeshRenderer>()->SetSharedMaterial(&unlit);
+    }
+    Frame();
+    const std::vector<uint8_t> culledImage = pixels;
+    int expectCulled = 0;
+    for (const Case& c : cases) expectCulled += c.culled ? 1 : 0;
+    EXPECT_EQ(render->stats().culled, expectCulled);
+    EXPECT_EQ(Pixel(63, 16), 0xFF8000u);  // the box at the edge still shows
+    render->SetCulling(false);
+    Frame();
+    EXPECT_EQ(render->stats().culled, 0);
+    EXPECT_EQ(pixels, culledImage);
+    EXPECT_GT(render->stats().triangles, 0);
+}
+
+// Vertices moved into view after the first frame (marked for the GPU, bounds never
+// recalculated by hand) are drawn: culling follows the mesh as last marked.
+TEST_F(OffscreenRenderTest, CullingFollowsEditedVertices) {
+    Material unlit("Unlit");
+    unlit.SetColor("_Color", {1, 0.5f, 0, 1});
+    Mesh mesh;
+    mesh.vertices = {{-40.5f, -0.5f, 5}, {-40.5f, 0.5f, 5}, {-39.5f, 0.5f, 5}, {-39.5f, -0.5f, 5}};
+    mesh.uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    mesh.SetTriangles({0, 1, 2, 0, 2, 3});
+    mesh.RecalculateNormals();
+    GameObject* go = Make("Edited");
+    go->AddComponent<MeshFilter>()->SetSharedMesh(&mesh);
+    go->AddComponent<MeshRenderer>()->SetSharedMaterial(&unlit);
+    Frame();
+    EXPECT_EQ(render->stats().culled, 1);
+    for (Vector3& v : mesh.vertices) v.x += 40;
+    mesh.MarkModified();
+    Frame();
+    EXPECT_EQ(render->stats().culled, 0);
+    EXPECT_EQ(Pixel(32, 16), 0xFF8000u);
+}
+
+TEST(Frustum, KeepsBoxesThatTouchTheViewAndDropsThoseWhollyOutside) {
+    const Matrix4x4 viewProj = Matrix4x4::Perspective(60, 1, 1, 100);  // at the origin, looking along +z
+    const Frustum f = Frustum::FromViewProjection(viewProj);
+    struct Case {
+        Vector3 center;
+        Vector3 size;
+        bool inside;
+    };
+    const Case cases[] = {
+        {{0, 0, 10}, {1, 1, 1}, true},     {{0, 0, -10}, {1, 1, 1}, false},  // behind
+        {{0, 0, 0.8f}, {1, 1, 1}, true},   {{0, 0, 0.2f}, {1, 1, 1}, false},  // across, before the near plane
+        {{0, 0, 150}, {1, 1, 1}, false},   {{0, 0, 100}, {1, 1, 4}, true},   // across the far plane
+        {{30, 0, 10}, {1, 1, 1}, false},   {{6.2f, 0, 10}, {1, 1, 1}, true},  // edge at x = tan(30 deg) * 10 = 5.77
+        {{0, -30, 10}, {1, 1, 1}, false},  {{0, 0, 10}, {0, 0, 0}, true},   // a point
+    };
+    for (const Case& c : cases) EXPECT_EQ(f.Intersects(Bounds(c.center, c.size)), c.inside) << c.center.x << "," << c.center.y << "," << c.center.z;
 }
 
 // The built-in shaders stay in the subset shared with GLSL ES 3.00 (phones).
