@@ -2,8 +2,6 @@
 
 #include "engine/reflect/TypeBuilder.h"
 
-#include <charconv>
-#include <cmath>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +9,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "sdk/SdkServices.h"
 #include "sdk/ads/LocalAdNetwork.h"
+#include "game/utility/NumberText.h"
 #include "sdk/analytics/LocalAnalytics.h"
 
 namespace heft {
@@ -20,33 +19,6 @@ SessionStatic<Ref<PavoRemoteValues>> PavoRemoteValues::instance;
 namespace {
 SessionStatic<AdVariableService*> g_service{nullptr};
 SessionStatic<PavoRemoteValues::DimensionSetter> g_dimension{nullptr};
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r')) s.remove_suffix(1);
-    if (s.size() > 1 && s.front() == '+') s.remove_prefix(1);
-    return s;
-}
-
-template <class T>
-bool ParseNumber(std::string_view text, T& out) {
-    text = Trim(text);
-    if (text.empty()) return false;
-    T v{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size()) return false;
-    if constexpr (std::is_floating_point_v<T>)
-        if (!std::isfinite(v)) return false;
-    out = v;
-    return true;
-}
-
-template <class T>
-std::string WriteNumber(T v) {
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : std::string("0");
-}
 
 AdVariableService* Service() {
     if (g_service) return g_service;

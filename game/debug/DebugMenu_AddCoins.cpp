@@ -3,11 +3,15 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "game/debug/DebugMenu_Text.h"
 #include "game/economy/ResourceManager.h"
-#include "game/utility/WholeNumber.h"
+#include "game/utility/NumberText.h"
 
 namespace heft {
 
-void DebugMenu_AddCoins::OnValueChanged(const std::string& text) { CurrentCoins = ParseWholeNumber(text).value_or(0); }
+// Text that is no whole number counts as 0.
+void DebugMenu_AddCoins::OnValueChanged(const std::string& text) {
+    CurrentCoins = 0;
+    ParseNumber(text, CurrentCoins);
+}
 
 void DebugMenu_AddCoins::OnButtonPressed() {
     if (ResourceManager* r = ResourceManager::instance.Get()) r->AddResource(ResourceType::Coin, CurrentCoins);

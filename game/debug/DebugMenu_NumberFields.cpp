@@ -5,36 +5,36 @@
 #include "game/core/GameManager.h"
 #include "game/core/GamePrefs.h"
 #include "game/debug/DebugMenu_Text.h"
-#include "game/utility/WholeNumber.h"
+#include "game/utility/NumberText.h"
 
 namespace heft {
 
 void DebugMenu_SetLevel::OnValueChanged(const std::string& text) {
-    const auto n = ParseWholeNumber(text);
-    if (!n) return;
-    GameManager::SetCurrentLevel(*n);
-    DebugMenu_Text::SetText("Leve Set to " + std::to_string(*n));
+    int n = 0;
+    if (!ParseNumber(text, n)) return;
+    GameManager::SetCurrentLevel(n);
+    DebugMenu_Text::SetText("Leve Set to " + std::to_string(n));
 }
 
 void DebugMenu_LevelOrder::OnValueChanged(const std::string& text) {
-    const auto n = ParseWholeNumber(text);
-    if (!n) return;
-    Configs::SetLevelsIndex(*n);
+    int n = 0;
+    if (!ParseNumber(text, n)) return;
+    Configs::SetLevelsIndex(n);
     DebugMenu_Text::SetText("Level Order Changed");
     GamePrefs::DeleteAll();  // progress starts again with the new order
 }
 
 void DebugMenu_EnvColorIndex::OnValueChanged(const std::string& text) {
-    const auto n = ParseWholeNumber(text);
-    if (!n) return;
-    Configs::SetEnvColorIndex(*n);
+    int n = 0;
+    if (!ParseNumber(text, n)) return;
+    Configs::SetEnvColorIndex(n);
     DebugMenu_Text::SetText("Env Color Changed");
 }
 
 void DebugMenu_PlayerColorIndex::OnValueChanged(const std::string& text) {
-    const auto n = ParseWholeNumber(text);
-    if (!n) return;
-    Configs::SetPlayerColorIndex(*n);
+    int n = 0;
+    if (!ParseNumber(text, n)) return;
+    Configs::SetPlayerColorIndex(n);
     DebugMenu_Text::SetText("Player Color Changed");
 }
 
