@@ -88,16 +88,22 @@ bool RunOutput::Logged(std::string_view text) const {
     return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
-int LevelNumber(const std::string& name) {
+std::vector<std::string> PredefinedOrder() {
     std::ifstream in(heft::test::SourceDir() + "/content/scenes/level.json");
     const nlohmann::json scene = nlohmann::json::parse(in, nullptr, false);
     if (scene.is_array())
         for (const auto& o : scene)
-            if (o.value("id", "") == "spawner") {
-                const auto& order = o["components"][0]["PreDefined"][0]["list"];
-                for (size_t i = 0; i < order.size(); ++i)
-                    if (order[i] == name) return static_cast<int>(i) + 1;
-            }
+            if (o.value("id", "") == "spawner")
+                for (const auto& c : o["components"])
+                    if (c.value("type", "") == "RemoteSpawner") return c["PreDefined"][0]["list"].get<std::vector<std::string>>();
+    ADD_FAILURE() << "content/scenes/level.json has no level spawner";
+    return {};
+}
+
+int LevelNumber(const std::string& name) {
+    const std::vector<std::string> order = PredefinedOrder();
+    for (size_t i = 0; i < order.size(); ++i)
+        if (order[i] == name) return static_cast<int>(i) + 1;
     ADD_FAILURE() << name << " is not in the level order";
     return 1;
 }

@@ -55,6 +55,8 @@ struct RunOutput {
 // the boot scene's configuration picks), so tests follow a level wherever the order puts it.
 // A name not in the order fails the test.
 int LevelNumber(const std::string& name);
+// The level names of that order, first to last.
+std::vector<std::string> PredefinedOrder();
 
 class ScriptedRunFixture : public ::testing::Test {
 protected:

@@ -22,16 +22,6 @@ std::string ReadSource(const std::string& path) {
     return ss.str();
 }
 
-// The level names of the first predefined order of the level scene.
-std::vector<std::string> PredefinedOrder() {
-    const auto scene = nlohmann::json::parse(ReadSource("content/scenes/level.json"));
-    for (const auto& o : scene)
-        if (o.value("id", "") == "spawner")
-            for (const auto& c : o["components"])
-                if (c.value("type", "") == "RemoteSpawner") return c["PreDefined"][0]["list"].get<std::vector<std::string>>();
-    return {};
-}
-
 bool LevelUses(const std::string& level, const std::string& prefab) {
     return ReadSource("content/levels/" + level + ".json").find(prefab) != std::string::npos;
 }
