@@ -7,6 +7,7 @@
 #include "game/manipulators/workers/M_RotateOL.h"
 #include "game/manipulators/workers/M_ScaleOL.h"
 #include "game/manipulators/workers/M_SimpleWorkers.h"
+#include "game/manipulators/workers/WorkersTransformTypes.h"
 
 namespace heft {
 
@@ -25,6 +26,7 @@ void RegisterManipulatorWorkerTypes(TypeRegistry& r) {
     r.Add<M_ParticleSystemPlayer>("M_ParticleSystemPlayer");
     r.Add<M_GameObjectSetActive>("M_GameObjectSetActive");
     r.Add<M_VibrateOnPlay>("M_VibrateOnPlay");
+    RegisterTransformWorkerTypes(r);
 }
 
 }  // namespace heft
