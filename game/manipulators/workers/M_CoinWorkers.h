@@ -17,7 +17,7 @@ public:
 class M_CoinCreatePlusOL final : public M_TransformBase {
 public:
     static void Reflect(TypeBuilder<M_CoinCreatePlusOL>& t);
-    float SpawnEvery = 0.25f;
+    float SpawnEvery = 0.0f;
     bool SpawnAtStart = false;
     void Play() override;
     void DoUpdate() override;

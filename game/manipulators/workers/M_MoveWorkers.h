@@ -17,8 +17,8 @@ class RectTransform;
 class M_MoveForward final : public M_TransformBase {
 public:
     static void Reflect(TypeBuilder<M_MoveForward>& t);
-    float Speed = 1.0f;
-    Space space = Space::Self;
+    float Speed = 0.0f;
+    Space space = Space::World;
     float StartAt = 0.0f;
     float StopAt = 1.0f;
     void DoUpdate() override;
@@ -30,7 +30,7 @@ class M_MoveToward final : public M_TransformBase {
 public:
     static void Reflect(TypeBuilder<M_MoveToward>& t);
     Vector3 Movement;
-    float Speed = 1.0f;
+    float Speed = 0.0f;
     float StopAfter = 1.0f;
     void DoUpdate() override;
 };
@@ -40,7 +40,7 @@ class M_MoveMoveTowardsTrasform final : public M_TransformBase {
 public:
     static void Reflect(TypeBuilder<M_MoveMoveTowardsTrasform>& t);
     M_DataTransform Target{"Target"};
-    float Speed = 1.0f;
+    float Speed = 0.0f;
     void DoUpdate() override;
     std::vector<FieldSlot> GetFields() override { return {&Target}; }
 };
@@ -59,7 +59,7 @@ class M_MoveSmoothDampTowardsTransform final : public M_TransformBase {
 public:
     static void Reflect(TypeBuilder<M_MoveSmoothDampTowardsTransform>& t);
     M_DataTransform TransformToFollow{"TransformToFollow"};
-    float Speed = 1.0f;
+    float Speed = 0.0f;
     void DoUpdate() override;
     std::vector<FieldSlot> GetFields() override { return {&TransformToFollow}; }
 
@@ -72,7 +72,7 @@ class M_MoveSmoothDampTowardsVector3 final : public M_TransformBase {
 public:
     static void Reflect(TypeBuilder<M_MoveSmoothDampTowardsVector3>& t);
     M_DataVector3 Vector3ToFollow{"Vector3ToFollow"};
-    float Speed = 1.0f;
+    float Speed = 0.0f;
     Vector3 velocity;
     Space space = Space::World;
     void DoUpdate() override;

@@ -21,8 +21,8 @@ public:
 class M_RBIncreaseDragOT final : public M_RigidBodyBase {
 public:
     static void Reflect(TypeBuilder<M_RBIncreaseDragOT>& t);
-    float IncreaseBy = 0.1f;
-    float IncreaseEvery = 0.1f;
+    float IncreaseBy = 0.0f;
+    float IncreaseEvery = 0.0f;
     void Play() override;
     void DoUpdate() override;
     void OnReset() override;

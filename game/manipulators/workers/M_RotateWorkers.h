@@ -65,8 +65,8 @@ public:
 class M_RotateOnAxis final : public M_TransformBase {
 public:
     static void Reflect(TypeBuilder<M_RotateOnAxis>& t);
-    Vector3 Axis = Vector3::up();
-    float Speed = 90.0f;
+    Vector3 Axis;
+    float Speed = 0.0f;
     void DoUpdate() override;
 };
 
@@ -76,7 +76,7 @@ public:
     static void Reflect(TypeBuilder<M_RotateRandomOnPlay>& t);
     Space space = Space::World;
     M_DataVector3 MinRotation{"MinRotation"};
-    M_DataVector3 MaxRotation{"MaxRotation", Vector3(0, 360, 0)};
+    M_DataVector3 MaxRotation{"MaxRotation"};
     void Play() override;
     std::vector<FieldSlot> GetFields() override { return {&MinRotation, &MaxRotation}; }
 };

@@ -12,7 +12,7 @@ namespace heft {
 class M_SegmentFollower : public M_TransformBase {
 public:
     bool StopOnEnd = false;
-    float TimeBetweenSegmants = 1.0f;
+    float TimeBetweenSegmants = 0.0f;
 
     void Play() override { CurrentIndex_ = 0; }
     void DoUpdate() override {

@@ -50,7 +50,7 @@ class M_SpawnFromListEvery final : public M_TransformBase {
 public:
     static void Reflect(TypeBuilder<M_SpawnFromListEvery>& t);
     std::vector<Ref<GameObject>> list;
-    float SpawnEvery = 0.25f;
+    float SpawnEvery = 0.0f;
     bool SpawnOnStart = false;
     void Play() override;
     void DoUpdate() override;
@@ -87,7 +87,7 @@ public:
     static void Reflect(TypeBuilder<M_SpawnFromListUsingListTransform>& t);
     M_DataListTransform Positions{"Positions"};
     M_DataListGameObject Objects{"Objects"};
-    float SpawnEvery = 0.25f;
+    float SpawnEvery = 0.0f;
     float SpawnPercentage = 100.0f;
     bool RandomizePositions = false;
     void Play() override;
@@ -109,8 +109,8 @@ public:
     std::vector<Ref<GameObject>> Objects;
     Ref<Transform> Min;
     Ref<Transform> Max;
-    int MinCount = 1;
-    int MaxCount = 2;
+    int MinCount = 0;
+    int MaxCount = 0;
     float Radius = 0.0f;
     void Play() override;
 

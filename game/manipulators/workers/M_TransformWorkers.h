@@ -14,7 +14,7 @@ namespace heft {
 // Acts once per run, on the first tick with the relative life time strictly past At.
 class M_OnceAfterMark : public M_TransformBase {
 public:
-    float At = 0.5f;
+    float At = 0.0f;
     void Play() override { done_ = false; }
     void DoUpdate() override {
         if (done_ || GetRLifeTime() <= At) return;
@@ -112,7 +112,7 @@ public:
     static void Reflect(TypeBuilder<M_TransformSetRandomPositionEvery>& t);
     M_DataTransform MinPoint{"MinPoint"};
     M_DataTransform MaxPoint{"MaxPoint"};
-    float RandomizeEvery = 1.0f;
+    float RandomizeEvery = 0.0f;
     Event<> onChange;
     void Play() override;
     void DoUpdate() override;

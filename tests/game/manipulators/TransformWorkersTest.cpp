@@ -389,6 +389,7 @@ TEST_F(TransformWorkersTest, SteadyMoversGoTheirWay) {
              go->transform()->SetEulerAngles({0, 90, 0});
              auto* w = go->AddComponent<M_MoveForward>();
              w->Speed = 4;
+             w->space = Space::Self;
              w->StartAt = 0.5f;  // ticks at 0.5, 0.75 and 1
          },
          {3, 0, 0}},
@@ -472,6 +473,7 @@ TEST_F(TransformWorkersTest, RotationWorkers) {
 
     GameObject* spinner = MakeHost("Spinner");
     auto* spin = spinner->AddComponent<M_RotateOnAxis>();
+    spin->Axis = {0, 1, 0};
     spin->Speed = 90;
     Run(spinner, 10.0f, 2, 0.25f);
     EXPECT_NEAR(spinner->transform()->eulerAngles().y, 45.0f, 1e-3f);
