@@ -95,6 +95,15 @@ TEST_F(SpawnAndBodyWorkersTest, EveryMarkWorkersActOncePerMarkPassed) {
     }
 }
 
+TEST_F(SpawnAndBodyWorkersTest, CoinsAtPlayOneApiece) {
+    Wallet();
+    GameObject* go = MakeHost("Chest");
+    go->AddComponent<M_CoinCreatePlus>()->NumberOfCoins = 3;
+    Activate(go, 1.0f)->Play();
+    EXPECT_EQ(Coins(), 3);
+    EXPECT_TRUE(LogContains("PlusSystem: no plus system in the scene; paid at once"));
+}
+
 TEST_F(SpawnAndBodyWorkersTest, BatchesOfAShareOfTheTemplatesGoToThePositionsInTurn) {
     struct Case {
         const char* name;

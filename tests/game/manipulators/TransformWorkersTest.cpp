@@ -447,6 +447,61 @@ TEST_F(TransformWorkersTest, SteadyMoversGoTheirWay) {
     }
 }
 
+// Followers take their target's pose on every tick, so a moving target is followed.
+TEST_F(TransformWorkersTest, FollowersTrackAMovingTarget) {
+    GameObject* a = Make("A");
+    GameObject* b = Make("B");
+    b->transform()->SetEulerAngles({0, 90, 0});
+    GameObject* go = MakeHost();
+    go->AddComponent<M_MoveFollowTransform>()->transformToFollow.value = a->transform();
+    go->AddComponent<M_RotateAsTransform>()->transformToRotateAs.value = b->transform();
+    GameObject* damped = MakeHost("Damped");
+    auto* smooth = damped->AddComponent<M_MoveSmoothDampTowardsTransform>();
+    smooth->TransformToFollow.value = a->transform();
+    smooth->Speed = 10;  // a smoothing time of ten frames
+    Activate(go, 100.0f)->Play();
+    Activate(damped, 100.0f)->Play();
+    for (Vector3 p : {Vector3(1, 0, 0), Vector3(1, 2, 0), Vector3(-3, 2, 5)}) {
+        a->transform()->SetPosition(p);
+        Step();
+        EXPECT_EQ(go->transform()->position(), p);
+    }
+    EXPECT_NEAR(go->transform()->eulerAngles().y, 90.0f, 1e-3f);
+    const float before = Vector3::Distance(damped->transform()->position(), a->transform()->position());
+    Step();
+    const float after = Vector3::Distance(damped->transform()->position(), a->transform()->position());
+    EXPECT_LT(after, before);
+    EXPECT_GT(after, 0.0f) << "smoothing approaches, it does not jump";
+    Step(600);
+    EXPECT_EQ(damped->transform()->position(), a->transform()->position());
+}
+
+TEST_F(TransformWorkersTest, UIMoveBlendsTheAnchoredPosition) {
+    struct Case {
+        bool fromCurrent;
+        float halfX;
+    };
+    const Case cases[] = {{false, 50}, {true, 60}};  // from StartPosition 0, or from the current 20
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fromCurrent);
+        auto* rect = Make("Panel")->AddComponent<RectTransform>();
+        rect->SetAnchoredPosition({20, 0});
+        GameObject* go = MakeHost();
+        auto* w = go->AddComponent<M_UIMoveOL>();
+        w->TransformToMove = rect;
+        w->FromCurrent = c.fromCurrent;
+        w->EndPosition.value = {100, 40, 7};
+        Run(go, 1.0f, 2, 0.25f);
+        EXPECT_FLOAT_EQ(rect->anchoredPosition().x, c.halfX);
+        Step(2, 0.25f);
+        EXPECT_FLOAT_EQ(rect->anchoredPosition().x, 100.0f);
+        EXPECT_FLOAT_EQ(rect->anchoredPosition().y, 40.0f);
+        Object::Destroy(go);
+        Object::Destroy(rect->gameObject());
+        Step();
+    }
+}
+
 TEST_F(TransformWorkersTest, ListMovedAwayComesBackOverTheRun) {
     GameObject* a = Make("A");
     a->transform()->SetPosition({1, 0, 0});
