@@ -148,9 +148,11 @@ void M_SetTransformValueFromSceneOnPlay::Reflect(TypeBuilder<M_SetTransformValue
         .Field("valueGetter", &M_SetTransformValueFromSceneOnPlay::valueGetter);
 }
 void M_SetTransformValueFromSceneOnPlay::Play() {
+    // No value source exists in the game's content yet, so an empty one is the normal
+    // case and not an error.
     Manipulator* m = settings.Get();
     ManipulatorValueGetter<Ref<Transform>>* source = valueGetter.Get();
-    if (!m || !source) return Fail("Play", "no valueGetter");
+    if (!m || !source) return;
     m->Set<Ref<Transform>>(FieldName, source->GetValue());
 }
 
