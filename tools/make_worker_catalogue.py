@@ -21,13 +21,13 @@ SPRITES = ["prefabs/ui/sprites/circle.json", "prefabs/ui/sprites/rounded.json", 
 
 WORKERS = [
     ("M_ActionInvokeOnStop", {}),
-    ("M_AnimatorCrossFadeAtPlay", {"animator": "@anim/Animator", "StateName": "Shoot", "CrossFadeDuration": 0.2, "LayerIndex": 0, "CrossFadeOffset": 0}),
+    ("M_AnimatorCrossFadeAtPlay", {"animator": "@anim/Animator", "StateName": "Run", "CrossFadeDuration": 0.2, "LayerIndex": 0, "CrossFadeOffset": 0}),
     ("M_AnimatorCrossFadeOnStop", {"animator": "@anim/Animator", "StateName": "Idle", "CrossFadeDuration": 0.2}),
     ("M_AnimatorLerpSpeedOL", {"animator": "@anim/Animator", "From": 0.5, "To": 1.5}),
     ("M_AnimatorPlayAtPlay", {"animator": "@anim/Animator", "StateName": "Idle"}),
     ("M_AnimatorSetLayerWeightOnUpdate", {"animator": "@anim/Animator", "LayerIndex": 0}),
     ("M_AnimatorSetRootMotionOnPlay", {"animator": "@anim/Animator", "setRootMotion": False}),
-    ("M_AnimatorSetTriggerOnPlay", {"animator": "@anim/Animator", "TriggerName": "Shoot"}),
+    ("M_AnimatorSetTriggerOnPlay", {"animator": "@anim/Animator", "TriggerName": "PushBack"}),
     ("M_EventInvokeEvery", {"AtTime": 0.5, "MoreThanOnce": True, "Event": [{"target": "@seq_b/Manipulator", "method": "Play"}]}),
     ("M_EventInvokeOnPlay", {"EventToInvoke": [{"target": "@seq_a/Manipulator", "method": "Play"}]}),
     ("M_EventInvokeOnStop", {"EventToInvoke": [{"target": "@seq_a/Manipulator", "method": "OnReset"}]}),
@@ -152,7 +152,7 @@ def presentation_objects():
     """What the animator, particle, trail, text and sequence workers act on."""
     return [
         {"id": "anim", "name": "Animated", "transform": {"localPosition": [-3, 0.5, -4]},
-         "components": [{"type": "Animator", "controller": "assets/setpieces/canon_controller.json"}]},
+         "components": [{"type": "Animator", "controller": "assets/player/animator/player.json"}]},
         {"id": "seq_a", "name": "SequenceA", "components": [{"type": "Manipulator", "LifeTime": 1}]},
         {"id": "seq_b", "name": "SequenceB", "components": [{"type": "Manipulator", "LifeTime": 1}]},
         {"id": "toggled", "name": "Toggled", "active": False, "transform": {"localPosition": [-3, 0.5, -6], "localScale": [0.4, 0.4, 0.4]},
