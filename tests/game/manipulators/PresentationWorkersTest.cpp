@@ -674,5 +674,56 @@ TEST_F(PresentationWorkersTest, AlphaStepsAtMostOncePerTickAndBloomNeedsABloomPr
     EXPECT_TRUE(LogContains("M_PPLerpBloomOL on 'Glow' skipped in Play: the profile has no bloom"));
 }
 
+// The names under which code and other sequences reach the workers' data fields, and the
+// workers that expose none of theirs.
+TEST_F(PresentationWorkersTest, DataFieldsAreInTheTableUnderTheirNames) {
+    struct Case {
+        std::function<void(GameObject*)> add;
+        std::vector<std::string> exposed;
+        std::vector<std::string> hidden;
+    };
+    const Case cases[] = {
+        {[](GameObject* g) { g->AddComponent<M_AnimatorCrossFadeAtPlay>(); },
+         {"Animator", "StateName", "CrossFadeDuration", "Layer Index", "CrossFadeOffset"}, {}},
+        {[](GameObject* g) { g->AddComponent<M_AnimatorSetLayerWeightOnUpdate>(); }, {"Layer Index", "Animator"}, {}},
+        {[](GameObject* g) { g->AddComponent<M_AnimatorSetRootMotionOnPlay>(); }, {"SetRootMotion"}, {}},
+        {[](GameObject* g) { g->AddComponent<M_PSLerpSimulationSpeedOL>(); }, {"SimulationSpeedFrom", "SimulationSpeedTo"}, {}},
+        {[](GameObject* g) { g->AddComponent<M_PPLerpBloomOL>(); }, {"BloomFrom", "BloomTo"}, {}},
+        {[](GameObject* g) { g->AddComponent<M_RendLerpFloatTwoOL>(); }, {"LerpFrom", "LerpTo"}, {}},
+        {[](GameObject* g) { g->AddComponent<M_RendSetFloatRandomBetweenOnPlay>(); }, {"RandomFrom", "RandomTo"}, {}},
+        {[](GameObject* g) { g->AddComponent<M_RendListLerpColorOL>(); }, {"From Color", "To Color"}, {}},
+        {[](GameObject* g) { g->AddComponent<M_RendLerpColorOLFromCurrent>(); }, {"ToColor"}, {"InitialColor", "FromColor"}},
+        {[](GameObject* g) { g->AddComponent<M_GameObjectSetActiveOnStop>(); }, {"ObjectToChangeStatus", "Status"}, {}},
+        {[](GameObject* g) { g->AddComponent<M_GameObjectSetActiveAt>(); }, {}, {"ObjectToSetActive", "ActiveState"}},
+        {[](GameObject* g) { g->AddComponent<M_ImageColorLerpOL>(); }, {}, {"StartColor", "EndColor"}},
+        {[](GameObject* g) { g->AddComponent<M_SRendSetListEnabledOnPlay>(); }, {}, {"Status"}},
+        {[](GameObject* g) { g->AddComponent<M_TimeSlowMoOL>(); }, {}, {"From", "To"}},
+        {[](GameObject* g) { g->AddComponent<M_ImagesIncreaseAlphaBy>(); }, {"IncreaseBy", "IncreaseEvery"}, {}},
+        {[](GameObject* g) { g->AddComponent<M_TextSetColorOnPlay>(); }, {"Color"}, {}},
+        {[](GameObject* g) { g->AddComponent<M_ActionInvokeOnStop>(); }, {"ActionToInvoke"}, {}},
+    };
+    for (const Case& c : cases) {
+        GameObject* host = MakeHost();
+        c.add(host);
+        Manipulator* m = Ready(host);
+        for (const std::string& name : c.exposed) EXPECT_NE(m->GetData(name), nullptr) << name;
+        for (const std::string& name : c.hidden) EXPECT_EQ(m->GetData(name), nullptr) << name;
+        Object::Destroy(host);
+        Step();
+    }
+}
+
+TEST_F(PresentationWorkersTest, AnimatorRetargetedByNameCrossFadesThere) {
+    GameObject* host = MakeHost();
+    auto* w = host->AddComponent<M_AnimatorCrossFadeAtPlay>();
+    w->StateName.value = "Run";
+    Manipulator* m = Ready(host);
+    m->Play();
+    EXPECT_TRUE(LogContains("M_AnimatorCrossFadeAtPlay on 'Seq' skipped in Play: no animator"));
+    auto* animator = Make("Anim")->AddComponent<Animator>();
+    m->Set<Ref<Animator>>("Animator", Ref<Animator>(animator));
+    EXPECT_EQ(w->animator.value.Get(), animator);
+}
+
 }  // namespace
 }  // namespace heft::test
