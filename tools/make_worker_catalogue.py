@@ -140,7 +140,7 @@ WORKERS = [
 # M_LerpFourVector3OL) get no Manipulator beside them.
 PLAIN_COMPONENTS = {"M_LerpFourVector3OL"}
 
-COLUMNS = 5
+COLUMNS = 8
 SPACING = 2.0
 
 
@@ -150,7 +150,7 @@ def shared_objects():
     return [
         {"id": "bus", "name": "Msg", "components": [{"type": "Msg"}]},
         {"id": "camera", "name": "Main Camera", "tag": "MainCamera",
-         "transform": {"localPosition": [4, 22, -8], "localRotation": [58, 0, 0]},
+         "transform": {"localPosition": [7, 42, -4], "localRotation": [72, 0, 0]},
          "components": [{"type": "Camera", "fieldOfView": 60}]},
         {"id": "sun", "name": "Directional Light", "transform": {"localRotation": [50, -30, 0]},
          "components": [{"type": "Light", "intensity": 1}]},
