@@ -7,6 +7,7 @@
 #include "game/manipulators/workers/M_RotateOL.h"
 #include "game/manipulators/workers/M_ScaleOL.h"
 #include "game/manipulators/workers/WorkersPresentationTypes.h"
+#include "game/manipulators/workers/WorkersTransformTypes.h"
 
 namespace heft {
 
@@ -20,6 +21,7 @@ void RegisterManipulatorWorkerTypes(TypeRegistry& r) {
     r.Add<M_LerpTwoFloatOL>("M_LerpTwoFloatOL");
     r.Add<M_ImageFillAmountLerpOL>("M_ImageFillAmountLerpOL");
     RegisterPresentationWorkerTypes(r);
+    RegisterTransformWorkerTypes(r);
 }
 
 }  // namespace heft
