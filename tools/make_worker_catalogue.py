@@ -21,6 +21,7 @@ SPRITES = ["prefabs/ui/sprites/circle.json", "prefabs/ui/sprites/rounded.json", 
 
 WORKERS = [
     ("M_ActionInvokeOnStop", {}),
+    ("M_AddResourceOnStop", {"Amount": 3}),
     ("M_AnimatorCrossFadeAtPlay", {"animator": "@anim/Animator", "StateName": "Run", "CrossFadeDuration": 0.2, "LayerIndex": 0, "CrossFadeOffset": 0}),
     ("M_AnimatorCrossFadeOnStop", {"animator": "@anim/Animator", "StateName": "Idle", "CrossFadeDuration": 0.2}),
     ("M_AnimatorLerpSpeedOL", {"animator": "@anim/Animator", "From": 0.5, "To": 1.5}),
@@ -39,6 +40,7 @@ WORKERS = [
     ("M_GameObjectSetActiveOnStop", {"ObjectToChangeStatus": "@toggled", "Status": True}),
     ("M_GameObjectSetListActive", {"Objects": ["@toggled"], "Status": True}),
     ("M_ImageColorLerpOL", {"image": "@ui_fade/Image", "StartColor": [1, 1, 1, 0.2], "EndColor": [1, 1, 1, 1]}),
+    ("M_ImageFillAmountLerpOL", {"image": "@ui_fade/Image", "FromCurrent": False, "From": 0, "To": 1}),
     ("M_ImageSpriteSequenceOL", {"image": "@ui_icon/Image", "sprites": SPRITES, "StopOnDone": False}),
     ("M_ImagesIncreaseAlphaBy", {"image": "@ui_fade/Image", "IncreaseBy": 0.1, "IncreaseEvery": 0.2}),
     ("M_ImagesIncreaseAlphaOnPlay", {"image": "@ui_fade/Image", "IncreaseBy": 0.1}),
