@@ -28,6 +28,8 @@ void AutoplayBot::NewScene() {
     rideWait_ = false;
     tapDown_ = false;
     heldSize_ = -1.0f;
+    offer_ = BotOffer::None;
+    watchedRevive_ = false;
     heading_ = Vector2::zero();
 }
 
@@ -58,13 +60,26 @@ void AutoplayBot::Frame(float dt) {
         NewScene();
     }
     clock_ += dt;
-    if ((phase_ == Phase::Playing || phase_ == Phase::Waiting) && world_.RunEnded()) {
+    if ((phase_ == Phase::Playing || phase_ == Phase::Waiting || phase_ == Phase::Offer) && world_.RunEnded()) {
         Release();
         phase_ = Phase::Ending;
         clock_ = 0;
         sinceTap_ = kContinueEvery - kEndScreenSettle;  // the end screen opens first
     }
+    if ((phase_ == Phase::Playing || phase_ == Phase::Waiting) && world_.Offer() != BotOffer::None) {
+        Release();
+        rideWait_ = false;
+        tapDown_ = false;
+        phase_ = Phase::Offer;
+        clock_ = 0;
+        sinceTap_ = kOfferEvery - kOfferSettle;
+        offer_ = BotOffer::None;
+        watchedRevive_ = false;
+    }
     switch (phase_) {
+        case Phase::Offer:
+            AnswerOffer(dt);
+            break;
         case Phase::WaitStart:
             if (clock_ < kStartDelay || !world_.CanStart()) break;
             if (!world_.HasRoute() && !warnedNoRoute_) {
@@ -96,6 +111,30 @@ void AutoplayBot::Frame(float dt) {
             }
             break;
     }
+}
+
+void AutoplayBot::AnswerOffer(float dt) {
+    const BotOffer now = world_.Offer();
+    if (now == BotOffer::None) {
+        // A watched revive hands the run to a new character at the level's start; any
+        // other answer ends the run, which the check above sees.
+        if (watchedRevive_) {
+            watchedRevive_ = false;
+            next_ = 0;
+            heading_ = Vector2::zero();
+            Press();
+            if (heldSize_ >= 0.0f) Hold(heldSize_);
+            phase_ = Phase::Playing;
+            clock_ = 0;
+        }
+        return;
+    }
+    offer_ = now;
+    sinceTap_ += dt;
+    if (sinceTap_ < kOfferEvery) return;
+    sinceTap_ = 0;
+    const bool watch = now != BotOffer::MultiplierContinue && world_.WatchesOffer(now);
+    if (world_.TapOffer(now, watch) && now == BotOffer::Revive) watchedRevive_ = watch;
 }
 
 void AutoplayBot::Wait(float dt) {

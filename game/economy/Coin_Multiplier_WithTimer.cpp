@@ -129,6 +129,8 @@ void Coin_Multiplier_WithTimer::EndLevel() {
     if (ended_) return;
     ended_ = true;
     Msg::Queue<Game_EndGame>(true, std::string());
+    // The end screen takes over: the offer does not stay up under it.
+    if (GameObject* v = ViewObject.Get()) v->SetActive(false);
 }
 
 }  // namespace heft

@@ -33,6 +33,7 @@
 #include "game/economy/CollectibleItem.h"
 #include "game/economy/CollectibleItem_View.h"
 #include "game/economy/Coin_Multiplier_WithTimer.h"
+#include "game/economy/ReviveCountdown.h"
 #include "game/economy/ReviveManager.h"
 #include "game/economy/SpeedUpgrade.h"
 #include "game/economy/Upgrades_Speed_Msg.h"
@@ -52,6 +53,7 @@ void RegisterEconomyTypes(TypeRegistry& r) {
     r.Add<SpeedUpgrade>("SpeedUpgrade");
     r.Add<Upgrades_Speed_Msg>("Upgrades_Speed_Msg");
     r.Add<ReviveManager>("ReviveManager");
+    r.Add<ReviveCountdown>("ReviveCountdown");
     r.Add<Coin_Multiplier_WithTimer>("Coin_Multiplier_WithTimer");
     r.Add<Resource_ResourceAddedMsg>("Resource_ResourceAddedMsg");
     r.Add<Resource_ResourceChangedMsg>("Resource_ResourceChangedMsg");
