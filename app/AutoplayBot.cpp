@@ -29,7 +29,7 @@ void AutoplayBot::NewScene() {
     tapDown_ = false;
     heldSize_ = -1.0f;
     offer_ = BotOffer::None;
-    watchedRevive_ = false;
+    goneFor_ = 0;
     heading_ = Vector2::zero();
 }
 
@@ -74,7 +74,7 @@ void AutoplayBot::Frame(float dt) {
         clock_ = 0;
         sinceTap_ = kOfferEvery - kOfferSettle;
         offer_ = BotOffer::None;
-        watchedRevive_ = false;
+        goneFor_ = 0;
     }
     switch (phase_) {
         case Phase::Offer:
@@ -116,25 +116,30 @@ void AutoplayBot::Frame(float dt) {
 void AutoplayBot::AnswerOffer(float dt) {
     const BotOffer now = world_.Offer();
     if (now == BotOffer::None) {
-        // A watched revive hands the run to a new character at the level's start; any
-        // other answer ends the run, which the check above sees.
-        if (watchedRevive_) {
-            watchedRevive_ = false;
-            next_ = 0;
-            heading_ = Vector2::zero();
-            Press();
-            if (heldSize_ >= 0.0f) Hold(heldSize_);
-            phase_ = Phase::Playing;
-            clock_ = 0;
+        // A revive offer that closed without ending the run was watched (by this bot or by
+        // a scripted tap): a new character runs from the level's start. Any other answer
+        // ends the run, which the check in Frame sees.
+        if (offer_ == BotOffer::Revive) {
+            goneFor_ += dt;
+            if (goneFor_ >= kOfferSettle) {
+                offer_ = BotOffer::None;
+                next_ = 0;
+                heading_ = Vector2::zero();
+                Press();
+                if (heldSize_ >= 0.0f) Hold(heldSize_);
+                phase_ = Phase::Playing;
+                clock_ = 0;
+            }
         }
         return;
     }
     offer_ = now;
+    goneFor_ = 0;
     sinceTap_ += dt;
     if (sinceTap_ < kOfferEvery) return;
     sinceTap_ = 0;
     const bool watch = now != BotOffer::MultiplierContinue && world_.WatchesOffer(now);
-    if (world_.TapOffer(now, watch) && now == BotOffer::Revive) watchedRevive_ = watch;
+    world_.TapOffer(now, watch);
 }
 
 void AutoplayBot::Wait(float dt) {

@@ -13,8 +13,8 @@
 //    again and goes on; a ride that has not started after kRideStartTimeout is given up;
 //  - when an offer stops the run (the revive after a death, the coin multiplier after the
 //    finish), lifts the finger and taps its video button when the route says to watch it,
-//    else its decline / continue button; after a watched revive the new character runs the
-//    route again from its first waypoint;
+//    else its decline / continue button; when a revive offer closes and the run goes on
+//    (the video was watched), the new character runs the route again from its first waypoint;
 //  - once the run has ended, lifts the finger and, a second later, taps the end screen's
 //    continue / next-level button every 0.5 s until the level reloads (after 10 s
 //    without one it asks for the restart on the bus itself).
@@ -138,7 +138,7 @@ private:
     float sizeCheck_ = 0;
     int levelsStarted_ = 0;
     BotOffer offer_ = BotOffer::None;  // the offer being answered
-    bool watchedRevive_ = false;
+    float goneFor_ = 0;  // seconds since a revive offer closed without ending the run
 };
 
 }  // namespace heft::app

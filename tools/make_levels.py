@@ -75,6 +75,7 @@ class Level:
         self.width = width
         self.objects = []
         self.route = []
+        self.offers = {}  # the bot's answers to the run's offers: watchRevive, watchMultiplier
         self.n = 0
         self.z = 0.0
         self.checkpoints = 0
@@ -397,7 +398,7 @@ class Level:
         span = self.z + 40
         self.trigger("Bounds", (0, -8, span / 2 - 10), (200, 2, span + 40), [], tag="Bounds")
         comps = [{"type": "Level"},
-                 {"type": "BotRoute", "reachDistance": 0.5, "waypoints": self.route},
+                 {"type": "BotRoute", "reachDistance": 0.5, "waypoints": self.route, **self.offers},
                  {"type": "LevelProgressSender", "endTransform": "@" + self.finish_id}]
         env = {"id": "env", "name": "Environment",
                "components": [{"type": "RenderEnvironment", "skybox": f"assets/materials/level_{self.theme}_sky.json",
@@ -477,6 +478,7 @@ def coin_pot():
 def level_first_steps():
     """Tutorial: steer, collect, grow to smash glass, shrink to slip through a gap."""
     lv = Level("FirstSteps", "lilac")
+    lv.offers = {"watchMultiplier": True}  # the first finish shows the doubled coins
     lv.start()
     lv.tutorial_hand()
     lv.runway(16)
