@@ -116,3 +116,37 @@ TEST_F(RunOffersRunsTest, ABoughtSpeedUpgradeWalksFaster) {
 
 }  // namespace
 }  // namespace heft::app::test
+
+namespace heft::app::test {
+namespace {
+
+TEST_F(RunOffersRunsTest, TheMagnetTakenOnItsPadPullsInTheCoinsBesideTheRoute) {
+    auto coins = [&](bool magnet) {
+        // Without: the free first use is spent and no video can be had, so the pad gives nothing.
+        nlohmann::json script = {{"seed", 3}, {"frames", 4000}, {"size", {1080, 1920}}, {"bot", true},
+                                       {"until", {{"message", "Game_GameEnded"}, {"count", 1}, {"thenFrames", 5}}}};
+        if (!magnet) {
+            script["prefs"] = {{"PowerUps_Magnet_FreeFirstTime", 0}};
+            script["ads"] = {{"rewarded", {{"fill", false}}}};
+        }
+        const RunOutput r = PlayJson(script.dump(), {.level = LevelNumber("MagnetMile"), .dataDir = true});
+        EXPECT_EQ(r.Messages("PowerUps_Magnet_Msg_Activated").size(), magnet ? 1u : 0u);
+        int added = 0;
+        for (const auto& m : r.Messages("Resource_ResourceAddedMsg")) added += m["fields"].value("AddAmount", 0);
+        const auto ended = r.Messages("Game_GameEnded");
+        EXPECT_EQ(ended.size(), 1u);
+        if (!ended.empty()) {
+            EXPECT_EQ(ended[0]["fields"]["success"], true);
+        }
+        return std::make_pair(added, r.prefs.value("PowerUps_Magnet_Remaining", -1));
+    };
+    const auto [without, noneLeft] = coins(false);
+    const auto [with, left] = coins(true);
+    // The route runs the middle of the runway: the ten coins at either side come only with the magnet.
+    EXPECT_GE(with - without, 8);
+    EXPECT_EQ(left, 1) << "the end of the level it was taken in counts";
+    EXPECT_EQ(noneLeft, -1);
+}
+
+}  // namespace
+}  // namespace heft::app::test
