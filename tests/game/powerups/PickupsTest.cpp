@@ -18,6 +18,7 @@
 #include "game/economy/CollectibleItem_View.h"
 #include "game/library/Chain.h"
 #include "game/powerups/CoinSpawner.h"
+#include "game/powerups/CollectibleItem_Button.h"
 #include "game/powerups/CollectibleItem_Coin.h"
 #include "game/powerups/CollectibleItem_PopUp.h"
 #include "game/powerups/RvPrefab.h"
@@ -155,6 +156,48 @@ TEST_F(PickupsTest, TheVideoItemPlaysTheVideoOrIsFreeTheFirstTime) {
         EXPECT_EQ(collected, c.collected);
         EXPECT_EQ(ads->rvShows, c.videos);
         EXPECT_FALSE(GamePrefs::GetBool("Rv_Free", true));
+        Object::Destroy(g);
+        Step();
+    }
+}
+
+TEST_F(PickupsTest, TheButtonItemShowsItsButtonsInTheZoneAndGivesOnAPress) {
+    struct Case {
+        const char* name;
+        bool freePending, watch;
+        bool given;
+    };
+    for (const Case& c : {Case{"free", true, true, true}, Case{"video watched", false, true, true},
+                          Case{"video skipped", false, false, false}}) {
+        SCOPED_TRACE(c.name);
+        GamePrefs::SetBool("Button_Free", c.freePending);
+        ads->watch = c.watch;
+        collected = 0;
+        GameObject* g = Make("ButtonItem");
+        auto* item = g->AddComponent<CollectibleItem_Button>();
+        item->FreeFirstTime = true;
+        item->FreeFirstTimeName = "Button_Free";
+        item->View = Make("View", g->transform());
+        item->FreeButton = Make("Free", item->View->transform());
+        item->RvButton = Make("Rv", item->View->transform());
+        item->rvVideo = Make("Video", g->transform())->AddComponent<RvVideo>();
+        Step();
+        item->Initialize([this] { ++collected; });
+        EXPECT_FALSE(item->View->activeSelf());
+        EXPECT_EQ(item->FreeButton->activeSelf(), c.freePending);
+        EXPECT_EQ(item->RvButton->activeSelf(), !c.freePending);
+        item->OnTriggerEnter(*body);
+        EXPECT_TRUE(item->View->activeSelf());
+        StepSeconds(1.5f);  // standing there takes nothing: the buttons do
+        EXPECT_EQ(collected, 0);
+        if (c.freePending) item->OnFreeButtonPressed();
+        else item->OnRvButtonPressed();
+        Step();
+        EXPECT_EQ(collected, c.given ? 1 : 0);
+        EXPECT_EQ(g->activeSelf(), !c.given);
+        EXPECT_EQ(GamePrefs::GetBool("Button_Free", true), c.freePending && !c.given);
+        item->OnTriggerExit(*body);
+        EXPECT_FALSE(item->View->activeSelf());
         Object::Destroy(g);
         Step();
     }
