@@ -603,6 +603,7 @@ def level_grand_tour():
     lv = Level("GrandTour", "berry")
     lv.start()
     lv.runway(12)
+    magnet_pickup(lv, 2.5)
     lv.coins(4, start=2)
     lv.closeup_zone(lv.z - 10, 8)
     lv.glass(lv.z - 1.5, route_x=0)
@@ -1317,10 +1318,12 @@ def write_pickup_pieces():
                       "children": [{"id": "helixRadius", "name": "Radius", "transform": {"localPosition": [0.6, 0, 0]}}]}]}])
 
 
-def magnet_pickup(lv, z):
-    """The bot stands on the pickup's pad long enough to take it (when it is shown)."""
+def magnet_pickup(lv, z, wait=1.6):
+    """The bot stands on the pickup's pad long enough to take it (when it is shown): the
+    fill time alone for a free pickup; with the video after it (5 s test ads) where the
+    free first use may already be spent."""
     lv.instance("prefabs/level/MagnetPickup.json", (0, 0, z), name="MagnetPickup")
-    lv.waypoint(0, z, -1, wait=1.6)
+    lv.waypoint(0, z, -1, wait=wait)
 
 
 def coin_helix(lv, z, x=0.0):
@@ -1334,7 +1337,7 @@ def level_magnet_mile():
     lv.runway(14)
     lv.coins(3, start=2)
     lv.waypoint(0, lv.z - 6, 0.5)
-    magnet_pickup(lv, lv.z - 3)
+    magnet_pickup(lv, lv.z - 3, wait=7.5)
     lv.checkpoint()
     lv.runway(16)
     lv.coins(5, x=-1.5, start=2)
