@@ -28,6 +28,8 @@ void AutoplayBot::NewScene() {
     rideWait_ = false;
     tapDown_ = false;
     heldSize_ = -1.0f;
+    offer_ = BotOffer::None;
+    goneFor_ = 0;
     heading_ = Vector2::zero();
 }
 
@@ -58,13 +60,26 @@ void AutoplayBot::Frame(float dt) {
         NewScene();
     }
     clock_ += dt;
-    if ((phase_ == Phase::Playing || phase_ == Phase::Waiting) && world_.RunEnded()) {
+    if ((phase_ == Phase::Playing || phase_ == Phase::Waiting || phase_ == Phase::Offer) && world_.RunEnded()) {
         Release();
         phase_ = Phase::Ending;
         clock_ = 0;
         sinceTap_ = kContinueEvery - kEndScreenSettle;  // the end screen opens first
     }
+    if ((phase_ == Phase::Playing || phase_ == Phase::Waiting) && world_.Offer() != BotOffer::None) {
+        Release();
+        rideWait_ = false;
+        tapDown_ = false;
+        phase_ = Phase::Offer;
+        clock_ = 0;
+        sinceTap_ = kOfferEvery - kOfferSettle;
+        offer_ = BotOffer::None;
+        goneFor_ = 0;
+    }
     switch (phase_) {
+        case Phase::Offer:
+            AnswerOffer(dt);
+            break;
         case Phase::WaitStart:
             if (clock_ < kStartDelay || !world_.CanStart()) break;
             if (!world_.HasRoute() && !warnedNoRoute_) {
@@ -96,6 +111,35 @@ void AutoplayBot::Frame(float dt) {
             }
             break;
     }
+}
+
+void AutoplayBot::AnswerOffer(float dt) {
+    const BotOffer now = world_.Offer();
+    if (now == BotOffer::None) {
+        // A revive offer that closed without ending the run was watched (by this bot or by
+        // a scripted tap): a new character runs from the level's start. Any other answer
+        // ends the run, which the check in Frame sees.
+        if (offer_ == BotOffer::Revive) {
+            goneFor_ += dt;
+            if (goneFor_ >= kOfferSettle) {
+                offer_ = BotOffer::None;
+                next_ = 0;
+                heading_ = Vector2::zero();
+                Press();
+                if (heldSize_ >= 0.0f) Hold(heldSize_);
+                phase_ = Phase::Playing;
+                clock_ = 0;
+            }
+        }
+        return;
+    }
+    offer_ = now;
+    goneFor_ = 0;
+    sinceTap_ += dt;
+    if (sinceTap_ < kOfferEvery) return;
+    sinceTap_ = 0;
+    const bool watch = now != BotOffer::MultiplierContinue && world_.WatchesOffer(now);
+    world_.TapOffer(now, watch);
 }
 
 void AutoplayBot::Wait(float dt) {

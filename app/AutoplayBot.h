@@ -11,6 +11,10 @@
 //  - at a set piece's waypoint (`ride`), lifts the finger until the ride is over, tapping
 //    every `tapEvery` seconds meanwhile (the hamster wheel runs on taps), then presses
 //    again and goes on; a ride that has not started after kRideStartTimeout is given up;
+//  - when an offer stops the run (the revive after a death, the coin multiplier after the
+//    finish), lifts the finger and taps its video button when the route says to watch it,
+//    else its decline / continue button; when a revive offer closes and the run goes on
+//    (the video was watched), the new character runs the route again from its first waypoint;
 //  - once the run has ended, lifts the finger and, a second later, taps the end screen's
 //    continue / next-level button every 0.5 s until the level reloads (after 10 s
 //    without one it asks for the restart on the bus itself).
@@ -22,6 +26,9 @@
 #include "engine/math/Vector3.h"
 
 namespace heft::app {
+
+// An offer screen that stops the run until it is answered.
+enum class BotOffer { None, Revive, Multiplier, MultiplierContinue };
 
 struct BotWaypoint {
     Vector3 position;
@@ -60,6 +67,12 @@ public:
     // Taps one of the end screen's continue / next buttons; false when none is up.
     virtual bool TapContinue() = 0;
     virtual void RequestRestart() = 0;
+    // The offer on screen now, and a tap on its video button (`watch`) or on its decline /
+    // continue button; false when the button is not there.
+    virtual BotOffer Offer() { return BotOffer::None; }
+    virtual bool TapOffer(BotOffer /*offer*/, bool /*watch*/) { return false; }
+    // Whether the level's route watches the video of this offer (else it declines).
+    virtual bool WatchesOffer(BotOffer /*offer*/) { return false; }
     virtual void Log(const std::string& line) = 0;
 };
 
@@ -70,7 +83,7 @@ float BotHorizontalDistance(Vector3 a, Vector3 b);
 
 class AutoplayBot {
 public:
-    enum class Phase { WaitStart, Playing, Waiting, Ending };
+    enum class Phase { WaitStart, Playing, Waiting, Offer, Ending };
 
     explicit AutoplayBot(BotWorld& world) : world_(world) {}
     // One frame of `dt` seconds, before the engine steps.
@@ -90,6 +103,8 @@ public:
     static constexpr float kRestartFallback = 10.0f;
     static constexpr float kRideStartTimeout = 5.0f;  // a ride waypoint whose ride never starts
     static constexpr float kRideTimeout = 30.0f;      // a ride that never ends
+    static constexpr float kOfferSettle = 0.5f;       // an offer screen opens before its first tap
+    static constexpr float kOfferEvery = 0.5f;        // seconds between taps on an offer
 
 private:
     void NewScene();
@@ -98,6 +113,7 @@ private:
     void Release();
     void Hold(float size);
     void Wait(float dt);
+    void AnswerOffer(float dt);
 
     BotWorld& world_;
     Phase phase_ = Phase::WaitStart;
@@ -121,6 +137,8 @@ private:
     float heldSize_ = -1.0f;
     float sizeCheck_ = 0;
     int levelsStarted_ = 0;
+    BotOffer offer_ = BotOffer::None;  // the offer being answered
+    float goneFor_ = 0;  // seconds since a revive offer closed without ending the run
 };
 
 }  // namespace heft::app

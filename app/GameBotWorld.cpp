@@ -20,6 +20,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameMessages.h"
 #include "game/core/Msg.h"
+#include "game/ads/RvVideo.h"
+#include "game/economy/Coin_Multiplier_WithTimer.h"
+#include "game/economy/ReviveManager.h"
 #include "game/player/FloatingJoystick.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMovement.h"
@@ -146,9 +149,48 @@ public:
         return es->SimulateTap(candidates_[static_cast<size_t>(taps_++) % candidates_.size()]);
     }
     void RequestRestart() override { Msg::Queue<Game_RestartGame>(); }
+    BotOffer Offer() override {
+        if (ReviveManager* r = ReviveManager::instance.Get())
+            if (r->OfferOpen()) return BotOffer::Revive;
+        if (Coin_Multiplier_WithTimer* m = Coin_Multiplier_WithTimer::instance.Get()) {
+            if (m->activated()) return BotOffer::Multiplier;
+            GameObject* panel = m->ContinuePanel.Get();
+            if (m->OfferShown() && panel && panel->activeInHierarchy()) return BotOffer::MultiplierContinue;
+        }
+        return BotOffer::None;
+    }
+    bool TapOffer(BotOffer offer, bool watch) override {
+        RvVideo* video = nullptr;
+        if (offer == BotOffer::Revive) {
+            if (ReviveManager* r = ReviveManager::instance.Get()) video = r->rvVideo.Get();
+        } else if (Coin_Multiplier_WithTimer* m = Coin_Multiplier_WithTimer::instance.Get()) {
+            if (offer == BotOffer::MultiplierContinue) return TapFirstButtonUnder(m->ContinuePanel.Get());
+            video = m->rvVideo.Get();
+        }
+        if (!video) return false;
+        Button* b = watch ? video->RvButton.Get() : video->LoseItButton.Get();
+        return b && Tap(b->gameObject());
+    }
+    bool WatchesOffer(BotOffer offer) override {
+        BotRoute* r = Route();
+        if (!r) return false;
+        return offer == BotOffer::Revive ? r->watchRevive : r->watchMultiplier;
+    }
     void Log(const std::string& line) override { Debug::Log(line); }
 
 private:
+    static bool Tap(GameObject* go) {
+        EventSystem* es = EventSystem::current();
+        Button* b = go ? go->GetComponent<Button>() : nullptr;
+        if (!es || !b || !go->activeInHierarchy() || !b->IsInteractable()) return false;
+        return es->SimulateTap(go);
+    }
+    static bool TapFirstButtonUnder(GameObject* root) {
+        if (!root) return false;
+        for (Button* b : root->GetComponentsInChildren<Button>(false))
+            if (Tap(b->gameObject())) return true;
+        return false;
+    }
     BotRoute* Route() {
         // Looked up again after every scene load; kept by handle in between.
         // A level without one is searched again once a frame (it may be spawned late).

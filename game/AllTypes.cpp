@@ -20,6 +20,7 @@
 #include "game/manipulators/ManipulatorsTypes.h"
 #include "game/obstacles/ObstaclesTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/powerups/PowerUpsTypes.h"
 #include "game/runner/RunnerTypes.h"
 #include "game/setpieces/SetPiecesTypes.h"
 #include "game/ui/CoinEffectsTypes.h"
@@ -61,6 +62,7 @@ void RegisterAllTypes(TypeRegistry& r) {
     RegisterDebugTypes(r);
     RegisterRunnerTypes(r);
     RegisterCombatTypes(r);
+    RegisterPowerUpsTypes(r);
 }
 
 }  // namespace heft

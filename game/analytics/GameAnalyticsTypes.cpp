@@ -14,6 +14,8 @@
 #include "game/analytics/GameMode_KillAllEnemies_Events.h"
 #include "game/analytics/PavoRemoteValues.h"
 #include "game/analytics/WeaponSystem_Events.h"
+#include "game/analytics/Upgrades_Events.h"
+#include "game/analytics/PowerUps_Magnet_Events.h"
 
 namespace heft {
 
@@ -32,6 +34,8 @@ void RegisterAnalyticsTypes(TypeRegistry& r) {
     r.Add<EnemyEvents>("EnemyEvents");
     r.Add<WeaponSystem_Events>("WeaponSystem_Events");
     r.Add<GameMode_KillAllEnemies_Events>("GameMode_KillAllEnemies_Events");
+    r.Add<Upgrades_Events>("Upgrades_Events");
+    r.Add<PowerUps_Magnet_Events>("PowerUps_Magnet_Events");
 }
 
 }  // namespace heft

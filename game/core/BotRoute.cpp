@@ -77,7 +77,10 @@ void BotRoute_Waypoint::Reflect(TypeBuilder<BotRoute_Waypoint>& t) {
 }
 
 void BotRoute::Reflect(TypeBuilder<BotRoute>& t) {
-    t.Field("waypoints", &BotRoute::waypoints).Field("reachDistance", &BotRoute::reachDistance);
+    t.Field("waypoints", &BotRoute::waypoints)
+        .Field("reachDistance", &BotRoute::reachDistance)
+        .Field("watchRevive", &BotRoute::watchRevive)
+        .Field("watchMultiplier", &BotRoute::watchMultiplier);
 }
 
 void RegisterBotRouteTypes(TypeRegistry& r) {

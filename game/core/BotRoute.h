@@ -36,6 +36,9 @@ public:
 
     std::vector<BotRoute_Waypoint> waypoints;
     float reachDistance = 0.75f;  // horizontal metres that count as arrived
+    // Offers that stop the run: the bot watches the video of these, and declines the others.
+    bool watchRevive = false;
+    bool watchMultiplier = false;
 
     // The waypoint's world position (its target's when it has one that still exists).
     Vector3 PositionOf(size_t index) const;

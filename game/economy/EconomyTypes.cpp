@@ -31,6 +31,12 @@
 #include "game/economy/SkinShopItemDisplay.h"
 #include "game/economy/TrailShopItemDisplay.h"
 #include "game/economy/CollectibleItem.h"
+#include "game/economy/CollectibleItem_View.h"
+#include "game/economy/Coin_Multiplier_WithTimer.h"
+#include "game/economy/ReviveCountdown.h"
+#include "game/economy/ReviveManager.h"
+#include "game/economy/SpeedUpgrade.h"
+#include "game/economy/Upgrades_Speed_Msg.h"
 #include "game/economy/ResourceManager.h"
 #include "game/economy/ResourceManager_Coin.h"
 #include "game/economy/ResourceMessages.h"
@@ -43,6 +49,12 @@ void RegisterEconomyTypes(TypeRegistry& r) {
     r.AddEnum<ResourceType>("ResourceType", {{"Coin", 0}, {"Gem", 1}});
     r.Add<Resource>("Resource");
     r.Add<CollectibleItem>("CollectibleItem");
+    r.Add<CollectibleItem_View>("CollectibleItem_View");
+    r.Add<SpeedUpgrade>("SpeedUpgrade");
+    r.Add<Upgrades_Speed_Msg>("Upgrades_Speed_Msg");
+    r.Add<ReviveManager>("ReviveManager");
+    r.Add<ReviveCountdown>("ReviveCountdown");
+    r.Add<Coin_Multiplier_WithTimer>("Coin_Multiplier_WithTimer");
     r.Add<Resource_ResourceAddedMsg>("Resource_ResourceAddedMsg");
     r.Add<Resource_ResourceChangedMsg>("Resource_ResourceChangedMsg");
     r.Add<Resource_ResourceUsedMsg>("Resource_ResourceUsedMsg");

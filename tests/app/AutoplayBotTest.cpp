@@ -101,6 +101,31 @@ public:
     }
     void RequestRestart() override { ++restarts; }
     void Log(const std::string& line) override { logs.push_back(line); }
+    // Offers: a watched revive puts the player back at the start; any other answer to the
+    // revive ends the run; the multiplier goes from its offer to its continue panel.
+    BotOffer offer = BotOffer::None;
+    bool watchRevive = false, watchMultiplier = false;
+    std::vector<std::string> offerTaps;
+    BotOffer Offer() override { return offer; }
+    bool WatchesOffer(BotOffer o) override { return o == BotOffer::Revive ? watchRevive : watchMultiplier; }
+    bool TapOffer(BotOffer o, bool watch) override {
+        EXPECT_FALSE(held_) << "offers are tapped with the steering finger up";
+        if (o == BotOffer::Revive) {
+            offerTaps.push_back(watch ? "revive:watch" : "revive:decline");
+            offer = BotOffer::None;
+            if (watch) player = {0, 0, -5};
+            else ended = true;
+        } else if (o == BotOffer::Multiplier) {
+            offerTaps.push_back(watch ? "multiplier:watch" : "multiplier:decline");
+            offer = watch ? BotOffer::MultiplierContinue : BotOffer::None;
+            ended = !watch;
+        } else {
+            offerTaps.push_back(watch ? "continue:watch" : "continue");
+            offer = BotOffer::None;
+            ended = true;
+        }
+        return true;
+    }
 
 private:
     bool held_ = false;
@@ -239,6 +264,46 @@ TEST(AutoplayBotTest, EndScreenIsContinuedOrTheRestartAskedFor) {
         Play(bot, game, 11.0f);
         EXPECT_NEAR(game.continueTaps, 1 + 11.0f / AutoplayBot::kContinueEvery, 2);
         EXPECT_EQ(game.restarts, c.restarts);
+    }
+}
+
+TEST(AutoplayBotTest, OffersAreWatchedOrDeclinedAsTheRouteSays) {
+    struct Case {
+        const char* name;
+        BotOffer offer;
+        bool watch;
+        std::vector<std::string> taps;
+        bool runsAgain;  // back on the route from its first waypoint
+    };
+    const std::vector<Case> cases = {
+        {"revive watched", BotOffer::Revive, true, {"revive:watch"}, true},
+        {"revive declined", BotOffer::Revive, false, {"revive:decline"}, false},
+        {"multiplier watched", BotOffer::Multiplier, true, {"multiplier:watch", "continue"}, false},
+        {"multiplier declined", BotOffer::Multiplier, false, {"multiplier:decline"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StandInGame game;
+        game.route = {{{0, 0, 4}, -1.0f, 0.0f}, {{0, 0, 100}, -1.0f, 0.0f}};
+        game.watchRevive = game.watchMultiplier = c.watch;
+        AutoplayBot bot(game);
+        Play(bot, game, 2.0f);
+        ASSERT_EQ(bot.waypoint(), 1u);
+        game.offer = c.offer;
+        Play(bot, game, 0.1f);
+        EXPECT_EQ(bot.phase(), AutoplayBot::Phase::Offer);
+        EXPECT_FALSE(game.held());
+        EXPECT_TRUE(game.offerTaps.empty()) << "the offer opens first";
+        Play(bot, game, 2.0f);
+        EXPECT_EQ(game.offerTaps, c.taps);
+        if (c.runsAgain) {
+            EXPECT_EQ(bot.phase(), AutoplayBot::Phase::Playing);
+            EXPECT_TRUE(game.held());
+            EXPECT_GT(game.player.z, -5.0f) << "it walks the route again";
+            EXPECT_EQ(bot.waypoint(), 0u);
+        } else {
+            EXPECT_EQ(bot.phase(), AutoplayBot::Phase::Ending);
+        }
     }
 }
 
