@@ -175,7 +175,7 @@ void AutoplayBot::Steer(float dt) {
                 phase_ = Phase::Waiting;
                 waitFor_ = w.wait;
                 rideWait_ = w.ride;
-                rideSeen_ = false;
+                rideSeen_ = rideBegun;  // the ride may already be over (a guided step answered at once)
                 tapEvery_ = w.ride ? w.tapEvery : 0.0f;
                 steer_ = w.ride ? w.steer : 0.0f;
                 strokeClock_ = 0;

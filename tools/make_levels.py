@@ -1277,5 +1277,11 @@ RUNNER_LEVELS = [level_runner_bends, level_runner_fork]
 LEVELS += RUNNER_LEVELS
 
 
+# ---- arcade rides and the guided size step (tools/make_arcade_levels.py) ------------------
+import make_arcade_levels  # noqa: E402  (it builds on Level, defined above)
+
+LEVELS += make_arcade_levels.levels(Level)
+
+
 if __name__ == "__main__":
     main()

@@ -57,8 +57,8 @@ def player():
                                     "MinSlideSpeed": 7, "MidSlideSpeed": 8, "MaxSlideSpeed": 9,
                                     "Gravity": 30, "ExtraSizeGravity": 50},
          "playerMovement_push": {"timeBeingPushed": 0.35, "pushAmount": 6},
-         # A drag across a quarter of the screen shifts the vehicle seat about two metres.
-         "playerMovement_Cart": {"sensitivity": 40}},
+         # A drag across a sixth of the screen shifts the vehicle seat about half a metre.
+         "playerMovement_Cart": {"sensitivity": 100}},
         {"type": "PlayerSlider", "player": "@player/Player", "FTUELerp": {"Timer": {"duration": 1.2}}},
         {"type": "PlayerScaler", "ScalingTransform": "@scaling", "MinScale": [0.88, 0.88, 0.88],
          "MidScale": [1, 1, 1], "MaxScale": [1.18, 1.18, 1.18], "ScaleSpeed": 8},

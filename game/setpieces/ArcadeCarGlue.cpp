@@ -8,7 +8,7 @@
 namespace heft {
 
 namespace {
-bool CastDown(const Transform* origin, const Transform* car, LayerMask layer, RaycastHit& hit) {
+bool CastDown(const Transform* origin, const Transform* car, int layer, RaycastHit& hit) {
     if (!origin) return false;
     const Vector3 down = car ? -car->up() : -origin->up();
     return Physics::Raycast(origin->position(), down, hit, ArcadeCarGlue::RayLength, layer,

@@ -5,7 +5,6 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/PhysicsSettings.h"
 
 namespace heft {
 
@@ -21,7 +20,7 @@ struct ArcadeCarGlue {
     Transform* cube = nullptr;
     Transform* ghostCube = nullptr;
     Transform* carForward = nullptr;
-    LayerMask roadLayer;
+    int roadLayer = 1;  // layer mask of the road surfaces
 
     // One frame. Without a road under the route object the body stays where it is (its
     // rotation still follows the last heading). True when the road was hit.

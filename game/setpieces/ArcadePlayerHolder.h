@@ -6,7 +6,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/PhysicsSettings.h"
 #include "game/core/CallbackList.h"
 #include "game/setpieces/PathType.h"
 
@@ -35,7 +34,7 @@ public:
     Ref<Transform> characterHolder;
     Ref<Transform> charcterParent;
     Ref<Transform> raycastOrigin;
-    LayerMask roadlayer;
+    int roadlayer = 1;  // layer mask of the road surfaces
     Ref<Transform> playerPos;
     Ref<Transform> midEnterPos;
     Ref<Transform> midExitPos;

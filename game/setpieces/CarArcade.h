@@ -8,7 +8,6 @@
 #include "engine/data/AssetRef.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/PhysicsSettings.h"
 #include "game/core/CallbackList.h"
 #include "game/utility/FloatLerp.h"
 
@@ -45,7 +44,7 @@ public:
     Ref<Transform> cube;
     Ref<Transform> ghostCube;
     Ref<Transform> carForward;
-    LayerMask roadLayer;
+    int roadLayer = 1;  // layer mask of the road surfaces
     AssetRef<AnimationClip> clip;
     AssetRef<AnimationClip> ghostClip;
     Ref<GameObject> animatorObj;

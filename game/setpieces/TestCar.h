@@ -6,7 +6,6 @@
 #include "engine/data/AssetRef.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/PhysicsSettings.h"
 #include "game/utility/FloatLerp.h"
 
 namespace heft {
@@ -27,7 +26,7 @@ public:
     Ref<Transform> cube;
     Ref<Transform> ghostCube;
     Ref<Transform> carForward;
-    LayerMask roadLayer;
+    int roadLayer = 1;  // layer mask of the road surfaces
     AssetRef<AnimationClip> clip;
     AssetRef<AnimationClip> ghostClip;
     Ref<GameObject> animatorObj;
