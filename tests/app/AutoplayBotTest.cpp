@@ -372,6 +372,23 @@ TEST_F(BotRouteTest, ReadsPositionsTargetsSizesAndWaitsFromTheLevel) {
     EXPECT_EQ(r->PositionOf(99), Vector3{}) << "out of range reads as nothing";
 }
 
+TEST_F(BotRouteTest, SteerIsAShareOfTheScreenWidthUpToAHalfAndOutOfRangeValuesAreLogged) {
+    Load(R"([{"id": "lvl", "name": "Level_S", "components": [{"type": "BotRoute", "waypoints": [
+        {"position": [0, 0, 4], "ride": true, "steer": 0.15},
+        {"position": [0, 0, 6], "ride": true, "steer": 0.5},
+        {"position": [0, 0, 8], "ride": true, "steer": 0.9},
+        {"position": [0, 0, 9], "ride": true, "steer": -1},
+        {"position": [0, 0, 10], "ride": true}]}]}])");
+    BotRoute* r = BotRoute::Active();
+    ASSERT_NE(r, nullptr);
+    const float expected[] = {0.15f, 0.5f, 0.5f, 0.0f, 0.0f};
+    for (size_t i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(r->SteerOf(i), expected[i]) << i;
+    EXPECT_TRUE(LogContains("waypoints[2].steer 0.9 is not a share of the screen width"));
+    EXPECT_TRUE(LogContains("waypoints[3].steer -1"));
+    EXPECT_FALSE(LogContains("waypoints[1].steer"));
+    EXPECT_FLOAT_EQ(r->SteerOf(99), 0.0f);
+}
+
 TEST_F(BotRouteTest, ABadRouteIsReportedWithFileAndField) {
     DataErrors errors;
     LoadObjectsFromText(R"([{"id": "lvl", "name": "L", "components": [{"type": "BotRoute", "waypoints": [

@@ -17,6 +17,7 @@
 #include "game/setpieces/CarArcade.h"
 #include "game/setpieces/PlayerUtility_ArcadePath_Car.h"
 #include "game/setpieces/PlayerUtility_ArcadePath_Plane.h"
+#include "game/setpieces/TestCar.h"
 #include "game/setpieces/TrackCoinSpawner.h"
 #include "tests/game/setpieces/SetPieceFixture.h"
 
@@ -267,6 +268,39 @@ TEST_F(ArcadeTrackTest, ACarTypeHolderKeepsToTheRoadAndGivesThePlaneRide) {
     EXPECT_NEAR(h->transform()->position().y, 1.0f, 0.05f);  // on the step, not at the spline's 2 m
     for (int i = 0; i < 600 && h->started(); ++i) Step(1, kFrame);
     EXPECT_EQ(state(), &movement->normalImprovedMovement);
+}
+
+// The test car drives the whole clip (no 0.6 s left out) in its timer's time, glued to the road.
+TEST_F(ArcadeTrackTest, TheTestCarDrivesTheWholeClipOverTheRoadInItsTimersTime) {
+    Box("Step", {0, 0.5f, 12}, {4, 1, 6});
+    clip = StraightClip(4.0f, 20.0f);
+    ghost = StraightClip(4.0f, 20.0f);
+    TestCar* tc = Make("TestCar")->AddComponent<TestCar>();
+    GameObject* route = Make("TcRoute");
+    GameObject* routeGhost = Make("TcRouteGhost");
+    tc->animatorObj = route;
+    tc->ghostAnimator = routeGhost;
+    tc->raycastOrigin = Point("TcRay", {0, 3, 0}, route->transform());
+    tc->ghostRaycastOrigin = Point("TcGhostRay", {0, 3, 0}, routeGhost->transform());
+    tc->car = Point("TcCar", {0, 0, 0});
+    tc->carForward = Point("TcForward", {0, 0, 0});
+    tc->clip = clip.get();
+    tc->ghostClip = ghost.get();
+    tc->animtionTime = 2.0f;
+    tc->smoothTimeCar = 0.001f;
+    Step(1, 0.01f);
+    const float start = Time::time();
+    tc->StartDrive();
+    bool onStep = false;
+    for (int i = 0; i < 400 && tc->activated(); ++i) {
+        Step(1, 0.01f);
+        const Vector3 at = tc->car->position();
+        if (at.z > 10.0f && at.z < 14.0f) onStep = onStep || std::fabs(at.y - 1.0f) < 0.02f;
+    }
+    EXPECT_FALSE(tc->activated());
+    EXPECT_NEAR(Time::time() - start, 2.0f, 0.0151f);
+    EXPECT_TRUE(onStep) << "not glued to the step";
+    EXPECT_NEAR(route->transform()->position().z, 20.0f, 0.05f) << "the clip's end, not 0.6 s short of it";
 }
 
 TEST_F(ArcadeTrackTest, TheCoinRecorderKeepsAPointEveryTwoMetresAfterHalfASecondAndSpawnModeLaysThem) {
