@@ -158,6 +158,7 @@ void AutoplayBot::Wait(float dt) {
         } else {
             over = over && rideSeen_ && !inRide;
         }
+        if (!over && steer_ > 0.0f && rideSeen_ && inRide) SteerRide(dt);
         if (!over && tapEvery_ > 0.0f) {
             sinceTap2_ += dt;
             if (sinceTap2_ >= tapEvery_) {
@@ -169,9 +170,32 @@ void AutoplayBot::Wait(float dt) {
     }
     if (!over) return;
     rideWait_ = false;
+    Release();  // a steering stroke may still be down
     Press();
     phase_ = Phase::Playing;
     clock_ = 0;
+}
+
+void AutoplayBot::SteerRide(float dt) {
+    if (!down_) {
+        Press();
+        strokeClock_ = 0;
+        return;
+    }
+    strokeClock_ += dt;
+    // Right, left, left, right: the seat sweeps from the middle to one side, to the other, and back.
+    const int k = strokes_ % 4;
+    const float dir = (k == 0 || k == 3) ? 1.0f : -1.0f;
+    const float share = std::fmin(strokeClock_ / (0.8f * kSteerStroke), 1.0f);
+    const Vector2 target = anchor_ + Vector2{dir * share * steer_ * world_.ScreenSize().x, 0.0f};
+    if (target != at_) {
+        at_ = target;
+        world_.TouchMove(target);
+    }
+    if (strokeClock_ >= kSteerStroke) {
+        Release();
+        ++strokes_;
+    }
 }
 
 void AutoplayBot::Steer(float dt) {
@@ -185,7 +209,9 @@ void AutoplayBot::Steer(float dt) {
         heading_ = Vector2::zero();
     } else if (next_ < n) {
         BotWaypoint w = world_.Waypoint(next_);
-        if (BotHorizontalDistance(p, w.position) <= world_.ReachDistance()) {
+        // A set piece whose zone lies before its waypoint takes the character short of it.
+        const bool rideBegun = w.ride && world_.PlayerInRide();
+        if (rideBegun || BotHorizontalDistance(p, w.position) <= world_.ReachDistance()) {
             if (w.size >= 0.0f) Hold(w.size);
             ++next_;
             if (w.wait > 0.0f || w.ride) {
@@ -193,8 +219,11 @@ void AutoplayBot::Steer(float dt) {
                 phase_ = Phase::Waiting;
                 waitFor_ = w.wait;
                 rideWait_ = w.ride;
-                rideSeen_ = false;
+                rideSeen_ = rideBegun;  // the ride may already be over (a guided step answered at once)
                 tapEvery_ = w.ride ? w.tapEvery : 0.0f;
+                steer_ = w.ride ? w.steer : 0.0f;
+                strokeClock_ = 0;
+                strokes_ = 0;
                 sinceTap2_ = tapEvery_;  // the first tap at once
                 tapDown_ = false;
                 clock_ = 0;

@@ -15,6 +15,10 @@
 //    finish), lifts the finger and taps its video button when the route says to watch it,
 //    else its decline / continue button; when a revive offer closes and the run goes on
 //    (the video was watched), the new character runs the route again from its first waypoint;
+//    a ride that starts before the bot is at its waypoint (the set piece's zone lies
+//    before it) counts as arriving there; with `steer`, the ride is steered meanwhile by
+//    drag strokes from side to side, each kSteerStroke seconds and `steer` of the screen
+//    width long, a fresh press for each (a vehicle seat moves while a press drags);
 //  - once the run has ended, lifts the finger and, a second later, taps the end screen's
 //    continue / next-level button every 0.5 s until the level reloads (after 10 s
 //    without one it asks for the restart on the bus itself).
@@ -36,6 +40,7 @@ struct BotWaypoint {
     float wait = 0.0f;
     bool ride = false;      // wait here until the set piece's ride is over
     float tapEvery = 0.0f;  // tap at this interval while waiting; 0 for none
+    float steer = 0.0f;     // with ride: sideways strokes of this share of the screen width
 };
 
 class BotWorld {
@@ -105,6 +110,7 @@ public:
     static constexpr float kRideTimeout = 30.0f;      // a ride that never ends
     static constexpr float kOfferSettle = 0.5f;       // an offer screen opens before its first tap
     static constexpr float kOfferEvery = 0.5f;        // seconds between taps on an offer
+    static constexpr float kSteerStroke = 1.2f;       // seconds of one steering stroke, press to release
 
 private:
     void NewScene();
@@ -114,6 +120,7 @@ private:
     void Hold(float size);
     void Wait(float dt);
     void AnswerOffer(float dt);
+    void SteerRide(float dt);
 
     BotWorld& world_;
     Phase phase_ = Phase::WaitStart;
@@ -125,6 +132,9 @@ private:
     bool rideSeen_ = false;
     float tapEvery_ = 0;
     float sinceTap2_ = 0;  // seconds since the last tap of a ride wait
+    float steer_ = 0;
+    float strokeClock_ = 0;
+    int strokes_ = 0;
     bool tapDown_ = false;
     float sincePress_ = 0;
     bool tapped_ = false;

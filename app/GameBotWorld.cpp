@@ -63,6 +63,7 @@ public:
             w.wait = r->WaitOf(i);
             w.ride = r->RideOf(i);
             w.tapEvery = r->TapEveryOf(i);
+            w.steer = r->SteerOf(i);
         }
         return w;
     }

@@ -15,6 +15,7 @@
 #include "game/core/GameCoreTypes.h"
 #include "game/debug/DebugTypes.h"
 #include "game/economy/EconomyTypes.h"
+#include "game/ftue/FtueTypes.h"
 #include "game/interactables/InteractablesTypes.h"
 #include "game/library/LibraryTypes.h"
 #include "game/manipulators/ManipulatorsTypes.h"
@@ -58,6 +59,7 @@ void RegisterAllTypes(TypeRegistry& r) {
     RegisterObstaclesTypes(r);
     RegisterInteractablesTypes(r);
     RegisterSetPiecesTypes(r);
+    RegisterFtueTypes(r);
     RegisterLibraryTypes(r);
     RegisterDebugTypes(r);
     RegisterRunnerTypes(r);

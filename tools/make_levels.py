@@ -1361,6 +1361,10 @@ def main():  # noqa: F811 - the pickup pieces join the shared pieces
 
 
 LEVELS += [level_magnet_mile]
+# ---- arcade rides and the guided size step (tools/make_arcade_levels.py) ------------------
+import make_arcade_levels  # noqa: E402  (it builds on Level, defined above)
+
+LEVELS += make_arcade_levels.levels(Level)
 
 
 if __name__ == "__main__":

@@ -56,7 +56,9 @@ def player():
          "normalImprovedMovement": {"MinWalkSpeed": 4, "MidWalkSpeed": 5, "MaxWalkSpeed": 6,
                                     "MinSlideSpeed": 7, "MidSlideSpeed": 8, "MaxSlideSpeed": 9,
                                     "Gravity": 30, "ExtraSizeGravity": 50},
-         "playerMovement_push": {"timeBeingPushed": 0.35, "pushAmount": 6}},
+         "playerMovement_push": {"timeBeingPushed": 0.35, "pushAmount": 6},
+         # A drag across a sixth of the screen shifts the vehicle seat about half a metre.
+         "playerMovement_Cart": {"sensitivity": 100}},
         {"type": "PlayerSlider", "player": "@player/Player", "FTUELerp": {"Timer": {"duration": 1.2}}},
         {"type": "PlayerScaler", "ScalingTransform": "@scaling", "MinScale": [0.88, 0.88, 0.88],
          "MidScale": [1, 1, 1], "MaxScale": [1.18, 1.18, 1.18], "ScaleSpeed": 8},
@@ -77,13 +79,17 @@ def player():
          "minCloseUp": normal_state("Close", (52, 55, 60)),
          "topCloseUp": normal_state("Top", (55, 58, 62)),
          "fixedState": {"MoveSpeed": 12, "RotationSpeed": 12},
-         "carCam": {"MoveSpeed": 0.15, "RotationSpeed": 0.15}},
+         "carCam": {"cameraPoint": "@carCamPoint", "MoveSpeed": 0.15, "RotationSpeed": 0.15}},
         # The set pieces' player side, one utility of each kind, and where a pet follows.
         {"type": "PlayerUtility_HamsterWheel", "player": "@player/Player", "enterAnimationDelay": 0.15,
          "enterAnimationTime": 0.8, "exitAnimationDelay": 0.35, "exitAnimationTime": 1.05, "wheelSpeed": 420},
         {"type": "PlayerUtility_HamsterBall", "player": "@player/Player"},
         {"type": "PlayerUtility_Canon", "player": "@player/Player", "enterAnimation": 0.85, "enterAnimationDelay": 0.25},
         {"type": "PlayerUtility_CatRiding", "player": "@player/Player"},
+        {"type": "PlayerUtility_ArcadePath_Car", "player": "@player/Player", "enterDelay": 0.2, "enterLength": 0.85,
+         "exitDelay": 0.25, "exitLength": 1.0},
+        {"type": "PlayerUtility_ArcadePath_Plane", "player": "@player/Player"},
+        {"type": "PlayerUtility_FtueControl", "player": "@player/Player"},
         {"type": "PetSystem_Player", "player": "@player/Player", "followPoint": "@petFollow"},
         # Dynamic but frozen: the body goes where the movement puts it, and its capsule,
         # a little wider than the controller, reports touching walls, glass and crates.
@@ -134,7 +140,9 @@ def player():
                          "size": [1.0, 1.0], "opacity": 0.35}]},
         {"id": "cameraRig", "name": "CameraRig",
          "children": [{"id": "followPoint", "name": "CameraFollowPoint", "transform": t(*run_points[1])}]
-         + camera_points("Run", run_points) + camera_points("Close", close_points) + camera_points("Top", top_points)},
+         + camera_points("Run", run_points) + camera_points("Close", close_points) + camera_points("Top", top_points)
+         # Behind and above the seat while a vehicle carries the player.
+         + [{"id": "carCamPoint", "name": "CarCamPoint", "transform": t((0, 5.2, -7.5), (24, 0, 0))}]},
     ]
     return [{"id": "player", "name": "Player", "tag": "Player", "layer": 8,
              "components": components, "children": children}]

@@ -39,6 +39,13 @@ float BotRoute::TapEveryOf(size_t i) const {
 
 bool BotRoute::RideOf(size_t i) const { return i < waypoints.size() && waypoints[i].ride; }
 
+float BotRoute::SteerOf(size_t i) const {
+    if (i >= waypoints.size()) return 0.0f;
+    const float s = waypoints[i].steer;
+    if (!std::isfinite(s) || s <= 0.0f) return 0.0f;
+    return s > 0.5f ? 0.5f : s;
+}
+
 BotRoute* BotRoute::Active() {
     Engine* e = Engine::current();
     if (!e) return nullptr;
@@ -64,6 +71,9 @@ void BotRoute::Awake() {
         if (!(w.tapEvery >= 0.0f) || !std::isfinite(w.tapEvery))
             Debug::LogWarning(Str("BotRoute '", gameObject()->name(), "': waypoints[", i, "].tapEvery ", w.tapEvery,
                                   " is not a number of seconds of at least 0; the bot does not tap there"));
+        if (!(w.steer >= 0.0f && w.steer <= 0.5f))
+            Debug::LogWarning(Str("BotRoute '", gameObject()->name(), "': waypoints[", i, "].steer ", w.steer,
+                                  " is not a share of the screen width from 0 to 0.5; the bot uses ", SteerOf(i)));
     }
 }
 
@@ -73,7 +83,8 @@ void BotRoute_Waypoint::Reflect(TypeBuilder<BotRoute_Waypoint>& t) {
         .Field("size", &BotRoute_Waypoint::size)
         .Field("wait", &BotRoute_Waypoint::wait)
         .Field("ride", &BotRoute_Waypoint::ride)
-        .Field("tapEvery", &BotRoute_Waypoint::tapEvery);
+        .Field("tapEvery", &BotRoute_Waypoint::tapEvery)
+        .Field("steer", &BotRoute_Waypoint::steer);
 }
 
 void BotRoute::Reflect(TypeBuilder<BotRoute>& t) {

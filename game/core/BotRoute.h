@@ -28,6 +28,9 @@ struct BotRoute_Waypoint {
     // at that interval while it waits (the hamster wheel).
     bool ride = false;
     float tapEvery = 0.0f;
+    // With `ride`: while the ride lasts, the bot steers it by drag strokes from side to
+    // side, each `steer` of the screen's width long (a vehicle's seat); 0 for none.
+    float steer = 0.0f;
 };
 
 class BotRoute final : public Behaviour {
@@ -48,6 +51,8 @@ public:
     // Seconds between taps while waiting there; 0 for none (negative or not finite too).
     float TapEveryOf(size_t index) const;
     bool RideOf(size_t index) const;
+    // Share of the screen width of each steering stroke, 0 .. 0.5 (not finite or negative: 0).
+    float SteerOf(size_t index) const;
 
     // The route of the level being played: the first BotRoute that is active in the
     // hierarchy (the templates the level is copied from lie inactive), or null.

@@ -183,6 +183,45 @@ TEST(AutoplayBotTest, AtARideWaypointItTapsAtItsRateUntilTheRideIsOverThenGoesOn
     EXPECT_TRUE(game.logs.empty());
 }
 
+TEST(AutoplayBotTest, ARideTakenShortOfItsWaypointIsSteeredByStrokesFromSideToSide) {
+    StandInGame game;
+    game.hasRide = true;
+    game.rideAt = {0, 0, 4};  // the zone lies 2 m before the waypoint
+    game.rideTaps = 6;        // the ride ends at the sixth press made during it
+    BotWaypoint car{{0, 0, 6}, 0.0f, 0.0f};
+    car.ride = true;
+    car.steer = 0.2f;
+    game.route = {car, {{0, 0, 12}, -1.0f, 0.0f}};
+    AutoplayBot bot(game);
+    Play(bot, game, 20.0f);
+    ASSERT_TRUE(game.rideOver);
+    EXPECT_TRUE(game.logs.empty());
+    ASSERT_FALSE(game.sizes.empty());
+    EXPECT_FLOAT_EQ(game.sizes[0].first, 0.0f) << "the ride waypoint's size is held on arrival";
+    // From the lift on arrival: each stroke presses at the anchor, drags sideways only, and
+    // lets go; right, left, left, right, right. The sixth press ends the ride.
+    std::vector<float> farthest;
+    Vector2 anchor;
+    size_t i = 0;
+    while (i < game.touches.size() && game.touches[i].kind != 'u') ++i;
+    for (++i; i < game.touches.size() && farthest.size() <= 5; ++i) {
+        const TouchEvent& t = game.touches[i];
+        if (t.kind == 'd') {
+            anchor = t.p;
+            farthest.push_back(0.0f);
+        } else if (t.kind == 'm' && farthest.size() <= 5) {
+            EXPECT_EQ(t.p.y, anchor.y);
+            const float dx = t.p.x - anchor.x;
+            if (std::fabs(dx) > std::fabs(farthest.back())) farthest.back() = dx;
+        }
+    }
+    ASSERT_GE(farthest.size(), 5u);
+    const float stroke = 0.2f * 1080.0f;
+    const float dirs[] = {1, -1, -1, 1, 1};
+    for (size_t k = 0; k < 5; ++k) EXPECT_NEAR(farthest[k], dirs[k] * stroke, 1.0f) << k;
+    EXPECT_GT(game.player.z, 11.0f) << "on to the next waypoint after the ride";
+}
+
 TEST(AutoplayBotTest, ARideThatNeverStartsIsGivenUpAndLogged) {
     StandInGame game;
     BotWaypoint w{{0, 0, 5}, -1.0f, 0.0f};
@@ -396,6 +435,23 @@ TEST_F(BotRouteTest, ReadsPositionsTargetsSizesAndWaitsFromTheLevel) {
     EXPECT_TRUE(LogContains("waypoints[2].size 3 is above 1")) << "named in the log";
     EXPECT_TRUE(LogContains("waypoints[3].wait -2"));
     EXPECT_EQ(r->PositionOf(99), Vector3{}) << "out of range reads as nothing";
+}
+
+TEST_F(BotRouteTest, SteerIsAShareOfTheScreenWidthUpToAHalfAndOutOfRangeValuesAreLogged) {
+    Load(R"([{"id": "lvl", "name": "Level_S", "components": [{"type": "BotRoute", "waypoints": [
+        {"position": [0, 0, 4], "ride": true, "steer": 0.15},
+        {"position": [0, 0, 6], "ride": true, "steer": 0.5},
+        {"position": [0, 0, 8], "ride": true, "steer": 0.9},
+        {"position": [0, 0, 9], "ride": true, "steer": -1},
+        {"position": [0, 0, 10], "ride": true}]}]}])");
+    BotRoute* r = BotRoute::Active();
+    ASSERT_NE(r, nullptr);
+    const float expected[] = {0.15f, 0.5f, 0.5f, 0.0f, 0.0f};
+    for (size_t i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(r->SteerOf(i), expected[i]) << i;
+    EXPECT_TRUE(LogContains("waypoints[2].steer 0.9 is not a share of the screen width"));
+    EXPECT_TRUE(LogContains("waypoints[3].steer -1"));
+    EXPECT_FALSE(LogContains("waypoints[1].steer"));
+    EXPECT_FLOAT_EQ(r->SteerOf(99), 0.0f);
 }
 
 TEST_F(BotRouteTest, ABadRouteIsReportedWithFileAndField) {
