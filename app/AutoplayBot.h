@@ -11,7 +11,10 @@
 //  - at a set piece's waypoint (`ride`), lifts the finger until the ride is over, tapping
 //    every `tapEvery` seconds meanwhile (the hamster wheel runs on taps), then presses
 //    again and goes on; a ride that has not started after kRideStartTimeout is given up;
-//  - once the run has ended, lifts the finger and, a second later, taps the end screen's
+//  - with the route's `shop`, opens the shop from the start screen first, looks for
+//    kShopLook seconds and closes it again;
+//  - once the run has ended, lifts the finger; a try-out offer on the end screen is
+//    answered as the route's `tryout` says; a second later it taps the end screen's
 //    continue / next-level button every 0.5 s until the level reloads (after 10 s
 //    without one it asks for the restart on the bus itself).
 // The game is reached only through BotWorld, so the logic runs against a stand-in in tests.
@@ -60,6 +63,15 @@ public:
     // Taps one of the end screen's continue / next buttons; false when none is up.
     virtual bool TapContinue() = 0;
     virtual void RequestRestart() = 0;
+    // The route's answer to a shop try-out offer, and whether it visits the shop first.
+    virtual bool RouteAcceptsTryout() { return false; }
+    virtual bool RouteVisitsShop() { return false; }
+    // A try-out offer waits for its answer / press its accept or decline button.
+    virtual bool TryoutShown() { return false; }
+    virtual bool AnswerTryout(bool /*accept*/) { return false; }
+    // The shop screen is open / tap its open (start screen) or close button.
+    virtual bool ShopShown() { return false; }
+    virtual bool TapShopButton(bool /*open*/) { return false; }
     virtual void Log(const std::string& line) = 0;
 };
 
@@ -70,7 +82,7 @@ float BotHorizontalDistance(Vector3 a, Vector3 b);
 
 class AutoplayBot {
 public:
-    enum class Phase { WaitStart, Playing, Waiting, Ending };
+    enum class Phase { WaitStart, Shopping, Playing, Waiting, Ending };
 
     explicit AutoplayBot(BotWorld& world) : world_(world) {}
     // One frame of `dt` seconds, before the engine steps.
@@ -90,6 +102,8 @@ public:
     static constexpr float kRestartFallback = 10.0f;
     static constexpr float kRideStartTimeout = 5.0f;  // a ride waypoint whose ride never starts
     static constexpr float kRideTimeout = 30.0f;      // a ride that never ends
+    static constexpr float kShopLook = 1.5f;          // seconds in the shop before closing it
+    static constexpr float kShopTimeout = 10.0f;      // a shop that will not close
 
 private:
     void NewScene();
@@ -115,6 +129,7 @@ private:
     bool fellBack_ = false;
     bool down_ = false;
     bool warnedNoRoute_ = false;
+    bool shopVisited_ = false;
     Vector2 anchor_, at_;
     Vector2 heading_;
     size_t next_ = 0;

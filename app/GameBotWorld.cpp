@@ -20,6 +20,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameMessages.h"
 #include "game/core/Msg.h"
+#include "game/economy/ShopManager.h"
+#include "game/economy/ShopTryOutUI.h"
 #include "game/player/FloatingJoystick.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMovement.h"
@@ -30,6 +32,18 @@ namespace heft::app {
 namespace {
 // A finger id no real device or scripted pointer uses.
 constexpr int64_t kBotFinger = 7001;
+
+bool NamedWith(const GameObject* go, std::string_view part) {
+    for (const Transform* t = go->transform(); t; t = t->parent())
+        if (t->gameObject()->name().find(part) != std::string::npos) return true;
+    return false;
+}
+
+bool Tappable(const GameObject* go) {
+    if (!go->activeInHierarchy()) return false;
+    const Button* b = go->GetComponent<Button>();
+    return b && b->isActiveAndEnabled() && b->IsInteractable();
+}
 
 bool NamedLikeContinue(const GameObject* go) {
     for (const Transform* t = go->transform(); t; t = t->parent()) {
@@ -146,6 +160,42 @@ public:
         return es->SimulateTap(candidates_[static_cast<size_t>(taps_++) % candidates_.size()]);
     }
     void RequestRestart() override { Msg::Queue<Game_RestartGame>(); }
+    bool RouteAcceptsTryout() override {
+        BotRoute* r = Route();
+        return r && r->AcceptsTryout();
+    }
+    bool RouteVisitsShop() override {
+        BotRoute* r = Route();
+        return r && r->shop;
+    }
+    bool TryoutShown() override {
+        ShopTryOutUI* ui = ShopTryOutUI::instance.Get();
+        return ui && ui->IsShowing();
+    }
+    bool AnswerTryout(bool accept) override {
+        // The offer's own buttons: named "...Accept" and "...Decline" below its screen.
+        ShopTryOutUI* ui = ShopTryOutUI::instance.Get();
+        EventSystem* es = EventSystem::current();
+        GameObject* view = ui ? ui->ViewGameObject.Get() : nullptr;
+        if (!view || !es) return false;
+        for (Button* b : view->GetComponentsInChildren<Button>())
+            if (Tappable(b->gameObject()) && b->gameObject()->name().find(accept ? "Accept" : "Decline") != std::string::npos)
+                return es->SimulateTap(b->gameObject());
+        return false;
+    }
+    bool ShopShown() override {
+        ShopManager* shop = ShopManager::instance.Get();
+        return shop && shop->IsOpen();
+    }
+    bool TapShopButton(bool open) override {
+        // The start screen's "ShopButton", or the shop's own "ShopClose".
+        EventSystem* es = EventSystem::current();
+        Engine* e = Engine::current();
+        if (!es || !e || !e->activeScene()) return false;
+        for (const auto& go : e->activeScene()->objects())
+            if (Tappable(go.get()) && NamedWith(go.get(), open ? "ShopButton" : "ShopClose")) return es->SimulateTap(go.get());
+        return false;
+    }
     void Log(const std::string& line) override { Debug::Log(line); }
 
 private:

@@ -85,6 +85,8 @@ def player():
         {"type": "PlayerUtility_Canon", "player": "@player/Player", "enterAnimation": 0.85, "enterAnimationDelay": 0.25},
         {"type": "PlayerUtility_CatRiding", "player": "@player/Player"},
         {"type": "PetSystem_Player", "player": "@player/Player", "followPoint": "@petFollow"},
+        # The equipped shop items: the skin's colours on the character, the trail's on the trail.
+        {"type": "PlayerShopLooks", "Model": "@model", "Trail": "@shopTrail"},
         # Dynamic but frozen: the body goes where the movement puts it, and its capsule,
         # a little wider than the controller, reports touching walls, glass and crates.
         {"type": "Rigidbody", "isKinematic": False, "useGravity": False, "constraints": 126},
@@ -103,6 +105,9 @@ def player():
          "children": [
              {"id": "scaling", "name": "Scaling",
               "children": [{"id": "model", "prefab": "prefabs/player/PlayerModel.json"}]},
+             {"id": "shopTrail", "name": "ShopTrail", "transform": t((0, 0.35, -0.3)),
+              "components": [{"type": "TrailRenderer", "materials": ["assets/materials/shop_trail.json"],
+                              "time": 0.5, "startWidth": 0.35, "endWidth": 0.0, "minVertexDistance": 0.1}]},
              {"id": "carriedKey", "name": "CarriedKey", "active": False,
               "transform": t((0, 2.55, 0), (0, 0, 90), (0.5, 0.5, 0.5)),
               "components": [{"type": "RotateObject", "Speed": [0, 0, 120]}],

@@ -53,6 +53,9 @@ BotRoute* BotRoute::Active() {
 }
 
 void BotRoute::Awake() {
+    if (!tryout.empty() && tryout != "accept" && tryout != "decline")
+        Debug::LogWarning(Str("BotRoute '", gameObject()->name(), "': tryout \"", tryout,
+                              "\" is neither \"accept\" nor \"decline\"; the bot declines"));
     for (size_t i = 0; i < waypoints.size(); ++i) {
         const BotRoute_Waypoint& w = waypoints[i];
         if (w.size > 1.0f)
@@ -77,7 +80,10 @@ void BotRoute_Waypoint::Reflect(TypeBuilder<BotRoute_Waypoint>& t) {
 }
 
 void BotRoute::Reflect(TypeBuilder<BotRoute>& t) {
-    t.Field("waypoints", &BotRoute::waypoints).Field("reachDistance", &BotRoute::reachDistance);
+    t.Field("waypoints", &BotRoute::waypoints)
+        .Field("reachDistance", &BotRoute::reachDistance)
+        .Field("tryout", &BotRoute::tryout)
+        .Field("shop", &BotRoute::shop);
 }
 
 void RegisterBotRouteTypes(TypeRegistry& r) {

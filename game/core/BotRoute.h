@@ -36,6 +36,14 @@ public:
 
     std::vector<BotRoute_Waypoint> waypoints;
     float reachDistance = 0.75f;  // horizontal metres that count as arrived
+    // The answer to the shop's try-out offers at this level's end: "accept" tries the
+    // offered item (a try offer) or keeps it (a claim offer); "decline" (or empty) refuses.
+    std::string tryout = "decline";
+    // Before starting the run, open the shop from the start screen, look, and leave it.
+    bool shop = false;
+
+    // tryout is "accept"; any other text is a refusal (an unknown one is logged at load).
+    bool AcceptsTryout() const { return tryout == "accept"; }
 
     // The waypoint's world position (its target's when it has one that still exists).
     Vector3 PositionOf(size_t index) const;

@@ -17,7 +17,9 @@ void ShopManager::Reflect(TypeBuilder<ShopManager>& t) {
     t.Base<Behaviour>()
         .Field("OpenOnStart", &ShopManager::OpenOnStart)
         .Field("ShopView", &ShopManager::ShopView)
-        .Field("shopItemTypeTabdictionary", &ShopManager::shopItemTypeTabdictionary);
+        .Field("shopItemTypeTabdictionary", &ShopManager::shopItemTypeTabdictionary)
+        .Method("OpenShop", static_cast<void (ShopManager::*)()>(&ShopManager::OpenShop))
+        .Method("CloseShop", &ShopManager::CloseShop);
 }
 
 void ShopManager::Awake() { instance = this; }
