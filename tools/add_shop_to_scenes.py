@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Adds the shop to the level scene, once: the catalogue, the try-out and the preview stage,
-appended at its end. Running it again changes nothing. (The boot scene's ShopSettings and
+"""Adds the shop to the level scene, once: the catalogue, the try-out (and its offer screen on
+a canvas of its own) and the preview stage, appended at its end. Running it again changes nothing. (The boot scene's ShopSettings and
 ShopEvents are written in boot.json itself.)"""
 import glob
 import json
@@ -34,6 +34,15 @@ def level_scene():
             {"type": "ShopItemsHolder", "Items": items, "EquippedItems": defaults},
             {"type": "ShopTryout"},
         ]})
+    if "tryoutCanvas" not in ids:
+        # Its own canvas above the level's (tutorial hands, set-piece prompts): the offer
+        # must never be covered while it waits for its answer.
+        scene.append({"id": "tryoutCanvas", "name": "TryoutCanvas", "components": [
+            {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+             "anchoredPosition": [0, 0], "sizeDelta": [1080, 1920]},
+            {"type": "Canvas", "sortingOrder": 20},
+            {"type": "CanvasScaler", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5},
+        ], "children": [{"id": "tryout_layer", "prefab": "prefabs/ui/screens/tryout_screen.json"}]})
     if "shopStage" not in ids:
         scene.append({"id": "shopStage", "prefab": "prefabs/shop/shop_stage.json"})
     save("scenes/level.json", scene)

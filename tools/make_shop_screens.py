@@ -4,7 +4,8 @@
 - content/prefabs/ui/screens/shop_screen.json: the start screen's shop button and the shop
   (header with coins and close button, the preview window, tabs, item grids, purchase offer);
 - content/prefabs/ui/shop/shop_cell.json: one cell of the grids;
-- content/prefabs/ui/screens/tryout_screen.json: the try / claim offer of the end screen;
+- content/prefabs/ui/screens/tryout_screen.json: the try / claim offer at the level's end (on a
+  canvas of its own in the level scene, above the level's own canvases);
 - content/prefabs/shop/shop_stage.json: the shop camera's stage, far below the levels, with
   its world-space backdrop.
 
@@ -274,11 +275,11 @@ def shop_screen():
 def tryout_screen():
     def answers(id_, name, hint, yes_id, yes_name, yes_label, yes_method, no_id, no_name, no_method, active):
         return node(id_, name, [full()], [
-            node(id_ + "_hint", "Hint", [rect((0.5, 0), (0.5, 0), (0.5, 0.5), (0, 400), (820, 90)),
+            node(id_ + "_hint", "Hint", [rect((0.5, 0), (0.5, 0), (0.5, 0.5), (0, 455), (820, 80)),
                                          text(hint, 46, INK)]),
-            pill_button(yes_id, yes_name, rect((0.5, 0), (0.5, 0), (0.5, 0.5), (0, 250), (600, 160)), yes_label,
+            pill_button(yes_id, yes_name, rect((0.5, 0), (0.5, 0), (0.5, 0.5), (0, 290), (600, 160)), yes_label,
                         GREEN, GREEN_DARK, "@tryout/ShopTryOutUI", yes_method, 70),
-            node(no_id, no_name, [rect((0.5, 0), (0.5, 0), (0.5, 0.5), (0, 90), (460, 100)),
+            node(no_id, no_name, [rect((0.5, 0), (0.5, 0), (0.5, 0.5), (0, 105), (460, 100)),
                                   image("#FFFFFF00", None, True),
                                   {"type": "Button", "targetGraphic": "@%s/Image" % no_id, "colors": button_colors(),
                                    "onClick": [{"target": "@tryout/ShopTryOutUI", "method": no_method}]}], [
@@ -286,19 +287,19 @@ def tryout_screen():
             ]),
         ], active=active)
 
-    card = node("tryout_card", "Card", [rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 80), (900, 1120))], [
+    card = node("tryout_card", "Card", [rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 60), (900, 1300))], [
         node("tryout_card_shadow", "Shadow", [full((0, -34), (90, 90)), image("#0B153366", SHADOW)]),
         node("tryout_card_face", "Panel", [full(), image("#FFFFFF")]),
-        node("tryout_card_inner", "Inner", [rect((0, 1), (1, 1), (0.5, 1), (0, -210), (-60, 470)), image(PAPER)]),
+        node("tryout_card_inner", "Inner", [rect((0, 1), (1, 1), (0.5, 1), (0, -210), (-60, 430)), image(PAPER)]),
         node("tryout_title", "Title", [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -50), (860, 140)),
                                        text("TRY", 92, ORANGE), shade("#0B153326", -8)]),
-        node("tryout_icon", "Icon", [rect((0.5, 1), (0.5, 1), (0.5, 0.5), (0, -420), (300, 300)),
+        node("tryout_icon", "Icon", [rect((0.5, 1), (0.5, 1), (0.5, 0.5), (0, -425), (300, 300)),
                                      image("#8A96B8", CIRCLE), {"type": "Outline", "effectColor": "#0B153330",
                                                                 "effectDistance": [0, -10]}], [
             node("tryout_icon_shine", "Shine", [rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (-62, 62), (70, 70)),
                                                 image("#FFFFFF90", CIRCLE)]),
         ]),
-        node("tryout_name", "RewardName", [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -700), (860, 120)),
+        node("tryout_name", "RewardName", [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -655), (860, 120)),
                                            text("Item", 84, INK)]),
         answers("tryout_trybtns", "TryButtons", "FREE FOR THE NEXT LEVEL", "tryout_try", "TryAccept", "TRY IT",
                 "OnTryOutButton", "tryout_trydecline", "TryDecline", "OnDeclinedTryoutButton", True),
