@@ -330,9 +330,7 @@ def shop_stage():
         "children": [
             node("stage_glow", "Glow", [rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, -10), (300, 300)),
                                         image("#FFFFFF60", CIRCLE)]),
-            node("stage_kind", "Kind", [rect((0, 0.5), (0, 0.5), (0, 0.5), (50, 110), (300, 60)),
-                                        text("", 44, "#FFFFFFB0", "MiddleLeft")]),
-            node("stage_name", "Name", [rect((0, 0.5), (0, 0.5), (0, 0.5), (50, 50), (300, 80)),
+            node("stage_name", "Name", [rect((0, 0.5), (0, 0.5), (0, 0.5), (160, 125), (280, 80)),
                                         text("", 64, "#FFFFFF", "MiddleLeft"), shade("#00000050", -4)]),
         ],
     }
@@ -355,7 +353,7 @@ def shop_stage():
         "components": [{"type": "ShopCamera", "View": "@stage_view",
                         "displayParams": {"Camera": "@stage_camera", "PlayerPoint": "@stage_point"}},
                        # On the stage itself, which is always active: the label hears the first view.
-                       {"type": "ShopItemLabel", "NameText": "@stage_name/Text", "TitleText": "@stage_kind/Text"}],
+                       {"type": "ShopItemLabel", "NameText": "@stage_name/Text"}],
         "children": [view, point],
     }
     return [root]
