@@ -173,13 +173,14 @@ public:
         return ui && ui->IsShowing();
     }
     bool AnswerTryout(bool accept) override {
-        // The offer's own buttons: named "...Accept" and "...Decline" below its screen.
+        // The offer's own buttons: their object or a parent named "...Accept" / "...Decline",
+        // below its screen.
         ShopTryOutUI* ui = ShopTryOutUI::instance.Get();
         EventSystem* es = EventSystem::current();
         GameObject* view = ui ? ui->ViewGameObject.Get() : nullptr;
         if (!view || !es) return false;
         for (Button* b : view->GetComponentsInChildren<Button>())
-            if (Tappable(b->gameObject()) && b->gameObject()->name().find(accept ? "Accept" : "Decline") != std::string::npos)
+            if (Tappable(b->gameObject()) && NamedWith(b->gameObject(), accept ? "Accept" : "Decline"))
                 return es->SimulateTap(b->gameObject());
         return false;
     }

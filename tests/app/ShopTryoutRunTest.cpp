@@ -76,5 +76,21 @@ INSTANTIATE_TEST_SUITE_P(Runs, ShopTryoutRunTest,
                                            TryoutRunCase{"GivenBack", "shop/try_then_give_back.json", false}),
                          CaseName{});
 
+// The bot meets the offer after a loss and answers it as the shipped level's route says
+// (the default: decline), then goes on to the next run.
+class ShopTryoutBotRunTest : public ScriptedRunFixture {};
+
+TEST_F(ShopTryoutBotRunTest, TheBotAnswersTheOfferAsItsRouteSays) {
+    RunOutput r = Play("shop/bot_declines_tryout.json", {.dataDir = true});
+    ASSERT_FALSE(r.summary.failed);
+    const std::string offered = ItemOf(r, "Shop:Displayed:ShopTryout:");
+    ASSERT_FALSE(offered.empty()) << "the loss brought a try offer";
+    EXPECT_EQ(ItemOf(r, "Shop:Declined:ShopTryout_Try:"), offered);
+    EXPECT_EQ(ItemOf(r, "Shop:Rewarded:ShopTryout_Try:"), "");
+    EXPECT_EQ(r.Messages("Game_GameStarted").size(), 2u) << "the bot went on to the next run";
+    ASSERT_TRUE(r.prefs.is_object());
+    EXPECT_EQ(r.prefs.value("ShopTryout_ForcingItem", 0), 0) << "a declined try leaves no loan";
+}
+
 }  // namespace
 }  // namespace heft::app::test
