@@ -24,6 +24,7 @@ void AutoplayBot::NewScene() {
     tapped_ = false;
     fellBack_ = false;
     warnedNoRoute_ = false;
+    shopVisited_ = false;
     next_ = 0;
     rideWait_ = false;
     tapDown_ = false;
@@ -82,6 +83,16 @@ void AutoplayBot::Frame(float dt) {
             break;
         case Phase::WaitStart:
             if (clock_ < kStartDelay || !world_.CanStart()) break;
+            if (!shopVisited_ && world_.RouteVisitsShop()) {
+                shopVisited_ = true;
+                if (world_.TapShopButton(true)) {
+                    phase_ = Phase::Shopping;
+                    clock_ = 0;
+                    sinceTap_ = 0;
+                    break;
+                }
+                world_.Log("bot: the route visits the shop but the start screen has no shop button; starting the run");
+            }
             if (!world_.HasRoute() && !warnedNoRoute_) {
                 warnedNoRoute_ = true;
                 world_.Log("bot: this level has no active BotRoute; the bot starts the run and stands still");
@@ -91,6 +102,25 @@ void AutoplayBot::Frame(float dt) {
             phase_ = Phase::Playing;
             clock_ = 0;
             ++levelsStarted_;
+            break;
+        case Phase::Shopping:
+            // Look a moment, then close; back on the start screen, start as usual.
+            if (clock_ < kShopLook) break;
+            if (!world_.ShopShown()) {
+                phase_ = Phase::WaitStart;
+                clock_ = 0;
+                break;
+            }
+            sinceTap_ += dt;
+            if (sinceTap_ >= kContinueEvery) {
+                sinceTap_ = 0;
+                world_.TapShopButton(false);
+            }
+            if (clock_ >= kShopLook + kShopTimeout) {
+                world_.Log("bot: the shop did not close; starting the run over it");
+                phase_ = Phase::WaitStart;
+                clock_ = 0;
+            }
             break;
         case Phase::Playing:
             Steer(dt);
@@ -102,7 +132,13 @@ void AutoplayBot::Frame(float dt) {
             sinceTap_ += dt;
             if (sinceTap_ >= kContinueEvery) {
                 sinceTap_ = 0;
-                tapped_ = world_.TapContinue() || tapped_;
+                // The try-out's offer comes before the continue menu: answer it first.
+                if (world_.TryoutShown()) {
+                    world_.AnswerTryout(world_.RouteAcceptsTryout());
+                    clock_ = 0;  // the continue menu follows the answer
+                } else {
+                    tapped_ = world_.TapContinue() || tapped_;
+                }
             }
             if (!tapped_ && !fellBack_ && clock_ >= kRestartFallback) {
                 fellBack_ = true;

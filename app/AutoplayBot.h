@@ -11,15 +11,18 @@
 //  - at a set piece's waypoint (`ride`), lifts the finger until the ride is over, tapping
 //    every `tapEvery` seconds meanwhile (the hamster wheel runs on taps), then presses
 //    again and goes on; a ride that has not started after kRideStartTimeout is given up;
-//  - when an offer stops the run (the revive after a death, the coin multiplier after the
-//    finish), lifts the finger and taps its video button when the route says to watch it,
-//    else its decline / continue button; when a revive offer closes and the run goes on
-//    (the video was watched), the new character runs the route again from its first waypoint;
 //    a ride that starts before the bot is at its waypoint (the set piece's zone lies
 //    before it) counts as arriving there; with `steer`, the ride is steered meanwhile by
 //    drag strokes from side to side, each kSteerStroke seconds and `steer` of the screen
 //    width long, a fresh press for each (a vehicle seat moves while a press drags);
-//  - once the run has ended, lifts the finger and, a second later, taps the end screen's
+//  - when an offer stops the run (the revive after a death, the coin multiplier after the
+//    finish), lifts the finger and taps its video button when the route says to watch it,
+//    else its decline / continue button; when a revive offer closes and the run goes on
+//    (the video was watched), the new character runs the route again from its first waypoint;
+//  - with the route's `shop`, opens the shop from the start screen first, looks for
+//    kShopLook seconds and closes it again;
+//  - once the run has ended, lifts the finger; a try-out offer on the end screen is
+//    answered as the route's `tryout` says; a second later it taps the end screen's
 //    continue / next-level button every 0.5 s until the level reloads (after 10 s
 //    without one it asks for the restart on the bus itself).
 // The game is reached only through BotWorld, so the logic runs against a stand-in in tests.
@@ -78,6 +81,15 @@ public:
     virtual bool TapOffer(BotOffer /*offer*/, bool /*watch*/) { return false; }
     // Whether the level's route watches the video of this offer (else it declines).
     virtual bool WatchesOffer(BotOffer /*offer*/) { return false; }
+    // The route's answer to a shop try-out offer, and whether it visits the shop first.
+    virtual bool RouteAcceptsTryout() { return false; }
+    virtual bool RouteVisitsShop() { return false; }
+    // A try-out offer waits for its answer / press its accept or decline button.
+    virtual bool TryoutShown() { return false; }
+    virtual bool AnswerTryout(bool /*accept*/) { return false; }
+    // The shop screen is open / tap its open (start screen) or close button.
+    virtual bool ShopShown() { return false; }
+    virtual bool TapShopButton(bool /*open*/) { return false; }
     virtual void Log(const std::string& line) = 0;
 };
 
@@ -88,7 +100,7 @@ float BotHorizontalDistance(Vector3 a, Vector3 b);
 
 class AutoplayBot {
 public:
-    enum class Phase { WaitStart, Playing, Waiting, Offer, Ending };
+    enum class Phase { WaitStart, Shopping, Playing, Waiting, Offer, Ending };
 
     explicit AutoplayBot(BotWorld& world) : world_(world) {}
     // One frame of `dt` seconds, before the engine steps.
@@ -111,6 +123,8 @@ public:
     static constexpr float kOfferSettle = 0.5f;       // an offer screen opens before its first tap
     static constexpr float kOfferEvery = 0.5f;        // seconds between taps on an offer
     static constexpr float kSteerStroke = 1.2f;       // seconds of one steering stroke, press to release
+    static constexpr float kShopLook = 1.5f;          // seconds in the shop before closing it
+    static constexpr float kShopTimeout = 10.0f;      // a shop that will not close
 
 private:
     void NewScene();
@@ -141,6 +155,7 @@ private:
     bool fellBack_ = false;
     bool down_ = false;
     bool warnedNoRoute_ = false;
+    bool shopVisited_ = false;
     Vector2 anchor_, at_;
     Vector2 heading_;
     size_t next_ = 0;

@@ -23,6 +23,8 @@
 #include "game/ads/RvVideo.h"
 #include "game/economy/Coin_Multiplier_WithTimer.h"
 #include "game/economy/ReviveManager.h"
+#include "game/economy/ShopManager.h"
+#include "game/economy/ShopTryOutUI.h"
 #include "game/player/FloatingJoystick.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMovement.h"
@@ -33,6 +35,18 @@ namespace heft::app {
 namespace {
 // A finger id no real device or scripted pointer uses.
 constexpr int64_t kBotFinger = 7001;
+
+bool NamedWith(const GameObject* go, std::string_view part) {
+    for (const Transform* t = go->transform(); t; t = t->parent())
+        if (t->gameObject()->name().find(part) != std::string::npos) return true;
+    return false;
+}
+
+bool Tappable(const GameObject* go) {
+    if (!go->activeInHierarchy()) return false;
+    const Button* b = go->GetComponent<Button>();
+    return b && b->isActiveAndEnabled() && b->IsInteractable();
+}
 
 bool NamedLikeContinue(const GameObject* go) {
     for (const Transform* t = go->transform(); t; t = t->parent()) {
@@ -176,6 +190,43 @@ public:
         BotRoute* r = Route();
         if (!r) return false;
         return offer == BotOffer::Revive ? r->watchRevive : r->watchMultiplier;
+    }
+    bool RouteAcceptsTryout() override {
+        BotRoute* r = Route();
+        return r && r->AcceptsTryout();
+    }
+    bool RouteVisitsShop() override {
+        BotRoute* r = Route();
+        return r && r->shop;
+    }
+    bool TryoutShown() override {
+        ShopTryOutUI* ui = ShopTryOutUI::instance.Get();
+        return ui && ui->IsShowing();
+    }
+    bool AnswerTryout(bool accept) override {
+        // The offer's own buttons: their object or a parent named "...Accept" / "...Decline",
+        // below its screen.
+        ShopTryOutUI* ui = ShopTryOutUI::instance.Get();
+        EventSystem* es = EventSystem::current();
+        GameObject* view = ui ? ui->ViewGameObject.Get() : nullptr;
+        if (!view || !es) return false;
+        for (Button* b : view->GetComponentsInChildren<Button>())
+            if (Tappable(b->gameObject()) && NamedWith(b->gameObject(), accept ? "Accept" : "Decline"))
+                return es->SimulateTap(b->gameObject());
+        return false;
+    }
+    bool ShopShown() override {
+        ShopManager* shop = ShopManager::instance.Get();
+        return shop && shop->IsOpen();
+    }
+    bool TapShopButton(bool open) override {
+        // The start screen's "ShopButton", or the shop's own "ShopClose".
+        EventSystem* es = EventSystem::current();
+        Engine* e = Engine::current();
+        if (!es || !e || !e->activeScene()) return false;
+        for (const auto& go : e->activeScene()->objects())
+            if (Tappable(go.get()) && NamedWith(go.get(), open ? "ShopButton" : "ShopClose")) return es->SimulateTap(go.get());
+        return false;
     }
     void Log(const std::string& line) override { Debug::Log(line); }
 

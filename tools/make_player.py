@@ -91,6 +91,8 @@ def player():
         {"type": "PlayerUtility_ArcadePath_Plane", "player": "@player/Player"},
         {"type": "PlayerUtility_FtueControl", "player": "@player/Player"},
         {"type": "PetSystem_Player", "player": "@player/Player", "followPoint": "@petFollow"},
+        # The equipped shop items: the skin's colours on the character, the trail's on the trail.
+        {"type": "PlayerShopLooks", "Model": "@model", "Trail": "@shopTrail"},
         # Dynamic but frozen: the body goes where the movement puts it, and its capsule,
         # a little wider than the controller, reports touching walls, glass and crates.
         {"type": "Rigidbody", "isKinematic": False, "useGravity": False, "constraints": 126},
@@ -109,6 +111,9 @@ def player():
          "children": [
              {"id": "scaling", "name": "Scaling",
               "children": [{"id": "model", "prefab": "prefabs/player/PlayerModel.json"}]},
+             {"id": "shopTrail", "name": "ShopTrail", "transform": t((0, 0.35, -0.3)),
+              "components": [{"type": "TrailRenderer", "materials": ["assets/materials/shop_trail.json"],
+                              "time": 0.5, "startWidth": 0.35, "endWidth": 0.0, "minVertexDistance": 0.1}]},
              {"id": "carriedKey", "name": "CarriedKey", "active": False,
               "transform": t((0, 2.55, 0), (0, 0, 90), (0.5, 0.5, 0.5)),
               "components": [{"type": "RotateObject", "Speed": [0, 0, 120]}],

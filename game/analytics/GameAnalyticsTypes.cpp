@@ -4,6 +4,7 @@
 #include "game/analytics/AdsEvents.h"
 #include "game/analytics/CheckPointManager.h"
 #include "game/analytics/CoinEvents.h"
+#include "game/analytics/ShopEvents.h"
 #include "game/analytics/EnemyEvents.h"
 #include "game/analytics/EventsManager.h"
 #include "game/analytics/LevelEvents.h"
@@ -29,6 +30,7 @@ void RegisterAnalyticsTypes(TypeRegistry& r) {
     r.Add<PavoEvents>("PavoEvents");
     r.Add<LevelEvents>("LevelEvents");
     r.Add<CoinEvents>("CoinEvents");
+    r.Add<ShopEvents>("ShopEvents");
     r.Add<AdsEvents>("AdsEvents");
     r.Add<SocialEvents>("SocialEvents");
     r.Add<EnemyEvents>("EnemyEvents");

@@ -60,6 +60,9 @@ BotRoute* BotRoute::Active() {
 }
 
 void BotRoute::Awake() {
+    if (!tryout.empty() && tryout != "accept" && tryout != "decline")
+        Debug::LogWarning(Str("BotRoute '", gameObject()->name(), "': tryout \"", tryout,
+                              "\" is neither \"accept\" nor \"decline\"; the bot declines"));
     for (size_t i = 0; i < waypoints.size(); ++i) {
         const BotRoute_Waypoint& w = waypoints[i];
         if (w.size > 1.0f)
@@ -91,7 +94,9 @@ void BotRoute::Reflect(TypeBuilder<BotRoute>& t) {
     t.Field("waypoints", &BotRoute::waypoints)
         .Field("reachDistance", &BotRoute::reachDistance)
         .Field("watchRevive", &BotRoute::watchRevive)
-        .Field("watchMultiplier", &BotRoute::watchMultiplier);
+        .Field("watchMultiplier", &BotRoute::watchMultiplier)
+        .Field("tryout", &BotRoute::tryout)
+        .Field("shop", &BotRoute::shop);
 }
 
 void RegisterBotRouteTypes(TypeRegistry& r) {

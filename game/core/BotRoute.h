@@ -42,6 +42,14 @@ public:
     // Offers that stop the run: the bot watches the video of these, and declines the others.
     bool watchRevive = false;
     bool watchMultiplier = false;
+    // The answer to the shop's try-out offers at this level's end: "accept" tries the
+    // offered item (a try offer) or keeps it (a claim offer); "decline" (or empty) refuses.
+    std::string tryout = "decline";
+    // Before starting the run, open the shop from the start screen, look, and leave it.
+    bool shop = false;
+
+    // tryout is "accept"; any other text is a refusal (an unknown one is logged at load).
+    bool AcceptsTryout() const { return tryout == "accept"; }
 
     // The waypoint's world position (its target's when it has one that still exists).
     Vector3 PositionOf(size_t index) const;

@@ -17,7 +17,12 @@
 #include "game/economy/OrderedRewardsHolder.h"
 #include "game/economy/RandomCoinReward.h"
 #include "game/economy/RewardMessages.h"
+#include "game/economy/PlayerShopLooks.h"
+#include "game/economy/ShopBuyOffer.h"
 #include "game/economy/ShopCamera.h"
+#include "game/economy/ShopCover.h"
+#include "game/economy/ShopItemGrid.h"
+#include "game/economy/ShopItemLabel.h"
 #include "game/economy/ShopItemPool.h"
 #include "game/economy/ShopItemViewer.h"
 #include "game/economy/ShopItemsHolder.h"
@@ -108,6 +113,11 @@ void RegisterEconomyTypes(TypeRegistry& r) {
     r.Add<ShopManager>("ShopManager");
     r.Add<ShopItemViewer>("ShopItemViewer");
     r.Add<ShopItemPool>("ShopItemPool");
+    r.Add<ShopItemGrid>("ShopItemGrid");
+    r.Add<ShopBuyOffer>("ShopBuyOffer");
+    r.Add<ShopCover>("ShopCover");
+    r.Add<ShopItemLabel>("ShopItemLabel");
+    r.Add<PlayerShopLooks>("PlayerShopLooks");
     r.Add<ShopTryout>("ShopTryout");
     r.Add<ShopTryOutUI>("ShopTryOutUI");
     r.Add<Shop_Tryout_TryOpened>("Shop_Tryout_TryOpened");

@@ -43,6 +43,10 @@ public:
     std::vector<std::pair<float, Vector3>> sizes;  // value, player position when set
     int continueTaps = 0, restarts = 0;
     std::vector<std::string> logs;
+    // The shop try-out's offer (up until answered) and the start screen's shop.
+    bool acceptsTryout = false, tryoutUp = false, visitsShop = false, shopButton = true, shopOpen = false;
+    std::vector<bool> answers;
+    std::vector<std::pair<bool, float>> shopTaps;  // open or close, time
 
     void Advance(float dt) {
         now += dt;
@@ -100,6 +104,23 @@ public:
         return continueButton;
     }
     void RequestRestart() override { ++restarts; }
+    bool RouteAcceptsTryout() override { return acceptsTryout; }
+    bool RouteVisitsShop() override { return visitsShop; }
+    bool TryoutShown() override { return tryoutUp; }
+    bool AnswerTryout(bool accept) override {
+        EXPECT_TRUE(tryoutUp) << "answered with no offer up";
+        answers.push_back(accept);
+        tryoutUp = false;
+        return true;
+    }
+    bool ShopShown() override { return shopOpen; }
+    bool TapShopButton(bool open) override {
+        shopTaps.push_back({open, now});
+        if (open && !shopButton) return false;
+        EXPECT_NE(open, shopOpen) << "opened twice or closed while closed";
+        shopOpen = open;
+        return true;
+    }
     void Log(const std::string& line) override { logs.push_back(line); }
     // Offers: a watched revive puts the player back at the start; any other answer to the
     // revive ends the run; the multiplier goes from its offer to its continue panel.
@@ -346,6 +367,66 @@ TEST(AutoplayBotTest, OffersAreWatchedOrDeclinedAsTheRouteSays) {
     }
 }
 
+// A try-out offer on the end screen is answered as the route says, before any continue
+// tap; the continue menu (and the restart fallback's count) only follows the answer.
+TEST(AutoplayBotTest, ATryoutOfferIsAnsweredAsTheRouteSaysBeforeContinuing) {
+    for (const bool accept : {true, false}) {
+        SCOPED_TRACE(accept ? "route accepts" : "route declines");
+        StandInGame game;
+        game.acceptsTryout = accept;
+        game.route = {{{0, 0, 100}, -1.0f, 0.0f}};
+        AutoplayBot bot(game);
+        Play(bot, game, 2.0f);
+        game.ended = true;
+        game.tryoutUp = true;
+        Play(bot, game, 1.2f);
+        EXPECT_EQ(game.answers, std::vector<bool>{accept});
+        EXPECT_EQ(game.continueTaps, 0) << "no continue tap while the offer is up";
+        Play(bot, game, 10.0f);
+        EXPECT_EQ(game.answers.size(), 1u) << "one answer";
+        EXPECT_GE(game.continueTaps, 1);
+        EXPECT_EQ(game.restarts, 0);
+    }
+}
+
+// With the route's shop visit the bot opens the shop before starting, closes it after a
+// look and then starts as usual; without a shop button it says so and starts.
+TEST(AutoplayBotTest, TheRoutesShopVisitComesBeforeTheStart) {
+    struct Case {
+        const char* name;
+        bool visits, button;
+        size_t taps;
+        bool logged;
+    };
+    for (const Case& c : {Case{"visit", true, true, 2, false}, Case{"no visit", false, true, 0, false},
+                          Case{"no shop button", true, false, 1, true}}) {
+        SCOPED_TRACE(c.name);
+        StandInGame game;
+        game.visitsShop = c.visits;
+        game.shopButton = c.button;
+        game.route = {{{0, 0, 100}, -1.0f, 0.0f}};
+        AutoplayBot bot(game);
+        Play(bot, game, 1.0f);
+        if (c.visits && c.button) {
+            EXPECT_TRUE(game.shopOpen);
+            EXPECT_FALSE(game.held()) << "the run waits for the shop";
+        }
+        Play(bot, game, 3.0f);
+        EXPECT_FALSE(game.shopOpen);
+        ASSERT_EQ(game.shopTaps.size(), c.taps);
+        if (c.taps == 2) {
+            EXPECT_TRUE(game.shopTaps[0].first);
+            EXPECT_FALSE(game.shopTaps[1].first);
+            EXPECT_GE(game.shopTaps[1].second - game.shopTaps[0].second, AutoplayBot::kShopLook - kDt);
+        }
+        EXPECT_TRUE(game.held()) << "the run has started";
+        EXPECT_EQ(bot.levelsStarted(), 1);
+        bool logged = false;
+        for (const auto& l : game.logs) logged = logged || l.find("no shop button") != std::string::npos;
+        EXPECT_EQ(logged, c.logged);
+    }
+}
+
 TEST(AutoplayBotTest, EachLoadedLevelIsPlayedFromItsFirstWaypoint) {
     StandInGame game;
     game.route = {{{0, 0, 3}, 0.1f, 0.0f}, {{0, 0, 40}, -1.0f, 0.0f}};
@@ -452,6 +533,34 @@ TEST_F(BotRouteTest, SteerIsAShareOfTheScreenWidthUpToAHalfAndOutOfRangeValuesAr
     EXPECT_TRUE(LogContains("waypoints[3].steer -1"));
     EXPECT_FALSE(LogContains("waypoints[1].steer"));
     EXPECT_FLOAT_EQ(r->SteerOf(99), 0.0f);
+}
+
+TEST_F(BotRouteTest, TheTryoutAnswerAndShopVisitAreReadFromTheRoute) {
+    struct Case {
+        const char* fields;
+        bool accepts, shop;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"", false, false, nullptr},
+        {R"(, "tryout": "accept", "shop": true)", true, true, nullptr},
+        {R"(, "tryout": "decline")", false, false, nullptr},
+        {R"(, "tryout": "yes please")", false, false, "tryout \"yes please\" is neither"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        GameObject* go = Load((std::string(R"([{"id": "lvl", "name": "L", "components": [{"type": "BotRoute", "waypoints": [])") +
+                               c.fields + "}]}]").c_str());
+        ASSERT_NE(go, nullptr);
+        BotRoute* r = go->GetComponent<BotRoute>();
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->AcceptsTryout(), c.accepts);
+        EXPECT_EQ(r->shop, c.shop);
+        if (c.logged) {
+            EXPECT_TRUE(LogContains(c.logged));
+        }
+        Object::Destroy(go);
+    }
 }
 
 TEST_F(BotRouteTest, ABadRouteIsReportedWithFileAndField) {
