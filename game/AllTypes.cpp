@@ -17,6 +17,7 @@
 #include "game/economy/EconomyTypes.h"
 #include "game/interactables/InteractablesTypes.h"
 #include "game/library/LibraryTypes.h"
+#include "game/library/AnimatorStateMachine/AnimatorStateMachineTypes.h"
 #include "game/manipulators/ManipulatorsTypes.h"
 #include "game/obstacles/ObstaclesTypes.h"
 #include "game/player/PlayerTypes.h"
@@ -61,6 +62,7 @@ void RegisterAllTypes(TypeRegistry& r) {
     RegisterDebugTypes(r);
     RegisterRunnerTypes(r);
     RegisterCombatTypes(r);
+    RegisterAnimatorStateMachineTypes(r);
 }
 
 }  // namespace heft
