@@ -15,6 +15,7 @@
 #include "game/core/GameCoreTypes.h"
 #include "game/debug/DebugTypes.h"
 #include "game/economy/EconomyTypes.h"
+#include "game/environment/EnvironmentTypes.h"
 #include "game/interactables/InteractablesTypes.h"
 #include "game/library/LibraryTypes.h"
 #include "game/library/AnimatorStateMachine/AnimatorStateMachineTypes.h"
@@ -63,6 +64,7 @@ void RegisterAllTypes(TypeRegistry& r) {
     RegisterRunnerTypes(r);
     RegisterCombatTypes(r);
     RegisterAnimatorStateMachineTypes(r);
+    RegisterEnvironmentTypes(r);
 }
 
 }  // namespace heft
