@@ -26,6 +26,7 @@
 #include "game/setpieces/SetPiecesTypes.h"
 #include "game/ui/CoinEffectsTypes.h"
 #include "game/ui/LevelProgressTypes.h"
+#include "game/ui/MenuTypes.h"
 #include "game/ui/UIWidgetsTypes.h"
 #include "game/ui/UIAnimationTypes.h"
 #include "game/utility/FeedbackServiceTypes.h"
@@ -65,6 +66,7 @@ void RegisterAllTypes(TypeRegistry& r) {
     RegisterCombatTypes(r);
     RegisterAnimatorStateMachineTypes(r);
     RegisterEnvironmentTypes(r);
+    RegisterMenuTypes(r);
 }
 
 }  // namespace heft
