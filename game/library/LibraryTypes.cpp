@@ -1,6 +1,7 @@
 #include "game/library/LibraryTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/library/Deform.h"
 #include "game/library/DisableAfterOnEnable.h"
 #include "game/library/Generators.h"
 #include "game/library/Movers.h"
@@ -40,6 +41,7 @@ void RegisterLibraryTypes(TypeRegistry& r) {
     r.Add<BodyGenerator>("BodyGenerator");
     r.Add<AgentManager>("AgentManager");
     r.Add<SurfaceSubscriber>("SurfaceSubscriber");
+    r.Add<Deform>("Deform");
 }
 
 }  // namespace heft

@@ -8,6 +8,9 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "game/library/Deform.h"
 #include "game/library/Generators.h"
 #include "game/library/Movers.h"
 #include "game/library/Positioner.h"
@@ -160,6 +163,27 @@ TEST_F(SmallBehaviours, RandomAndIndexedSwitches) {
     EXPECT_TRUE(objs[2]->activeSelf());
     selector->Select(7);
     EXPECT_FALSE(objs[2]->activeSelf());
+}
+
+TEST_F(SmallBehaviours, DentsMoveNearVerticesInUpToMaxDeformAndLeaveTheSharedMeshAlone) {
+    Mesh shared;
+    shared.vertices = {{1, 1, 1}, {0.95f, 1, 1}, {-1, -1, -1}};
+    shared.SetTriangles({0, 1, 2});
+    GameObject* go = Make("Can");
+    go->AddComponent<MeshFilter>()->SetSharedMesh(&shared);
+    auto* d = go->AddComponent<Deform>();
+    Step(1);
+    d->DentAt({{1, 1, 1}});
+    // The vertex at the point moves in by min(p x 1, maxDeform) per axis; the one 0.05
+    // away by p x 0.75 clamped to maxDeform; the far one stays.
+    const std::vector<Vector3>& v = d->currentVertices();
+    EXPECT_NEAR(v[0].x, 0.9f, 1e-5f);
+    EXPECT_NEAR(v[1].x, 0.85f, 1e-5f);
+    EXPECT_EQ(v[2], Vector3(-1, -1, -1));
+    for (int i = 0; i < 10; ++i) d->DentAt({{1, 1, 1}, {0.9f, 0.9f, 0.9f}});
+    EXPECT_GT(d->currentVertices()[0].x, 1.0f - 0.1f - 0.1f - 1e-4f) << "stops once it is maxDeform in";
+    EXPECT_EQ(shared.vertices[0], Vector3(1, 1, 1)) << "the asset is not dented";
+    EXPECT_EQ(go->GetComponent<MeshFilter>()->sharedMesh()->vertices, d->currentVertices());
 }
 
 }  // namespace
