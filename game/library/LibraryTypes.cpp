@@ -7,6 +7,7 @@
 #include "game/library/Movers.h"
 #include "game/library/Positioner.h"
 #include "game/library/SceneSwitches.h"
+#include "game/library/TriangleExplosion.h"
 #include "game/library/RotateObject.h"
 
 namespace heft {
@@ -42,6 +43,7 @@ void RegisterLibraryTypes(TypeRegistry& r) {
     r.Add<AgentManager>("AgentManager");
     r.Add<SurfaceSubscriber>("SurfaceSubscriber");
     r.Add<Deform>("Deform");
+    r.Add<TriangleExplosion>("TriangleExplosion");
 }
 
 }  // namespace heft

@@ -15,6 +15,8 @@
 #include "game/library/Movers.h"
 #include "game/library/Positioner.h"
 #include "game/library/SceneSwitches.h"
+#include "game/library/TriangleExplosion.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/support/TestWorld.h"
 
 namespace heft::test {
@@ -184,6 +186,36 @@ TEST_F(SmallBehaviours, DentsMoveNearVerticesInUpToMaxDeformAndLeaveTheSharedMes
     EXPECT_GT(d->currentVertices()[0].x, 1.0f - 0.1f - 0.1f - 1e-4f) << "stops once it is maxDeform in";
     EXPECT_EQ(shared.vertices[0], Vector3(1, 1, 1)) << "the asset is not dented";
     EXPECT_EQ(go->GetComponent<MeshFilter>()->sharedMesh()->vertices, d->currentVertices());
+}
+
+TEST_F(SmallBehaviours, ShatteringMakesAPieceOfEverySecondTriangleAndHidesTheObject) {
+    // Five triangles: pieces of the first and the third; the fifth has an index past the
+    // vertices and is skipped.
+    Mesh shared;
+    shared.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    shared.SetTriangles({0, 1, 2, 1, 3, 2, 2, 3, 1, 0, 3, 1, 9, 1, 0});
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy);
+        GameObject* go = Make("Vase");
+        go->AddComponent<MeshFilter>()->SetSharedMesh(&shared);
+        auto* renderer = go->AddComponent<MeshRenderer>();
+        auto* split = go->AddComponent<TriangleExplosion>();
+        Step(1);
+        split->SplitMesh(destroy);
+        Step(2);  // a mesh filter without a skinned renderer waits a frame first
+        GameObject* holder = split->pieces();
+        ASSERT_NE(holder, nullptr);
+        ASSERT_EQ(holder->transform()->childCount(), 2);
+        EXPECT_EQ(holder->transform()->GetChild(0)->gameObject()->name(), "Triangle 0");
+        EXPECT_EQ(holder->transform()->GetChild(1)->gameObject()->name(), "Triangle 2");
+        EXPECT_FALSE(renderer->enabled());
+        StepSeconds(1.2f);
+        EXPECT_EQ(holder->transform()->childCount(), 0) << "every piece is gone within a second";
+        EXPECT_EQ(static_cast<bool>(Ref<GameObject>(go)), !destroy);
+        if (!destroy) GameObject::Destroy(go);
+        GameObject::Destroy(holder);
+        Step(1);
+    }
 }
 
 }  // namespace
