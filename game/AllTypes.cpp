@@ -16,8 +16,10 @@
 #include "game/debug/DebugTypes.h"
 #include "game/economy/EconomyTypes.h"
 #include "game/ftue/FtueTypes.h"
+#include "game/environment/EnvironmentTypes.h"
 #include "game/interactables/InteractablesTypes.h"
 #include "game/library/LibraryTypes.h"
+#include "game/library/AnimatorStateMachine/AnimatorStateMachineTypes.h"
 #include "game/manipulators/ManipulatorsTypes.h"
 #include "game/obstacles/ObstaclesTypes.h"
 #include "game/player/PlayerTypes.h"
@@ -26,6 +28,7 @@
 #include "game/setpieces/SetPiecesTypes.h"
 #include "game/ui/CoinEffectsTypes.h"
 #include "game/ui/LevelProgressTypes.h"
+#include "game/ui/MenuTypes.h"
 #include "game/ui/UIWidgetsTypes.h"
 #include "game/ui/UIAnimationTypes.h"
 #include "game/utility/FeedbackServiceTypes.h"
@@ -65,6 +68,9 @@ void RegisterAllTypes(TypeRegistry& r) {
     RegisterRunnerTypes(r);
     RegisterCombatTypes(r);
     RegisterPowerUpsTypes(r);
+    RegisterAnimatorStateMachineTypes(r);
+    RegisterEnvironmentTypes(r);
+    RegisterMenuTypes(r);
 }
 
 }  // namespace heft

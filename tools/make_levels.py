@@ -6,6 +6,7 @@ obstacles, zones, checkpoints, the finish and the bounds, and records the bot's 
 (a waypoint and the size to hold there) as it goes. Run from the repository root; the
 generated files are committed."""
 from contentgen import write
+from make_palettes import color_manager, write_palettes
 
 CUBE = "assets/meshes/cube.json"
 CYL = "assets/meshes/cylinder.json"
@@ -404,7 +405,8 @@ class Level:
                "components": [{"type": "RenderEnvironment", "skybox": f"assets/materials/level_{self.theme}_sky.json",
                                "ambientSkyColor": [0.55, 0.55, 0.65, 1], "ambientGroundColor": [0.42, 0.36, 0.44, 1],
                                "fog": True, "fogColor": THEMES[self.theme][5], "fogStartDistance": 30,
-                               "fogEndDistance": 90}]}
+                               "fogEndDistance": 90},
+                              color_manager(THEMES, self.theme, f"assets/materials/level_{self.theme}_ground.json")]}
         root = {"id": "root", "name": self.name, "components": comps, "children": [env] + self.objects}
         if start_size is not None:
             comps.append({"type": "Player_StartSize", "size": start_size})
@@ -636,6 +638,7 @@ LEVELS = [level_first_steps, level_glass_run, level_keys_and_doors, level_bricks
 
 def main():
     write_materials()
+    write_palettes(THEMES)
     write_pieces()
     for make in LEVELS:
         make().build()
@@ -1248,7 +1251,8 @@ class RunnerLevel:
         env = {"id": "env", "name": "Environment",
                "components": [{"type": "RenderEnvironment", "skybox": self.mat("sky"),
                                "ambientSkyColor": [0.55, 0.55, 0.65, 1], "ambientGroundColor": [0.42, 0.36, 0.44, 1],
-                               "fog": True, "fogColor": THEMES[t][5], "fogStartDistance": 30, "fogEndDistance": 90}]}
+                               "fog": True, "fogColor": THEMES[t][5], "fogStartDistance": 30, "fogEndDistance": 90},
+                              color_manager(THEMES, t, self.mat("road"))]}
         comps = [{"type": "Level"},
                  {"type": "BotRoute", "reachDistance": 0.6, "waypoints": []},
                  {"type": "LevelProgressSender", "endTransform": "@trackEnd"}]
