@@ -548,6 +548,7 @@ def level_keys_and_doors():
     lv.checkpoint()
     lv.bridge(10, width=3.0)
     lv.runway(14)
+    coin_helix(lv, lv.z - 13)
     lv.size_door(lv.z - 6, 0.8)
     lv.coins(4, start=1)
     lv.waypoint(0, lv.z - 0.5, 0.5)
