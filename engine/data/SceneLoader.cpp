@@ -46,9 +46,17 @@ public:
     struct IdEntry {
         GameObject* object = nullptr;
         FileScope* nested = nullptr;  // the instance's own scope, for a prefab instance
-        std::string path;             // where the id was declared
+        size_t pathAt = 0, pathLength = 0;  // where the id was declared, in idPaths_
     };
     std::unordered_map<std::string, IdEntry> ids;
+
+    // Declares `id` at the current path. Paths live in one buffer: only a duplicate needs one.
+    void DeclareId(const std::string& id, GameObject* object, FileScope* nested) {
+        const size_t at = idPaths_.size();
+        AppendPath(idPaths_);
+        ids[id] = {object, nested, at, idPaths_.size() - at};
+    }
+    std::string DeclaredAt(const IdEntry& e) const { return idPaths_.substr(e.pathAt, e.pathLength); }
 
     // Walks "a/b/c" through nested prefab scopes as far as segments are ids there.
     // Returns the object and leaves `rest` at the first segment that is not an id.
@@ -77,6 +85,7 @@ private:
         size_t pathAt = 0, pathLength = 0;  // in paths_
     };
     std::string paths_;
+    std::string idPaths_;
     std::string file_;
     DataErrors& errors_;
     std::vector<Pending> pending_;
@@ -170,7 +179,7 @@ public:
         }
         GameObject* go = GameObject::Create(std::move(name), parent);
         if (!go) return nullptr;
-        if (!id.empty()) s.ids[id] = {go, nullptr, s.Path()};
+        if (!id.empty()) s.DeclareId(id, go, nullptr);
         ApplyObjectProps(j, go, s, false);
         if (auto it = j.find("components"); it != j.end()) AddComponents(*it, go, s);
         if (auto it = j.find("transform"); it != j.end()) ApplyTransform(*it, go, s);
@@ -220,7 +229,7 @@ private:
             return true;
         }
         if (auto d = s.ids.find(id); d != s.ids.end()) {
-            s.Error("duplicate id '" + id + "' (first at " + d->second.path + "); object skipped");
+            s.Error("duplicate id '" + id + "' (first at " + s.DeclaredAt(d->second) + "); object skipped");
             return false;
         }
         return true;
@@ -375,7 +384,7 @@ private:
             return nullptr;
         }
         s.Pop();  // back to the instance object
-        if (!id.empty()) s.ids[id] = {root, inner, s.Path()};
+        if (!id.empty()) s.DeclareId(id, root, inner);
         ApplyObjectProps(j, root, s, true);
         if (auto it = j.find("transform"); it != j.end()) ApplyTransform(*it, root, s);
         if (auto it = j.find("overrides"); it != j.end()) ApplyOverrides(*it, *inner, root, s);
