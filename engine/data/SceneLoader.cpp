@@ -1,6 +1,5 @@
 #include "engine/data/SceneLoader.h"
 
-#include <deque>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
@@ -8,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SessionState.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/Prefab.h"
@@ -23,10 +23,22 @@ using nlohmann::json;
 // The objects of one file, or of one prefab instance: ids resolve inside it.
 class FileScope : public ReadContext {
 public:
-    FileScope(std::string file, DataErrors& errors) : file_(std::move(file)), errors_(errors) {}
+    FileScope(const std::string& file, DataErrors& errors) { Reuse(file, errors); }
 
-    void Error(std::string_view reason) override { errors_.Add(file_, Path(), std::string(reason)); }
-    void ErrorAt(const std::string& path, std::string reason) { errors_.Add(file_, path, std::move(reason)); }
+    // Scopes are kept between loads (a scene holds hundreds of prefab instances): a reused
+    // one keeps the capacity of its buffers and starts empty.
+    void Reuse(const std::string& file, DataErrors& errors) {
+        file_.assign(file);
+        errors_ = &errors;
+        ids.clear();
+        pending_.clear();
+        paths_.clear();
+        idPaths_.clear();
+        ResetPath();
+    }
+
+    void Error(std::string_view reason) override { errors_->Add(file_, Path(), std::string(reason)); }
+    void ErrorAt(const std::string& path, std::string reason) { errors_->Add(file_, path, std::move(reason)); }
     void Reference(std::string_view text, const RefSlot& slot) override {
         // Paths are kept in one buffer: most references resolve and never need theirs.
         const size_t at = paths_.size();
@@ -35,13 +47,13 @@ public:
     }
     Object* LoadAsset(std::string_view path, const std::type_info& want, const char* wantName) override {
         std::string reason;
-        Object* o = AssetDatabase::LoadForField(path, want, wantName, errors_, reason);
+        Object* o = AssetDatabase::LoadForField(path, want, wantName, *errors_, reason);
         if (!o) Error(reason);
         return o;
     }
 
     const std::string& file() const { return file_; }
-    DataErrors& errors() { return errors_; }
+    DataErrors& errors() { return *errors_; }
 
     struct IdEntry {
         GameObject* object = nullptr;
@@ -87,7 +99,7 @@ private:
     std::string paths_;
     std::string idPaths_;
     std::string file_;
-    DataErrors& errors_;
+    DataErrors* errors_ = nullptr;
     std::vector<Pending> pending_;
 };
 
@@ -143,12 +155,35 @@ void FileScope::ResolveAll() {
     paths_.clear();
 }
 
+// Scopes of finished loads, reused by the next (moved, never copied).
+struct SpareScopes {
+    SpareScopes() = default;
+    SpareScopes(const SpareScopes&) = delete;
+    SpareScopes& operator=(const SpareScopes&) = delete;
+    SpareScopes(SpareScopes&&) = default;
+    SpareScopes& operator=(SpareScopes&&) = default;
+    std::vector<std::unique_ptr<FileScope>> list;
+};
+SessionStatic<SpareScopes> g_spareScopes;
+
 class Builder {
 public:
     explicit Builder(DataErrors& errors) : errors_(errors) {}
+    ~Builder() {
+        // Back to the shelf for the next load (builders may nest: each takes its own).
+        for (auto& scope : scopes_) g_spareScopes.list.push_back(std::move(scope));
+    }
+    Builder(const Builder&) = delete;
+    Builder& operator=(const Builder&) = delete;
 
     FileScope& NewScope(const std::string& file) {
-        scopes_.push_back(std::make_unique<FileScope>(file, errors_));
+        if (g_spareScopes.list.empty()) {
+            scopes_.push_back(std::make_unique<FileScope>(file, errors_));
+        } else {
+            scopes_.push_back(std::move(g_spareScopes.list.back()));
+            g_spareScopes.list.pop_back();
+            scopes_.back()->Reuse(file, errors_);
+        }
         return *scopes_.back();
     }
 
@@ -452,7 +487,7 @@ private:
     }
 
     DataErrors& errors_;
-    std::deque<std::unique_ptr<FileScope>> scopes_;
+    std::vector<std::unique_ptr<FileScope>> scopes_;
 };
 
 }  // namespace
