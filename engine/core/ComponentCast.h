@@ -34,7 +34,7 @@ public:
     }
 
 private:
-    static constexpr int kBits = 6;
+    static constexpr int kBits = 7;  // GetComponent<T> meets many classes
     static constexpr size_t kSlots = size_t{1} << kBits;
     static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
     struct Slot {
