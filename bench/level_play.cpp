@@ -20,6 +20,7 @@
 #include "app/GameSession.h"
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/HeadlessGame.h"
+#include "bench/support/ShippedLevels.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
@@ -66,6 +67,7 @@ void BM_LevelPlayFrame(benchmark::State& state) {
     std::vector<double> cpuUs;
     cpuUs.reserve(kFrames);
     const uint64_t allocs0 = bench::AllocationCount();
+    bench::TraceAllocations(true);
     for (auto _ : state) {
         const uint64_t before = bench::AllocationCount();
         const double t0 = ThreadCpuUs();
@@ -75,9 +77,12 @@ void BM_LevelPlayFrame(benchmark::State& state) {
         if (bench::AllocationCount() == before) ++quietFrames;
         ++frames;
         state.PauseTiming();
+        bench::TraceAllocations(false);
         cpuUs.push_back(t1 - t0);
+        bench::TraceAllocations(true);
         state.ResumeTiming();
     }
+    bench::TraceAllocations(false);
     if (!cpuUs.empty()) {
         std::sort(cpuUs.begin(), cpuUs.end());
         state.counters["cpu_p99_us"] = cpuUs[std::min(cpuUs.size() - 1, cpuUs.size() * 99 / 100)];
@@ -87,8 +92,8 @@ void BM_LevelPlayFrame(benchmark::State& state) {
         static_cast<double>(bench::AllocationCount() - allocs0) / static_cast<double>(frames ? frames : 1);
     if (Player* p = Player::instance.Get()) state.counters["player_z"] = p->transform()->position().z;
 }
-// Ten seconds of running after the start on each shipped level.
-BENCHMARK(BM_LevelPlayFrame)->DenseRange(1, 8)->Unit(benchmark::kMicrosecond)->Iterations(kFrames);
+// Ten seconds of running after the start on each level of the predefined order.
+BENCHMARK(BM_LevelPlayFrame)->Apply(bench::EveryShippedLevel)->Unit(benchmark::kMicrosecond)->Iterations(kFrames);
 
 }  // namespace
 

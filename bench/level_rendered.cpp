@@ -20,6 +20,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Window.h"
+#include "bench/support/ShippedLevels.h"
 #include "engine/render/RenderSystem.h"
 
 namespace {
@@ -76,8 +77,8 @@ void BM_LevelRenderedFrame(benchmark::State& state) {
     state.counters["triangles"] = triangles / n;
     state.counters["culled"] = culled / n;
 }
-// Two seconds of play per shipped level (1 to 8; 7 and 8 are the runner levels).
-BENCHMARK(BM_LevelRenderedFrame)->DenseRange(1, 8)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(120);
+// Two seconds of play on each level of the predefined order.
+BENCHMARK(BM_LevelRenderedFrame)->Apply(heft::bench::EveryShippedLevel)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(120);
 
 }  // namespace
 

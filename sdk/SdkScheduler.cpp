@@ -46,7 +46,9 @@ void SdkScheduler::Advance(double seconds) {
     std::unique_lock<std::mutex> lock(mutex_);
     simNow_ += std::max(0.0, seconds);
     advancing_ = true;
-    wake_.notify_all();
+    // Wake the worker only for work: a wake-up per frame with nothing due costs two
+    // context switches and finds nothing to do.
+    if (running_ || DueLocked()) wake_.notify_all();
     idle_.wait(lock, [this] { return stop_ || (!running_ && !DueLocked()); });
     advancing_ = false;
 }

@@ -5,4 +5,8 @@
 
 namespace heft::bench {
 uint64_t AllocationCount();
+// With HEFT_ALLOC_TRACE set in the environment, every allocation made while tracing is on
+// writes its call stack to stderr (resolve with addr2line), to find what still allocates
+// in a loop that should not. Off by default; no effect without the variable.
+void TraceAllocations(bool on);
 }

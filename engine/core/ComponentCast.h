@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/SessionState.h"
 
@@ -19,31 +20,52 @@ public:
         if (c == nullptr) return nullptr;
         const std::type_info* type = &typeid(*c);
         Table& table = Get();
-        size_t h = (reinterpret_cast<uintptr_t>(type) >> 4) * 0x9E3779B97F4A7C15ull >> (64 - kBits);
-        for (size_t probe = 0; probe < kSlots; ++probe) {
-            Slot& s = table.slots[(h + probe) & (kSlots - 1)];
-            if (s.type == type) return s.offset == kNone ? nullptr : At(c, s.offset);
-            if (s.type == nullptr) {
-                T* t = dynamic_cast<T*>(c);
-                s.type = type;
-                s.offset = t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : kNone;
-                return t;
+        if (!table.slots.empty()) {
+            const size_t mask = table.slots.size() - 1;
+            for (size_t i = Hash(type) & mask;; i = (i + 1) & mask) {
+                const Slot& s = table.slots[i];
+                if (s.type == type) return s.offset == kNone ? nullptr : At(c, s.offset);
+                if (s.type == nullptr) break;
             }
         }
-        return dynamic_cast<T*>(c);  // table full: more classes than slots, still right
+        T* t = dynamic_cast<T*>(c);
+        Insert(table, type, t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : kNone);
+        return t;
     }
 
 private:
-    static constexpr int kBits = 6;
-    static constexpr size_t kSlots = size_t{1} << kBits;
     static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
     struct Slot {
         const std::type_info* type = nullptr;
         std::ptrdiff_t offset = 0;
+        bool operator==(const Slot&) const = default;
     };
+    // Open addressing, at most half full, so a look-up probes a slot or two. It grows
+    // (allocates) only the first time a class is met: GetComponent<T> meets hundreds.
     struct Table {
-        Slot slots[kSlots];
+        std::vector<Slot> slots;
+        size_t used = 0;
+        bool operator==(const Table&) const = default;
     };
+    static size_t Hash(const std::type_info* type) {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(type) >> 4) * 0x9E3779B97F4A7C15ull >> 32);
+    }
+    static void Place(std::vector<Slot>& slots, const Slot& s) {
+        const size_t mask = slots.size() - 1;
+        size_t i = Hash(s.type) & mask;
+        while (slots[i].type != nullptr) i = (i + 1) & mask;
+        slots[i] = s;
+    }
+    static void Insert(Table& table, const std::type_info* type, std::ptrdiff_t offset) {
+        if ((table.used + 1) * 2 > table.slots.size()) {
+            std::vector<Slot> grown(table.slots.empty() ? 16 : table.slots.size() * 2);
+            for (const Slot& s : table.slots)
+                if (s.type) Place(grown, s);
+            table.slots.swap(grown);
+        }
+        Place(table.slots, Slot{type, offset});
+        ++table.used;
+    }
     template <class From>
     static T* At(From* c, std::ptrdiff_t offset) {
         return reinterpret_cast<T*>(const_cast<char*>(reinterpret_cast<const char*>(c)) + offset);

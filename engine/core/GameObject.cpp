@@ -20,6 +20,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     auto t = std::make_unique<Transform>();
     t->gameObject_ = go;
     go->transform_ = t.get();
+    go->components_.reserve(4);  // most objects carry a few: one allocation, not three
     go->components_.push_back(std::move(t));
     if (parent) {
         go->transform_->parent_ = parent;

@@ -20,9 +20,15 @@ struct Entry {
     std::string failure;
 };
 
+// Lets the asset table be searched by a string_view without building a string.
+struct PathHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+
 struct State {
     std::string root;
-    std::unordered_map<std::string, Entry> assets;
+    std::unordered_map<std::string, Entry, PathHash, std::equal_to<>> assets;
     std::unordered_set<std::string> loading;
     std::vector<std::string> loadingOrder;
     std::unordered_map<std::string, AssetDatabase::JsonLoader> jsonLoaders;
@@ -49,6 +55,19 @@ std::string Extension(const std::string& path) {
     std::string ext = path.substr(dot);
     for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return ext;
+}
+
+// The asset itself when it is a `want`; else null with `reason`.
+Object* CheckFieldType(Asset* a, const std::type_info& want, const char* wantName, std::string& reason) {
+    if (want != typeid(Asset) && want != typeid(Object)) {
+        const TypeInfo* wt = TypeRegistry::Instance().Find(std::type_index(want));
+        const TypeInfo* at = TypeRegistry::Instance().TypeOf(*a);
+        if (wt && at && !at->IsA(*wt)) {
+            reason = "asset '" + a->path() + "' is a " + at->name + ", expected " + wantName;
+            return nullptr;
+        }
+    }
+    return a;
 }
 
 std::unique_ptr<Asset> LoadJsonAsset(const std::string& full, AssetLoadContext& ctx) {
@@ -116,6 +135,14 @@ Object* AssetLoadContext::LoadAsset(std::string_view path, const std::type_info&
 
 Object* AssetDatabase::LoadForField(std::string_view path, const std::type_info& want, const char* wantName,
                                     DataErrors& errors, std::string& reason) {
+    // Loading a scene asks for the same few assets thousands of times: an already loaded one
+    // named by its normal path is answered without building strings. (An asset still loading
+    // is not in the table yet, so the cycle check below still sees it.)
+    Asset* a = nullptr;
+    if (IsNormalContentPath(path)) {
+        if (auto it = S().assets.find(path); it != S().assets.end() && it->second.asset) a = it->second.asset.get();
+    }
+    if (a) return CheckFieldType(a, want, wantName, reason);
     std::string norm;
     if (!NormalizeContentPath(path, norm, reason)) {
         reason = "asset '" + std::string(path) + "': " + reason;
@@ -127,22 +154,14 @@ Object* AssetDatabase::LoadForField(std::string_view path, const std::type_info&
         reason = "reference cycle: " + chain + norm;
         return nullptr;
     }
-    Asset* a = LoadWith(norm, errors, "");
+    a = LoadWith(norm, errors, "");
     if (!a) {
         auto it = S().assets.find(norm);
         reason = "asset '" + norm + "' did not load";
         if (it != S().assets.end() && !it->second.failure.empty()) reason += " (" + it->second.failure + ")";
         return nullptr;
     }
-    if (want != typeid(Asset) && want != typeid(Object)) {
-        const TypeInfo* wt = TypeRegistry::Instance().Find(std::type_index(want));
-        const TypeInfo* at = TypeRegistry::Instance().TypeOf(*a);
-        if (wt && at && !at->IsA(*wt)) {
-            reason = "asset '" + norm + "' is a " + at->name + ", expected " + wantName;
-            return nullptr;
-        }
-    }
-    return a;
+    return CheckFieldType(a, want, wantName, reason);
 }
 
 void AssetDatabase::SetContentRoot(std::string dir) {
@@ -170,6 +189,9 @@ Asset* AssetDatabase::Find(std::string_view path) {
 
 Asset* AssetDatabase::LoadWith(std::string_view path, DataErrors& errors, const std::string&) {
     State& s = S();
+    if (IsNormalContentPath(path)) {
+        if (auto it = s.assets.find(path); it != s.assets.end()) return it->second.asset.get();
+    }
     std::string norm, reason;
     if (!NormalizeContentPath(path, norm, reason)) {
         errors.Add(std::string(path), "", reason);

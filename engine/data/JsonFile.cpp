@@ -30,6 +30,19 @@ bool NormalizeContentPath(std::string_view path, std::string& out, std::string& 
     return true;
 }
 
+bool IsNormalContentPath(std::string_view path) {
+    if (path.empty() || path.find_first_of(std::string_view("\\:\0", 3)) != std::string_view::npos) return false;
+    size_t i = 0;
+    while (i <= path.size()) {
+        size_t j = path.find('/', i);
+        if (j == std::string_view::npos) j = path.size();
+        const std::string_view seg = path.substr(i, j - i);
+        if (seg.empty() || seg == "." || seg == "..") return false;
+        i = j + 1;
+    }
+    return true;
+}
+
 namespace {
 // Records where the parser stopped; the DOM parser does not say.
 struct ErrorSax : nlohmann::json_sax<nlohmann::json> {

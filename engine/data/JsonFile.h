@@ -11,6 +11,9 @@ namespace heft {
 // paths, "..", backslashes and empty segments, so content cannot name files outside
 // the content folder. False with `reason` set.
 bool NormalizeContentPath(std::string_view path, std::string& out, std::string& reason);
+// True when `path` is already in the form NormalizeContentPath gives (and is safe), so a
+// lookup can use it as it stands without building a copy.
+bool IsNormalContentPath(std::string_view path);
 
 // Parses `text`; on a syntax error `reason` is "invalid JSON at line L, column C: ...".
 bool ParseJsonText(std::string_view text, nlohmann::json& out, std::string& reason);

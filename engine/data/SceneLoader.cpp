@@ -1,6 +1,5 @@
 #include "engine/data/SceneLoader.h"
 
-#include <deque>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
@@ -8,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SessionState.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/Prefab.h"
@@ -23,10 +23,22 @@ using nlohmann::json;
 // The objects of one file, or of one prefab instance: ids resolve inside it.
 class FileScope : public ReadContext {
 public:
-    FileScope(std::string file, DataErrors& errors) : file_(std::move(file)), errors_(errors) {}
+    FileScope(const std::string& file, DataErrors& errors) { Reuse(file, errors); }
 
-    void Error(std::string_view reason) override { errors_.Add(file_, Path(), std::string(reason)); }
-    void ErrorAt(const std::string& path, std::string reason) { errors_.Add(file_, path, std::move(reason)); }
+    // Scopes are kept between loads (a scene holds hundreds of prefab instances): a reused
+    // one keeps the capacity of its buffers and starts empty.
+    void Reuse(const std::string& file, DataErrors& errors) {
+        file_.assign(file);
+        errors_ = &errors;
+        ids.clear();
+        pending_.clear();
+        paths_.clear();
+        idPaths_.clear();
+        ResetPath();
+    }
+
+    void Error(std::string_view reason) override { errors_->Add(file_, Path(), std::string(reason)); }
+    void ErrorAt(const std::string& path, std::string reason) { errors_->Add(file_, path, std::move(reason)); }
     void Reference(std::string_view text, const RefSlot& slot) override {
         // Paths are kept in one buffer: most references resolve and never need theirs.
         const size_t at = paths_.size();
@@ -35,20 +47,28 @@ public:
     }
     Object* LoadAsset(std::string_view path, const std::type_info& want, const char* wantName) override {
         std::string reason;
-        Object* o = AssetDatabase::LoadForField(path, want, wantName, errors_, reason);
+        Object* o = AssetDatabase::LoadForField(path, want, wantName, *errors_, reason);
         if (!o) Error(reason);
         return o;
     }
 
     const std::string& file() const { return file_; }
-    DataErrors& errors() { return errors_; }
+    DataErrors& errors() { return *errors_; }
 
     struct IdEntry {
         GameObject* object = nullptr;
         FileScope* nested = nullptr;  // the instance's own scope, for a prefab instance
-        std::string path;             // where the id was declared
+        size_t pathAt = 0, pathLength = 0;  // where the id was declared, in idPaths_
     };
     std::unordered_map<std::string, IdEntry> ids;
+
+    // Declares `id` at the current path. Paths live in one buffer: only a duplicate needs one.
+    void DeclareId(const std::string& id, GameObject* object, FileScope* nested) {
+        const size_t at = idPaths_.size();
+        AppendPath(idPaths_);
+        ids[id] = {object, nested, at, idPaths_.size() - at};
+    }
+    std::string DeclaredAt(const IdEntry& e) const { return idPaths_.substr(e.pathAt, e.pathLength); }
 
     // Walks "a/b/c" through nested prefab scopes as far as segments are ids there.
     // Returns the object and leaves `rest` at the first segment that is not an id.
@@ -77,8 +97,9 @@ private:
         size_t pathAt = 0, pathLength = 0;  // in paths_
     };
     std::string paths_;
+    std::string idPaths_;
     std::string file_;
-    DataErrors& errors_;
+    DataErrors* errors_ = nullptr;
     std::vector<Pending> pending_;
 };
 
@@ -134,12 +155,35 @@ void FileScope::ResolveAll() {
     paths_.clear();
 }
 
+// Scopes of finished loads, reused by the next (moved, never copied).
+struct SpareScopes {
+    SpareScopes() = default;
+    SpareScopes(const SpareScopes&) = delete;
+    SpareScopes& operator=(const SpareScopes&) = delete;
+    SpareScopes(SpareScopes&&) = default;
+    SpareScopes& operator=(SpareScopes&&) = default;
+    std::vector<std::unique_ptr<FileScope>> list;
+};
+SessionStatic<SpareScopes> g_spareScopes;
+
 class Builder {
 public:
     explicit Builder(DataErrors& errors) : errors_(errors) {}
+    ~Builder() {
+        // Back to the shelf for the next load (builders may nest: each takes its own).
+        for (auto& scope : scopes_) g_spareScopes.list.push_back(std::move(scope));
+    }
+    Builder(const Builder&) = delete;
+    Builder& operator=(const Builder&) = delete;
 
     FileScope& NewScope(const std::string& file) {
-        scopes_.push_back(std::make_unique<FileScope>(file, errors_));
+        if (g_spareScopes.list.empty()) {
+            scopes_.push_back(std::make_unique<FileScope>(file, errors_));
+        } else {
+            scopes_.push_back(std::move(g_spareScopes.list.back()));
+            g_spareScopes.list.pop_back();
+            scopes_.back()->Reuse(file, errors_);
+        }
         return *scopes_.back();
     }
 
@@ -170,7 +214,7 @@ public:
         }
         GameObject* go = GameObject::Create(std::move(name), parent);
         if (!go) return nullptr;
-        if (!id.empty()) s.ids[id] = {go, nullptr, s.Path()};
+        if (!id.empty()) s.DeclareId(id, go, nullptr);
         ApplyObjectProps(j, go, s, false);
         if (auto it = j.find("components"); it != j.end()) AddComponents(*it, go, s);
         if (auto it = j.find("transform"); it != j.end()) ApplyTransform(*it, go, s);
@@ -220,7 +264,7 @@ private:
             return true;
         }
         if (auto d = s.ids.find(id); d != s.ids.end()) {
-            s.Error("duplicate id '" + id + "' (first at " + d->second.path + "); object skipped");
+            s.Error("duplicate id '" + id + "' (first at " + s.DeclaredAt(d->second) + "); object skipped");
             return false;
         }
         return true;
@@ -375,7 +419,7 @@ private:
             return nullptr;
         }
         s.Pop();  // back to the instance object
-        if (!id.empty()) s.ids[id] = {root, inner, s.Path()};
+        if (!id.empty()) s.DeclareId(id, root, inner);
         ApplyObjectProps(j, root, s, true);
         if (auto it = j.find("transform"); it != j.end()) ApplyTransform(*it, root, s);
         if (auto it = j.find("overrides"); it != j.end()) ApplyOverrides(*it, *inner, root, s);
@@ -443,7 +487,7 @@ private:
     }
 
     DataErrors& errors_;
-    std::deque<std::unique_ptr<FileScope>> scopes_;
+    std::vector<std::unique_ptr<FileScope>> scopes_;
 };
 
 }  // namespace

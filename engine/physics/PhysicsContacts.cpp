@@ -346,7 +346,9 @@ void PhysicsWorld::Dispatch() {
 void PhysicsWorld::EndPairs(Collider* c, const Collider* only) {
     if (ColliderRecord* r = RecordOf(c)) ++r->pairEpoch;
     if (prev_.empty()) return;
-    std::vector<Event> exits;
+    if (endedPairs_.size() <= endPairsDepth_) endedPairs_.emplace_back();
+    std::vector<Event>& exits = endedPairs_[endPairsDepth_];
+    exits.clear();
     size_t w = 0;
     for (size_t r = 0; r < prev_.size(); ++r) {
         const PairEntry& p = prev_[r];
@@ -357,7 +359,10 @@ void PhysicsWorld::EndPairs(Collider* c, const Collider* only) {
         prev_[w++] = p;
     }
     prev_.resize(w);
+    ++endPairsDepth_;
     for (const Event& e : exits) Deliver(e);
+    --endPairsDepth_;
+    exits.clear();
 }
 
 void PhysicsWorld::Deliver(const Event& e) {

@@ -22,6 +22,7 @@
 // step), PhysicsBodies.cpp (building bodies, shapes and joints), PhysicsSync.cpp (poses
 // in and out), PhysicsContacts.cpp (what an object is, pair filtering, gathering and
 // dispatching contacts), PhysicsQueries.cpp (the character controller's sweeps).
+#include <deque>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -282,6 +283,10 @@ private:
     std::vector<Event> exits_;
     std::vector<std::unique_ptr<Collision>> collisions_;
     int deliverDepth_ = 0;
+    // Exit events EndPairs delivers, one reused list per nesting level (a handler may end
+    // pairs of its own); a deque keeps outer lists in place while inner ones are added.
+    std::deque<std::vector<Event>> endedPairs_;
+    size_t endPairsDepth_ = 0;
     uint32_t settingsVersion_ = 0;
     int stepCount_ = 0;
     int dispatchDepth_ = 0;

@@ -41,6 +41,10 @@ public:
     std::string Path() const;
     void AppendPath(std::string& out) const;
 
+protected:
+    // Back at the top of a file (a reader reused for the next one).
+    void ResetPath() { depth_ = 0; }
+
 private:
     struct Segment {
         std::string key;

@@ -31,7 +31,7 @@ bool Canvas::isRootCanvas() const {
     return true;
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return ComponentCast<RectTransform>::Of(transform()); }
 
 const std::vector<Canvas*>& Canvas::SortedRootCanvases() {
     auto& out = SortedScratch();

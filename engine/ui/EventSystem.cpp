@@ -211,7 +211,7 @@ void EventSystem::SendKey(UIKey key) {
 }
 
 bool EventSystem::SimulateTap(GameObject* target) {
-    auto* rt = target ? dynamic_cast<RectTransform*>(target->transform()) : nullptr;
+    auto* rt = target ? ComponentCast<RectTransform>::Of(target->transform()) : nullptr;
     if (!rt || !target->activeInHierarchy()) return false;
     Vector2 at = rt->worldRect().center();
     GameObject* hit = RaycastTopmost(at);

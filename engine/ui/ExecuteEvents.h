@@ -14,7 +14,7 @@ bool ForEachHandler(GameObject* go, F&& f) {
     for (size_t i = 0; i < n && i < comps.size(); ++i) {
         Component* c = comps[i].get();
         if (c->IsDestroying() || !c->isActiveAndEnabled()) continue;
-        if (auto* h = dynamic_cast<H*>(c)) {
+        if (auto* h = ComponentCast<H>::Of(c)) {
             f(*h);
             any = true;
         }
@@ -31,7 +31,7 @@ template <class H>
 bool HasHandler(const GameObject* go) {
     if (!go) return false;
     for (const auto& c : go->components())
-        if (!c->IsDestroying() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
+        if (!c->IsDestroying() && c->isActiveAndEnabled() && ComponentCast<H>::Of(c.get())) return true;
     return false;
 }
 

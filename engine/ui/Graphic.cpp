@@ -23,7 +23,7 @@ void Graphic::SetTintColor(Color c) {
     dirty_ = true;
 }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return ComponentCast<RectTransform>::Of(transform()); }
 
 Canvas* Graphic::canvas() const {
     Canvas* found = nullptr;
@@ -45,7 +45,7 @@ const VertexHelper& Graphic::GetMesh() {
         mesh_.Clear();
         OnPopulateMesh(mesh_);
         for (const auto& comp : gameObject()->components())
-            if (auto* m = dynamic_cast<MeshModifier*>(comp.get()); m && comp->isActiveAndEnabled()) m->ModifyMesh(mesh_);
+            if (auto* m = ComponentCast<MeshModifier>::Of(comp.get()); m && comp->isActiveAndEnabled()) m->ModifyMesh(mesh_);
     }
     return mesh_;
 }

@@ -4,7 +4,7 @@
 namespace heft {
 
 Rect Mask::clipRect() const {
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    auto* rt = ComponentCast<RectTransform>::Of(transform());
     return rt ? rt->worldRect() : Rect{};
 }
 

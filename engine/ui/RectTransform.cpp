@@ -44,7 +44,7 @@ void RectTransform::Set(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vec
 
 namespace {
 Rect ParentRect(const Transform* parent) {
-    if (auto* p = dynamic_cast<const RectTransform*>(parent)) return p->rect();
+    if (auto* p = ComponentCast<const RectTransform>::Of(parent)) return p->rect();
     return {};
 }
 }  // namespace
@@ -67,7 +67,7 @@ void RectTransform::SetRootRect(Vector2 size, Vector3 position, float scale) {
     Vector3 s{scale, scale, scale};
     if (localScale() != s) SetLocalScale(s);
     for (Transform* c : children())
-        if (auto* r = dynamic_cast<RectTransform*>(c)) r->ForceUpdateRectTransforms();
+        if (auto* r = ComponentCast<RectTransform>::Of(c)) r->ForceUpdateRectTransforms();
 }
 
 void RectTransform::ApplySelf() {
@@ -87,7 +87,7 @@ void RectTransform::ApplySelf() {
 void RectTransform::ForceUpdateRectTransforms() {
     ApplySelf();
     for (Transform* c : children())
-        if (auto* r = dynamic_cast<RectTransform*>(c)) r->ForceUpdateRectTransforms();
+        if (auto* r = ComponentCast<RectTransform>::Of(c)) r->ForceUpdateRectTransforms();
 }
 
 Rect RectTransform::rect() const {

@@ -72,9 +72,9 @@ void Slider::UpdateVisuals() {
 
 RectTransform* Slider::TrackRect() const {
     // The handle moves over its parent's rectangle; without a handle, the fill's parent.
-    if (RectTransform* h = handleRect.Get()) return dynamic_cast<RectTransform*>(h->parent());
-    if (RectTransform* f = fillRect.Get()) return dynamic_cast<RectTransform*>(f->parent());
-    return dynamic_cast<RectTransform*>(transform());
+    if (RectTransform* h = handleRect.Get()) return ComponentCast<RectTransform>::Of(h->parent());
+    if (RectTransform* f = fillRect.Get()) return ComponentCast<RectTransform>::Of(f->parent());
+    return ComponentCast<RectTransform>::Of(transform());
 }
 
 bool Slider::ScreenPointForValue(float v, Vector2& out) const {

@@ -1,7 +1,9 @@
 #pragma once
 // The game's settings over the engine's store, with the game's rule for booleans:
-// stored as 1 and 0, read as true only when equal to 1.
+// stored as 1 and 0, read as true only when equal to 1. Keys are views, so a literal key
+// (read and written per coin) builds no string.
 #include <string>
+#include <string_view>
 
 #include "engine/platform/PlayerPrefs.h"
 
@@ -9,14 +11,14 @@ namespace heft {
 
 class GamePrefs {
 public:
-    static int GetInt(const std::string& key, int defaultValue = 0) { return PlayerPrefs::GetInt(key, defaultValue); }
-    static void SetInt(const std::string& key, int value) { PlayerPrefs::SetInt(key, value); }
-    static std::string GetString(const std::string& key, const std::string& defaultValue = "") {
+    static int GetInt(std::string_view key, int defaultValue = 0) { return PlayerPrefs::GetInt(key, defaultValue); }
+    static void SetInt(std::string_view key, int value) { PlayerPrefs::SetInt(key, value); }
+    static std::string GetString(std::string_view key, const std::string& defaultValue = "") {
         return PlayerPrefs::GetString(key, defaultValue);
     }
-    static void SetString(const std::string& key, const std::string& value) { PlayerPrefs::SetString(key, value); }
-    static bool GetBool(const std::string& key, bool defaultValue = false) { return GetInt(key, defaultValue ? 1 : 0) == 1; }
-    static void SetBool(const std::string& key, bool value) { SetInt(key, value ? 1 : 0); }
+    static void SetString(std::string_view key, std::string_view value) { PlayerPrefs::SetString(key, value); }
+    static bool GetBool(std::string_view key, bool defaultValue = false) { return GetInt(key, defaultValue ? 1 : 0) == 1; }
+    static void SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
     static void DeleteAll() { PlayerPrefs::DeleteAll(); }
 };
 

@@ -172,14 +172,15 @@ void LocalAnalytics::Initialize() {
     sequence_ = 0;
 }
 
-void LocalAnalytics::Enqueue(json event, json row) {
+void LocalAnalytics::Enqueue(json event, const RowMaker& row) {
     if (!initialized_) {
-        row["result"] = "not initialized";
-        SdkEventLog::Append(std::move(row));
+        json r = row();
+        r["result"] = "not initialized";
+        SdkEventLog::Append(std::move(r));
         Debug::LogWarning(Str("LocalAnalytics: ", event.value("category", ""), " event before Initialize; dropped"));
         return;
     }
-    SdkEventLog::Append(std::move(row));
+    SdkEventLog::AppendLazy([&row] { return row(); });
     ++sequence_;
     event["id"] = session_ + "-" + std::to_string(sequence_);
     event["session"] = session_;
@@ -187,7 +188,7 @@ void LocalAnalytics::Enqueue(json event, json row) {
     event["seq"] = sequence_;
     event["ts"] = Now();
     event["dimension01"] = dimension_;
-    queue_.push_back(event);
+    queue_.push_back(std::move(event));  // moved, not copied: the queue keeps the only one
     if (queue_.size() > options_.maxQueued) {
         Trim();
         Rewrite();
@@ -202,7 +203,7 @@ void LocalAnalytics::Enqueue(json event, json row) {
     }
     if (!file_) file_ = std::fopen(path_.c_str(), "ab");
     if (!file_) return WriteFailed(Str(path_, ": cannot be opened for appending (", std::strerror(errno), ")"));
-    const std::string line = event.dump() + "\n";
+    const std::string line = queue_.back().dump() + "\n";
     const bool written = std::fwrite(line.data(), 1, line.size(), file_) == line.size();
     if (!written || std::fflush(file_) != 0) {
         const int error = errno;
@@ -213,18 +214,20 @@ void LocalAnalytics::Enqueue(json event, json row) {
 }
 
 void LocalAnalytics::NewDesignEvent(const std::string& name) {
-    Enqueue({{"category", "design"}, {"name", name}}, {{"sdk", "analytics"}, {"kind", "design"}, {"name", name}});
+    Enqueue({{"category", "design"}, {"name", name}},
+            [&name] { return json{{"sdk", "analytics"}, {"kind", "design"}, {"name", name}}; });
 }
 
 void LocalAnalytics::NewDesignEvent(const std::string& name, float value) {
     Enqueue({{"category", "design"}, {"name", name}, {"value", value}},
-            {{"sdk", "analytics"}, {"kind", "design"}, {"name", name}, {"value", value}});
+            [&name, value] { return json{{"sdk", "analytics"}, {"kind", "design"}, {"name", name}, {"value", value}}; });
 }
 
 void LocalAnalytics::NewProgressionEvent(ProgressionStatus status, const std::string& progression01) {
     const char* s = ProgressionStatusName(status);
-    Enqueue({{"category", "progression"}, {"status", s}, {"level", progression01}},
-            {{"sdk", "analytics"}, {"kind", "progression"}, {"status", s}, {"level", progression01}});
+    Enqueue({{"category", "progression"}, {"status", s}, {"level", progression01}}, [s, &progression01] {
+        return json{{"sdk", "analytics"}, {"kind", "progression"}, {"status", s}, {"level", progression01}};
+    });
 }
 
 void LocalAnalytics::SetCustomDimension01(const std::string& value) {

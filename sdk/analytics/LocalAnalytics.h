@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/Delegate.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 
 namespace heft {
@@ -54,7 +55,10 @@ public:
     size_t droppedCount() const { return dropped_; }
 
 private:
-    void Enqueue(nlohmann::json event, nlohmann::json row);
+    // `row` makes the event's SdkEventLog row; it runs only when the log has a listener,
+    // so play without one builds no row.
+    using RowMaker = Delegate<nlohmann::json()>;
+    void Enqueue(nlohmann::json event, const RowMaker& row);
     void LoadQueue();
     // Writes the whole queue anew; false (logged once) when the folder takes no writes.
     bool Rewrite();

@@ -3,6 +3,9 @@
 // one dynamic type is asked for several Ts.
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentCast.h"
+
+#include <utility>
+#include <vector>
 #include "tests/support/TestWorld.h"
 
 namespace heft::test {
@@ -49,6 +52,37 @@ TEST_F(ComponentCastTest, AnswersAsDynamicCastDoes) {
     }
     EXPECT_EQ(ComponentCast<Tappable>::Of(big)->Tap(), 1);
     EXPECT_EQ(static_cast<BigButton*>(big)->taps, 1);
+}
+
+// Many classes, every other one tappable: more than one table's worth, so the cache grows
+// while answers it already holds must stay right.
+template <int N>
+class Many : public Behaviour {};
+template <int N>
+class ManyTappable : public Behaviour, public Tappable {
+public:
+    int Tap() override { return N; }
+};
+
+template <int... N>
+std::vector<Component*> AddMany(GameObject* go, std::integer_sequence<int, N...>) {
+    std::vector<Component*> out;
+    ((out.push_back(go->AddComponent<Many<N>>()), out.push_back(go->AddComponent<ManyTappable<N>>())), ...);
+    return out;
+}
+
+TEST_F(ComponentCastTest, StaysRightWhenItMeetsHundredsOfClasses) {
+    GameObject* go = GameObject::Create("many");
+    const std::vector<Component*> comps = AddMany(go, std::make_integer_sequence<int, 150>());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (Component* c : comps) {
+            ASSERT_EQ(ComponentCast<Tappable>::Of(c), dynamic_cast<Tappable*>(c));
+            ASSERT_EQ(ComponentCast<Behaviour>::Of(c), dynamic_cast<Behaviour*>(c));
+        }
+    }
+    EXPECT_EQ(go->GetComponent<ManyTappable<149>>(), comps.back());
+    EXPECT_EQ(ComponentCast<Tappable>::Of(comps.back())->Tap(), 149);
 }
 
 }  // namespace

@@ -97,6 +97,35 @@ TEST_F(SceneLoadTest, PrefabInstancesTakeOverridesAtAnyDepthAndAddedParts) {
     EXPECT_EQ(player->GetComponent<Door>()->Key.Get(), pane);
 }
 
+TEST_F(SceneLoadTest, EachLoadResolvesOnlyItsOwnIds) {
+    // The loader keeps its readers between loads: ids, pending references and paths of one
+    // load must not be seen by the next, at the top level or inside prefab instances.
+    Write("prefabs/pane.json", R"([{"id": "frame", "name": "Frame", "components": [{"type": "Door"}],
+                                    "children": [{"id": "glass", "name": "Glass", "components": [{"type": "Lamp"}]}]}])");
+    Write("prefabs/wall.json", R"([{"id": "wall", "name": "Wall", "components": [{"type": "Door", "Light": "@inner/glass"}],
+                                    "children": [{"id": "inner", "prefab": "prefabs/pane.json"}]}])");
+    DataErrors first;
+    auto a = Load(R"([{"id": "w", "prefab": "prefabs/wall.json"}, {"id": "player", "name": "P1"}])", first);
+    ASSERT_TRUE(first.empty()) << ::testing::PrintToString(Messages(first));
+    DataErrors second;
+    second.quiet = true;
+    auto b = Load(R"([
+      {"id": "pane", "prefab": "prefabs/pane.json", "overrides": {"inner/frame": {"active": false}}},
+      {"name": "P2", "components": [{"type": "Door", "Key": "@player", "Light": "@pane/glass/Lamp"}]}
+    ])", second);
+    EXPECT_EQ(Messages(second),
+              (std::vector<std::string>{
+                  "t.json: $[0].overrides.inner/frame: override target 'inner/frame': no object with that id in prefabs/pane.json",
+                  "t.json: $[1].components[0].Key: broken reference '@player': no object with id 'player'"}));
+    ASSERT_EQ(b.size(), 2u);
+    auto* door = b[1]->GetComponent<Door>();
+    EXPECT_FALSE(door->Key.Get()) << "the first load's player is not this file's";
+    EXPECT_EQ(door->Light.Get(), b[0]->transform()->GetChild(0)->gameObject()->GetComponent<Lamp>());
+    // The first load's own wiring is untouched by the second.
+    GameObject* glassA = a[0]->transform()->GetChild(0)->GetChild(0)->gameObject();
+    EXPECT_EQ(a[0]->GetComponent<Door>()->Light.Get(), glassA->GetComponent<Lamp>());
+}
+
 TEST_F(SceneLoadTest, BuildListWiresScenesIntoTheSceneManager) {
     Write("build.json", R"({"scenes": ["scenes/boot.json", {"name": "Level", "path": "scenes/level.json"}]})");
     Write("scenes/boot.json", R"([{"name": "Boot"}])");

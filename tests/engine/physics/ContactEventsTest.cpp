@@ -83,6 +83,36 @@ TEST_F(TriggerTest, HandlersMayDestroyAndDisableInsideCallbacks) {
     EXPECT_EQ(zoneLog->Count("TriggerExit:Mover"), 1);
 }
 
+TEST_F(TriggerTest, PairsEndedInsideAnExitHandlerLoseNoExits) {
+    // Two zones hold the mover and a second body; the first exit a zone hears switches the
+    // second body off, which ends its pairs while the mover's exits are still being
+    // delivered. Every pair still hears its exit once.
+    struct Switcher : Behaviour {
+        Ref<GameObject> other;
+        void OnTriggerExit(Collider& o) override {
+            if (o.gameObject()->name() == "Mover" && other) other->GetComponent<BoxCollider>()->SetEnabled(false);
+        }
+    };
+    GameObject* zone2 = TriggerBox("Zone2", {0, 0, 0}, {2, 2, 2});
+    auto* zone2Log = zone2->AddComponent<ContactLog>();
+    GameObject* other = DynamicBox("Other", {0, 0.5f, 0}, 0.5f);
+    other->GetComponent<Rigidbody>()->SetIsKinematic(true);
+    zone->AddComponent<Switcher>()->other = other;
+    zone2->AddComponent<Switcher>()->other = other;
+    MoveTo(0);
+    MoveTo(0);
+    ASSERT_EQ(zoneLog->Count("TriggerEnter:Other"), 1);
+    ASSERT_EQ(zone2Log->Count("TriggerEnter:Mover"), 1);
+    mover->GetComponent<BoxCollider>()->SetEnabled(false);
+    Steps(2);
+    for (ContactLog* log : {zoneLog, zone2Log}) {
+        EXPECT_EQ(log->Count("TriggerExit:Mover"), 1);
+        EXPECT_EQ(log->Count("TriggerExit:Other"), 1);
+    }
+    EXPECT_EQ(moverLog->Count("TriggerExit:Zone"), 1);
+    EXPECT_EQ(moverLog->Count("TriggerExit:Zone2"), 1);
+}
+
 TEST_F(PhysicsTest, StaticTriggerIgnoresStaticColliders) {
     Ground();
     GameObject* zone = TriggerBox("Zone", {0, 0, 0}, {2, 2, 2});
