@@ -11,6 +11,11 @@
 //  - at a set piece's waypoint (`ride`), lifts the finger until the ride is over, tapping
 //    every `tapEvery` seconds meanwhile (the hamster wheel runs on taps), then presses
 //    again and goes on; a ride that has not started after kRideStartTimeout is given up;
+//  - at an attack waypoint, follows the target enemy until it is dead (the weapon strikes
+//    by itself once the enemy is in range); one still alive after kAttackTimeout is left;
+//  - answers screens as the route lists (the weapon pop-up, the bonus offer): whenever the
+//    next answer's button is up it taps it, at most one every kAnswerEvery seconds; an
+//    offer answered before the run starts delays the start tap (the game may start itself);
 //  - once the run has ended, lifts the finger and, a second later, taps the end screen's
 //    continue / next-level button every 0.5 s until the level reloads (after 10 s
 //    without one it asks for the restart on the bus itself).
@@ -29,6 +34,7 @@ struct BotWaypoint {
     float wait = 0.0f;
     bool ride = false;      // wait here until the set piece's ride is over
     float tapEvery = 0.0f;  // tap at this interval while waiting; 0 for none
+    bool attack = false;    // chase the target enemy until it is dead instead of arriving
 };
 
 class BotWorld {
@@ -61,6 +67,15 @@ public:
     virtual bool TapContinue() = 0;
     virtual void RequestRestart() = 0;
     virtual void Log(const std::string& line) = 0;
+    // The run was started by the game itself (a bonus offer accepted), not by a tap.
+    virtual bool RunStarted() { return false; }
+    // An attack waypoint's enemy is dead or gone.
+    virtual bool TargetDefeated(size_t /*index*/) { return true; }
+    // The route's screen answers: taps answer `index` when one of its buttons is up.
+    virtual size_t AnswerCount() { return 0; }
+    virtual bool TapAnswer(size_t /*index*/) { return false; }
+    // One of answer `index`'s buttons is on screen, ready to take a tap or not yet.
+    virtual bool AnswerShown(size_t /*index*/) { return false; }
 };
 
 // Joystick direction for heading from `from` to `to`: normalised (dx, dz); zero when
@@ -90,6 +105,8 @@ public:
     static constexpr float kRestartFallback = 10.0f;
     static constexpr float kRideStartTimeout = 5.0f;  // a ride waypoint whose ride never starts
     static constexpr float kRideTimeout = 30.0f;      // a ride that never ends
+    static constexpr float kAttackTimeout = 20.0f;    // an enemy the bot cannot reach
+    static constexpr float kAnswerEvery = 0.3f;       // a screen settles before the next tap
 
 private:
     void NewScene();
@@ -98,6 +115,7 @@ private:
     void Release();
     void Hold(float size);
     void Wait(float dt);
+    void Answer(float dt);
 
     BotWorld& world_;
     Phase phase_ = Phase::WaitStart;
@@ -121,6 +139,10 @@ private:
     float heldSize_ = -1.0f;
     float sizeCheck_ = 0;
     int levelsStarted_ = 0;
+    size_t nextAnswer_ = 0;
+    float sinceAnswer_ = 0;
+    float attackClock_ = 0;  // seconds spent on the current attack waypoint
+    bool answeredBeforeStart_ = false;
 };
 
 }  // namespace heft::app

@@ -14,6 +14,7 @@ namespace heft {
 
 template <class T>
 class TypeBuilder;
+class Enemy;
 class Transform;
 class TypeRegistry;
 
@@ -28,6 +29,9 @@ struct BotRoute_Waypoint {
     // at that interval while it waits (the hamster wheel).
     bool ride = false;
     float tapEvery = 0.0f;
+    // Fights: with `attack`, `target` is an enemy; the bot heads for it, wherever it goes,
+    // until it is dead (the weapon strikes by itself within range), then goes on.
+    bool attack = false;
 };
 
 class BotRoute final : public Behaviour {
@@ -36,6 +40,10 @@ public:
 
     std::vector<BotRoute_Waypoint> waypoints;
     float reachDistance = 0.75f;  // horizontal metres that count as arrived
+    // Screens' answers, in order: each is the name of a button to tap when it is up (the
+    // weapon pop-up's slot or skip, the bonus offer's video or decline), alternatives
+    // separated by "|", the first one up wins.
+    std::vector<std::string> answers;
 
     // The waypoint's world position (its target's when it has one that still exists).
     Vector3 PositionOf(size_t index) const;
@@ -45,6 +53,12 @@ public:
     // Seconds between taps while waiting there; 0 for none (negative or not finite too).
     float TapEveryOf(size_t index) const;
     bool RideOf(size_t index) const;
+    bool AttackOf(size_t index) const;
+    // The attack waypoint's target is gone or its enemy is dead (true for other waypoints).
+    // The target may be an enemy or a carrier of enemies (a patrol, a circle): the bot
+    // follows the first one still alive, so an attack waypoint's position is that enemy's.
+    bool TargetDefeated(size_t index) const;
+    Enemy* LiveEnemyOf(size_t index) const;
 
     // The route of the level being played: the first BotRoute that is active in the
     // hierarchy (the templates the level is copied from lie inactive), or null.

@@ -31,6 +31,7 @@
 #include "game/economy/SkinShopItemDisplay.h"
 #include "game/economy/TrailShopItemDisplay.h"
 #include "game/economy/CollectibleItem.h"
+#include "game/economy/CollectibleItem_PopUp.h"
 #include "game/economy/ResourceManager.h"
 #include "game/economy/ResourceManager_Coin.h"
 #include "game/economy/ResourceMessages.h"
@@ -43,6 +44,7 @@ void RegisterEconomyTypes(TypeRegistry& r) {
     r.AddEnum<ResourceType>("ResourceType", {{"Coin", 0}, {"Gem", 1}});
     r.Add<Resource>("Resource");
     r.Add<CollectibleItem>("CollectibleItem");
+    r.Add<CollectibleItem_PopUp>("CollectibleItem_PopUp");
     r.Add<Resource_ResourceAddedMsg>("Resource_ResourceAddedMsg");
     r.Add<Resource_ResourceChangedMsg>("Resource_ResourceChangedMsg");
     r.Add<Resource_ResourceUsedMsg>("Resource_ResourceUsedMsg");

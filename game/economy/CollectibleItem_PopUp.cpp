@@ -1,0 +1,20 @@
+#include "game/economy/CollectibleItem_PopUp.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+namespace heft {
+
+void CollectibleItem_PopUp::Reflect(TypeBuilder<CollectibleItem_PopUp>& t) {
+    t.Base<CollectibleItem>().Field("FullTimeAfterFirstUse", &CollectibleItem_PopUp::FullTimeAfterFirstUse);
+}
+
+void CollectibleItem_PopUp::Initialize(Action callback) { onCollected = std::move(callback); }
+
+void CollectibleItem_PopUp::TimerComplete() {
+    // Progress first: the callback may pause the game or switch this item off.
+    ResetProgress();
+    FullTime = FullTimeAfterFirstUse;
+    if (onCollected) onCollected();
+}
+
+}  // namespace heft
