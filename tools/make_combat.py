@@ -195,8 +195,7 @@ def knife():
 def gun():
     return obj("gun", "Gun", (0, -0.05, 0.02), (90, 0, 0), children=[
         shape("gun_body", "Body", CUBE, "gun", (0, 0.12, 0), scale=(0.12, 0.34, 0.16)),
-        shape("gun_grip", "Grip", CUBE, "gun", (0, -0.02, -0.1), rot=(-20, 0, 0), scale=(0.1, 0.12, 0.16)),
-        obj("muzzle", "Muzzle", (0, 0.32, 0), (-90, 0, 0))])
+        shape("gun_grip", "Grip", CUBE, "gun", (0, -0.02, -0.1), rot=(-20, 0, 0), scale=(0.1, 0.12, 0.16))])
 
 
 def body(hand):
@@ -269,7 +268,10 @@ def bullet_template():
 def ranged_enemy(rate=2.2):
     shooting = {"type": "Enemy_Shooting", "enemy": "@enemy/Enemy", "ShootingPoint": "@muzzle",
                 "Bullet": "@bullet", "fireRate": rate}
-    return enemy("EnemyGunner", "ranged", [shooting], [bullet_template()])
+    # The muzzle rides on the root, not on the animated arm: shots go straight ahead at hand
+    # height, down the lane of the gun hand (the figure's right), whatever the arm does.
+    muzzle = obj("muzzle", "Muzzle", (0.36, 1.12, 0.95))
+    return enemy("EnemyGunner", "ranged", [shooting], [bullet_template(), muzzle])
 
 
 def patrol():
