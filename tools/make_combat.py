@@ -435,7 +435,14 @@ def slot(i, x):
                                  "weaponPrice": f"@{sid}_price_amount/Text", "weaponTitle": f"@{sid}_title/Text",
                                  "PriceView": f"@{sid}_price", "RvView": f"@{sid}_rv", "FreeView": f"@{sid}_free"}], [
         ui(f"{sid}_halo", "Halo", [rect(pos=(0, 110), size=(300, 300)), image("#FFE08A", "circle", sliced=False)]),
-        ui(f"{sid}_pic", "Picture", [rect(pos=(0, 110), size=(220, 220)), image("#FF3B3B", "circle", sliced=False)]),
+        # The weapon's picture (the catalogue's sprite) behind a drawn fist: four knuckles
+        # over the back of the hand and the thumb across, so the slot reads as a punch.
+        ui(f"{sid}_pic", "Picture", [rect(pos=(0, 110), size=(230, 230)), image("#FF5C8A", "circle", sliced=False)], [
+            ui(f"{sid}_palm", "Hand", [rect(pos=(0, -12), size=(132, 112)), image("#FFC9A3")]),
+            *[ui(f"{sid}_k{k}", "Knuckle", [rect(pos=(-48 + 32 * k, 44), size=(40, 44)), image("#FFB68A", "circle", sliced=False)])
+              for k in range(4)],
+            ui(f"{sid}_thumb", "Thumb", [rect(pos=(-10, -6), size=(96, 34)), image("#F2A57E")]),
+            ui(f"{sid}_cuff", "Cuff", [rect(pos=(0, -78), size=(120, 30)), image("#FFFFFF")])]),
         ui(f"{sid}_title", "Title", [rect((0, 1), (1, 1), (0, -60), (-40, 90)), text("Fists", 64, "#2B3A67")]),
         button(f"{sid}_price", "WeaponPopUp_Coins", rect((0.5, 0), (0.5, 0), (0, 110), (340, 140)), "#FFC83D", "#C98F12",
                "", [{"target": ctrl, "method": "BuyWithCoins"}], children=[

@@ -79,25 +79,26 @@ def combat_levels(Level):
         return lv
 
     def circle_of_knives():
-        """A trio walking round a hub in the middle of the road, a gunner down the centre
-        lane behind crates: keep to the side of its line of fire."""
+        """A trio walking round a hub on the right of the road, then a gunner by the left
+        edge behind crates: come at it from behind, out of its line of fire."""
         lv = Level("CircleOfKnives", "berry", width=5.0)
         lv.answers = [WEAPON_ANSWER]
         lv.start()
         lv.runway(12)
         pickup(lv, lv.z - 5)
         lv.runway(18)
-        circle = lv.instance("prefabs/combat/EnemyCircle.json", (0, 0, lv.z - 7), name="EnemyCircle")["id"]
-        lv.waypoint(0, lv.z - 12, 0.6)
+        circle = lv.instance("prefabs/combat/EnemyCircle.json", (0.6, 0, lv.z - 7), name="EnemyCircle")["id"]
+        lv.waypoint(0.6, lv.z - 12, 0.6)
         attack(lv, circle)
         lv.checkpoint()
         lv.runway(20)
-        gunner = enemy(lv, "EnemyGunner", 0, lv.z - 3)
-        lv.waypoint(-1.6, lv.z - 16, 0.5)
-        lv.waypoint(-1.6, lv.z - 6, 0.5)
-        lv.waypoint(-1.6, lv.z - 1.8, 0.5)
+        # Facing down the road it shoots along its gun hand's lane, by the left edge.
+        gunner = enemy(lv, "EnemyGunner", -1.9, lv.z - 3)
+        lv.crates(lv.z - 12)
+        lv.coins(4, x=0.6, start=8)
+        lv.waypoint(0.6, lv.z - 6, 0.5)
+        lv.waypoint(0.2, lv.z - 1.5, 0.5)
         attack(lv, gunner)
-        lv.coins(4, x=-1.6, start=8)
         lv.runway(6)
         lv.waypoint(0, lv.z - 1, 0.5)
         nav(lv)
