@@ -39,6 +39,8 @@ public:
 
 protected:
     void ResetProgress();
+    // The fill starts over, still running while the player stays in the zone.
+    void RestartProgress() { timer = 0.0f; }
 
 private:
     bool activated = false;

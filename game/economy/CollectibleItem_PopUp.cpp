@@ -11,8 +11,9 @@ void CollectibleItem_PopUp::Reflect(TypeBuilder<CollectibleItem_PopUp>& t) {
 void CollectibleItem_PopUp::Initialize(Action callback) { onCollected = std::move(callback); }
 
 void CollectibleItem_PopUp::TimerComplete() {
-    // Progress first: the callback may pause the game or switch this item off.
-    ResetProgress();
+    // Progress first: the callback may pause the game or switch this item off. Staying in
+    // the zone fills it again, over the longer time.
+    RestartProgress();
     FullTime = FullTimeAfterFirstUse;
     if (onCollected) onCollected();
 }
