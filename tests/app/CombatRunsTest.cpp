@@ -97,5 +97,31 @@ TEST_F(CombatRunsTest, TheBonusLevelUnlockedWithAVideoEndsAsAWinWhenTheLastEnemy
     EXPECT_EQ(Design(run, "Bonus:"), (std::vector<std::string>{"Bonus:Activated:" + tag, "Bonus:Started:" + tag, "Bonus:Completed:" + tag}));
 }
 
+TEST_F(CombatRunsTest, DecliningTheBonusOfferSkipsTheLevelAsAWinAndMovesOn) {
+    const int level = LevelNumber("BonusBrawl");
+    const std::string tag = std::to_string(level) + "-BonusBrawl";
+    const nlohmann::json script = {
+        {"seed", 3}, {"frames", 900}, {"size", {1080, 1920}}, {"prefs", {{"CurrentLevel", level}}},
+        {"ads", {{"fill", true}, {"loadLatency", 0.2}, {"adDuration", 1.0}}},
+        {"input", {{{"frame", 60}, {"tap", "Canvas/BonusOffer/Offer/BonusOffer_NoThanks"}},
+                   {{"frame", 64}, {"tap", "Canvas/BonusOffer/Offer/BonusOffer_NoThanks"}}}},
+        {"until", {{"message", "Game_RestartGame"}, {"count", 1}, {"thenFrames", 180}}}};
+    const RunOutput run = PlayJson(script.dump(), kFreshDevice);
+    ASSERT_EQ(run.summary.stopReason, "until");
+    // Declined once, though tapped twice: skipped, started, won, restarted; on to the next
+    // level after the interstitial. The mode's own end handler asks for the restart too;
+    // the game manager ignores the second request.
+    EXPECT_EQ(run.MessageTypes({"GameMode_KillAllEnemies_Msg_Skipped", "GameMode_KillAllEnemies_Msg_Started",
+                                "Game_StartGame", "Game_GameEnded", "Game_RestartGame"}),
+              (std::vector<std::string>{"GameMode_KillAllEnemies_Msg_Skipped", "Game_StartGame", "Game_GameEnded",
+                                        "Game_RestartGame", "Game_RestartGame"}));
+    EXPECT_TRUE(run.Logged("restart already under way"));
+    const auto ended = run.Messages("Game_GameEnded");
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0]["fields"]["success"], true);
+    EXPECT_EQ(run.prefs["CurrentLevel"], level + 1);
+    EXPECT_EQ(Design(run, "Bonus:"), (std::vector<std::string>{"Bonus:Activated:" + tag, "Bonus:Skipped:" + tag}));
+}
+
 }  // namespace
 }  // namespace heft::app::test
