@@ -24,10 +24,13 @@ void AutoplayBot::NewScene() {
     tapped_ = false;
     fellBack_ = false;
     warnedNoRoute_ = false;
+    shopVisited_ = false;
     next_ = 0;
     rideWait_ = false;
     tapDown_ = false;
     heldSize_ = -1.0f;
+    offer_ = BotOffer::None;
+    goneFor_ = 0;
     heading_ = Vector2::zero();
     nextAnswer_ = 0;
     sinceAnswer_ = 0;
@@ -75,13 +78,26 @@ void AutoplayBot::Frame(float dt) {
     }
     clock_ += dt;
     Answer(dt);
-    if ((phase_ == Phase::Playing || phase_ == Phase::Waiting) && world_.RunEnded()) {
+    if ((phase_ == Phase::Playing || phase_ == Phase::Waiting || phase_ == Phase::Offer) && world_.RunEnded()) {
         Release();
         phase_ = Phase::Ending;
         clock_ = 0;
         sinceTap_ = kContinueEvery - kEndScreenSettle;  // the end screen opens first
     }
+    if ((phase_ == Phase::Playing || phase_ == Phase::Waiting) && world_.Offer() != BotOffer::None) {
+        Release();
+        rideWait_ = false;
+        tapDown_ = false;
+        phase_ = Phase::Offer;
+        clock_ = 0;
+        sinceTap_ = kOfferEvery - kOfferSettle;
+        offer_ = BotOffer::None;
+        goneFor_ = 0;
+    }
     switch (phase_) {
+        case Phase::Offer:
+            AnswerOffer(dt);
+            break;
         case Phase::WaitStart:
             // After an offer's answer the game starts the run itself (a video may play first):
             // a press meanwhile would be lost to the joystick. It is tapped only after a while.
@@ -95,6 +111,16 @@ void AutoplayBot::Frame(float dt) {
                 break;
             }
             if (clock_ < kStartDelay || !(world_.CanStart() || world_.RunStarted())) break;
+            if (!shopVisited_ && world_.RouteVisitsShop() && !world_.RunStarted()) {
+                shopVisited_ = true;
+                if (world_.TapShopButton(true)) {
+                    phase_ = Phase::Shopping;
+                    clock_ = 0;
+                    sinceTap_ = 0;
+                    break;
+                }
+                world_.Log("bot: the route visits the shop but the start screen has no shop button; starting the run");
+            }
             if (!world_.HasRoute() && !warnedNoRoute_) {
                 warnedNoRoute_ = true;
                 world_.Log("bot: this level has no active BotRoute; the bot starts the run and stands still");
@@ -104,6 +130,25 @@ void AutoplayBot::Frame(float dt) {
             phase_ = Phase::Playing;
             clock_ = 0;
             ++levelsStarted_;
+            break;
+        case Phase::Shopping:
+            // Look a moment, then close; back on the start screen, start as usual.
+            if (clock_ < kShopLook) break;
+            if (!world_.ShopShown()) {
+                phase_ = Phase::WaitStart;
+                clock_ = 0;
+                break;
+            }
+            sinceTap_ += dt;
+            if (sinceTap_ >= kContinueEvery) {
+                sinceTap_ = 0;
+                world_.TapShopButton(false);
+            }
+            if (clock_ >= kShopLook + kShopTimeout) {
+                world_.Log("bot: the shop did not close; starting the run over it");
+                phase_ = Phase::WaitStart;
+                clock_ = 0;
+            }
             break;
         case Phase::Playing:
             Steer(dt);
@@ -115,7 +160,13 @@ void AutoplayBot::Frame(float dt) {
             sinceTap_ += dt;
             if (sinceTap_ >= kContinueEvery) {
                 sinceTap_ = 0;
-                tapped_ = world_.TapContinue() || tapped_;
+                // The try-out's offer comes before the continue menu: answer it first.
+                if (world_.TryoutShown()) {
+                    world_.AnswerTryout(world_.RouteAcceptsTryout());
+                    clock_ = 0;  // the continue menu follows the answer
+                } else {
+                    tapped_ = world_.TapContinue() || tapped_;
+                }
             }
             if (!tapped_ && !fellBack_ && clock_ >= kRestartFallback) {
                 fellBack_ = true;
@@ -124,6 +175,35 @@ void AutoplayBot::Frame(float dt) {
             }
             break;
     }
+}
+
+void AutoplayBot::AnswerOffer(float dt) {
+    const BotOffer now = world_.Offer();
+    if (now == BotOffer::None) {
+        // A revive offer that closed without ending the run was watched (by this bot or by
+        // a scripted tap): a new character runs from the level's start. Any other answer
+        // ends the run, which the check in Frame sees.
+        if (offer_ == BotOffer::Revive) {
+            goneFor_ += dt;
+            if (goneFor_ >= kOfferSettle) {
+                offer_ = BotOffer::None;
+                next_ = 0;
+                heading_ = Vector2::zero();
+                Press();
+                if (heldSize_ >= 0.0f) Hold(heldSize_);
+                phase_ = Phase::Playing;
+                clock_ = 0;
+            }
+        }
+        return;
+    }
+    offer_ = now;
+    goneFor_ = 0;
+    sinceTap_ += dt;
+    if (sinceTap_ < kOfferEvery) return;
+    sinceTap_ = 0;
+    const bool watch = now != BotOffer::MultiplierContinue && world_.WatchesOffer(now);
+    world_.TapOffer(now, watch);
 }
 
 void AutoplayBot::Wait(float dt) {
@@ -142,6 +222,7 @@ void AutoplayBot::Wait(float dt) {
         } else {
             over = over && rideSeen_ && !inRide;
         }
+        if (!over && steer_ > 0.0f && rideSeen_ && inRide) SteerRide(dt);
         if (!over && tapEvery_ > 0.0f) {
             sinceTap2_ += dt;
             if (sinceTap2_ >= tapEvery_) {
@@ -153,9 +234,32 @@ void AutoplayBot::Wait(float dt) {
     }
     if (!over) return;
     rideWait_ = false;
+    Release();  // a steering stroke may still be down
     Press();
     phase_ = Phase::Playing;
     clock_ = 0;
+}
+
+void AutoplayBot::SteerRide(float dt) {
+    if (!down_) {
+        Press();
+        strokeClock_ = 0;
+        return;
+    }
+    strokeClock_ += dt;
+    // Right, left, left, right: the seat sweeps from the middle to one side, to the other, and back.
+    const int k = strokes_ % 4;
+    const float dir = (k == 0 || k == 3) ? 1.0f : -1.0f;
+    const float share = std::fmin(strokeClock_ / (0.8f * kSteerStroke), 1.0f);
+    const Vector2 target = anchor_ + Vector2{dir * share * steer_ * world_.ScreenSize().x, 0.0f};
+    if (target != at_) {
+        at_ = target;
+        world_.TouchMove(target);
+    }
+    if (strokeClock_ >= kSteerStroke) {
+        Release();
+        ++strokes_;
+    }
 }
 
 void AutoplayBot::Steer(float dt) {
@@ -169,6 +273,8 @@ void AutoplayBot::Steer(float dt) {
         heading_ = Vector2::zero();
     } else if (next_ < n) {
         BotWaypoint w = world_.Waypoint(next_);
+        // A set piece whose zone lies before its waypoint takes the character short of it.
+        const bool rideBegun = w.ride && world_.PlayerInRide();
         bool arrived;
         if (w.attack) {
             attackClock_ += dt;
@@ -178,7 +284,7 @@ void AutoplayBot::Steer(float dt) {
                 arrived = true;
             }
         } else {
-            arrived = BotHorizontalDistance(p, w.position) <= world_.ReachDistance();
+            arrived = rideBegun || BotHorizontalDistance(p, w.position) <= world_.ReachDistance();
         }
         if (arrived) {
             attackClock_ = 0;
@@ -189,8 +295,11 @@ void AutoplayBot::Steer(float dt) {
                 phase_ = Phase::Waiting;
                 waitFor_ = w.wait;
                 rideWait_ = w.ride;
-                rideSeen_ = false;
+                rideSeen_ = rideBegun;  // the ride may already be over (a guided step answered at once)
                 tapEvery_ = w.ride ? w.tapEvery : 0.0f;
+                steer_ = w.ride ? w.steer : 0.0f;
+                strokeClock_ = 0;
+                strokes_ = 0;
                 sinceTap2_ = tapEvery_;  // the first tap at once
                 tapDown_ = false;
                 clock_ = 0;

@@ -11,12 +11,23 @@
 //  - at a set piece's waypoint (`ride`), lifts the finger until the ride is over, tapping
 //    every `tapEvery` seconds meanwhile (the hamster wheel runs on taps), then presses
 //    again and goes on; a ride that has not started after kRideStartTimeout is given up;
+//    a ride that starts before the bot is at its waypoint (the set piece's zone lies
+//    before it) counts as arriving there; with `steer`, the ride is steered meanwhile by
+//    drag strokes from side to side, each kSteerStroke seconds and `steer` of the screen
+//    width long, a fresh press for each (a vehicle seat moves while a press drags);
 //  - at an attack waypoint, follows the target enemy until it is dead (the weapon strikes
 //    by itself once the enemy is in range); one still alive after kAttackTimeout is left;
 //  - answers screens as the route lists (the weapon pop-up, the bonus offer): whenever the
 //    next answer's button is up it taps it, at most one every kAnswerEvery seconds; an
 //    offer answered before the run starts delays the start tap (the game may start itself);
-//  - once the run has ended, lifts the finger and, a second later, taps the end screen's
+//  - when an offer stops the run (the revive after a death, the coin multiplier after the
+//    finish), lifts the finger and taps its video button when the route says to watch it,
+//    else its decline / continue button; when a revive offer closes and the run goes on
+//    (the video was watched), the new character runs the route again from its first waypoint;
+//  - with the route's `shop`, opens the shop from the start screen first, looks for
+//    kShopLook seconds and closes it again;
+//  - once the run has ended, lifts the finger; a try-out offer on the end screen is
+//    answered as the route's `tryout` says; a second later it taps the end screen's
 //    continue / next-level button every 0.5 s until the level reloads (after 10 s
 //    without one it asks for the restart on the bus itself).
 // The game is reached only through BotWorld, so the logic runs against a stand-in in tests.
@@ -28,6 +39,9 @@
 
 namespace heft::app {
 
+// An offer screen that stops the run until it is answered.
+enum class BotOffer { None, Revive, Multiplier, MultiplierContinue };
+
 struct BotWaypoint {
     Vector3 position;
     float size = -1.0f;  // below 0: keep the size held so far
@@ -35,6 +49,7 @@ struct BotWaypoint {
     bool ride = false;      // wait here until the set piece's ride is over
     float tapEvery = 0.0f;  // tap at this interval while waiting; 0 for none
     bool attack = false;    // chase the target enemy until it is dead instead of arriving
+    float steer = 0.0f;     // with ride: sideways strokes of this share of the screen width
 };
 
 class BotWorld {
@@ -66,6 +81,21 @@ public:
     // Taps one of the end screen's continue / next buttons; false when none is up.
     virtual bool TapContinue() = 0;
     virtual void RequestRestart() = 0;
+    // The offer on screen now, and a tap on its video button (`watch`) or on its decline /
+    // continue button; false when the button is not there.
+    virtual BotOffer Offer() { return BotOffer::None; }
+    virtual bool TapOffer(BotOffer /*offer*/, bool /*watch*/) { return false; }
+    // Whether the level's route watches the video of this offer (else it declines).
+    virtual bool WatchesOffer(BotOffer /*offer*/) { return false; }
+    // The route's answer to a shop try-out offer, and whether it visits the shop first.
+    virtual bool RouteAcceptsTryout() { return false; }
+    virtual bool RouteVisitsShop() { return false; }
+    // A try-out offer waits for its answer / press its accept or decline button.
+    virtual bool TryoutShown() { return false; }
+    virtual bool AnswerTryout(bool /*accept*/) { return false; }
+    // The shop screen is open / tap its open (start screen) or close button.
+    virtual bool ShopShown() { return false; }
+    virtual bool TapShopButton(bool /*open*/) { return false; }
     virtual void Log(const std::string& line) = 0;
     // The run was started by the game itself (a bonus offer accepted), not by a tap.
     virtual bool RunStarted() { return false; }
@@ -85,7 +115,7 @@ float BotHorizontalDistance(Vector3 a, Vector3 b);
 
 class AutoplayBot {
 public:
-    enum class Phase { WaitStart, Playing, Waiting, Ending };
+    enum class Phase { WaitStart, Shopping, Playing, Waiting, Offer, Ending };
 
     explicit AutoplayBot(BotWorld& world) : world_(world) {}
     // One frame of `dt` seconds, before the engine steps.
@@ -107,6 +137,11 @@ public:
     static constexpr float kRideTimeout = 30.0f;      // a ride that never ends
     static constexpr float kAttackTimeout = 20.0f;    // an enemy the bot cannot reach
     static constexpr float kAnswerEvery = 0.3f;       // a screen settles before the next tap
+    static constexpr float kOfferSettle = 0.5f;       // an offer screen opens before its first tap
+    static constexpr float kOfferEvery = 0.5f;        // seconds between taps on an offer
+    static constexpr float kSteerStroke = 1.2f;       // seconds of one steering stroke, press to release
+    static constexpr float kShopLook = 1.5f;          // seconds in the shop before closing it
+    static constexpr float kShopTimeout = 10.0f;      // a shop that will not close
 
 private:
     void NewScene();
@@ -116,6 +151,8 @@ private:
     void Hold(float size);
     void Wait(float dt);
     void Answer(float dt);
+    void AnswerOffer(float dt);
+    void SteerRide(float dt);
 
     BotWorld& world_;
     Phase phase_ = Phase::WaitStart;
@@ -127,12 +164,16 @@ private:
     bool rideSeen_ = false;
     float tapEvery_ = 0;
     float sinceTap2_ = 0;  // seconds since the last tap of a ride wait
+    float steer_ = 0;
+    float strokeClock_ = 0;
+    int strokes_ = 0;
     bool tapDown_ = false;
     float sincePress_ = 0;
     bool tapped_ = false;
     bool fellBack_ = false;
     bool down_ = false;
     bool warnedNoRoute_ = false;
+    bool shopVisited_ = false;
     Vector2 anchor_, at_;
     Vector2 heading_;
     size_t next_ = 0;
@@ -143,6 +184,8 @@ private:
     float sinceAnswer_ = 0;
     float attackClock_ = 0;  // seconds spent on the current attack waypoint
     bool answeredBeforeStart_ = false;
+    BotOffer offer_ = BotOffer::None;  // the offer being answered
+    float goneFor_ = 0;  // seconds since a revive offer closed without ending the run
 };
 
 }  // namespace heft::app

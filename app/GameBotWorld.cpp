@@ -20,6 +20,11 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameMessages.h"
 #include "game/core/Msg.h"
+#include "game/ads/RvVideo.h"
+#include "game/economy/Coin_Multiplier_WithTimer.h"
+#include "game/economy/ReviveManager.h"
+#include "game/economy/ShopManager.h"
+#include "game/economy/ShopTryOutUI.h"
 #include "game/player/FloatingJoystick.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMovement.h"
@@ -30,6 +35,18 @@ namespace heft::app {
 namespace {
 // A finger id no real device or scripted pointer uses.
 constexpr int64_t kBotFinger = 7001;
+
+bool NamedWith(const GameObject* go, std::string_view part) {
+    for (const Transform* t = go->transform(); t; t = t->parent())
+        if (t->gameObject()->name().find(part) != std::string::npos) return true;
+    return false;
+}
+
+bool Tappable(const GameObject* go) {
+    if (!go->activeInHierarchy()) return false;
+    const Button* b = go->GetComponent<Button>();
+    return b && b->isActiveAndEnabled() && b->IsInteractable();
+}
 
 bool NamedLikeContinue(const GameObject* go) {
     for (const Transform* t = go->transform(); t; t = t->parent()) {
@@ -61,6 +78,7 @@ public:
             w.ride = r->RideOf(i);
             w.tapEvery = r->TapEveryOf(i);
             w.attack = r->AttackOf(i);
+            w.steer = r->SteerOf(i);
         }
         return w;
     }
@@ -171,6 +189,70 @@ public:
     bool AnswerShown(size_t i) override {
         return ForEachAnswerButton(i, [](GameObject*, Button*, std::string_view) { return true; });
     }
+    BotOffer Offer() override {
+        if (ReviveManager* r = ReviveManager::instance.Get())
+            if (r->OfferOpen()) return BotOffer::Revive;
+        if (Coin_Multiplier_WithTimer* m = Coin_Multiplier_WithTimer::instance.Get()) {
+            if (m->activated()) return BotOffer::Multiplier;
+            GameObject* panel = m->ContinuePanel.Get();
+            if (m->OfferShown() && panel && panel->activeInHierarchy()) return BotOffer::MultiplierContinue;
+        }
+        return BotOffer::None;
+    }
+    bool TapOffer(BotOffer offer, bool watch) override {
+        RvVideo* video = nullptr;
+        if (offer == BotOffer::Revive) {
+            if (ReviveManager* r = ReviveManager::instance.Get()) video = r->rvVideo.Get();
+        } else if (Coin_Multiplier_WithTimer* m = Coin_Multiplier_WithTimer::instance.Get()) {
+            if (offer == BotOffer::MultiplierContinue) return TapFirstButtonUnder(m->ContinuePanel.Get());
+            video = m->rvVideo.Get();
+        }
+        if (!video) return false;
+        Button* b = watch ? video->RvButton.Get() : video->LoseItButton.Get();
+        return b && Tap(b->gameObject());
+    }
+    bool WatchesOffer(BotOffer offer) override {
+        BotRoute* r = Route();
+        if (!r) return false;
+        return offer == BotOffer::Revive ? r->watchRevive : r->watchMultiplier;
+    }
+    bool RouteAcceptsTryout() override {
+        BotRoute* r = Route();
+        return r && r->AcceptsTryout();
+    }
+    bool RouteVisitsShop() override {
+        BotRoute* r = Route();
+        return r && r->shop;
+    }
+    bool TryoutShown() override {
+        ShopTryOutUI* ui = ShopTryOutUI::instance.Get();
+        return ui && ui->IsShowing();
+    }
+    bool AnswerTryout(bool accept) override {
+        // The offer's own buttons: their object or a parent named "...Accept" / "...Decline",
+        // below its screen.
+        ShopTryOutUI* ui = ShopTryOutUI::instance.Get();
+        EventSystem* es = EventSystem::current();
+        GameObject* view = ui ? ui->ViewGameObject.Get() : nullptr;
+        if (!view || !es) return false;
+        for (Button* b : view->GetComponentsInChildren<Button>())
+            if (Tappable(b->gameObject()) && NamedWith(b->gameObject(), accept ? "Accept" : "Decline"))
+                return es->SimulateTap(b->gameObject());
+        return false;
+    }
+    bool ShopShown() override {
+        ShopManager* shop = ShopManager::instance.Get();
+        return shop && shop->IsOpen();
+    }
+    bool TapShopButton(bool open) override {
+        // The start screen's "ShopButton", or the shop's own "ShopClose".
+        EventSystem* es = EventSystem::current();
+        Engine* e = Engine::current();
+        if (!es || !e || !e->activeScene()) return false;
+        for (const auto& go : e->activeScene()->objects())
+            if (Tappable(go.get()) && NamedWith(go.get(), open ? "ShopButton" : "ShopClose")) return es->SimulateTap(go.get());
+        return false;
+    }
     void Log(const std::string& line) override { Debug::Log(line); }
 
 private:
@@ -196,6 +278,18 @@ private:
         return false;
     }
 
+    static bool Tap(GameObject* go) {
+        EventSystem* es = EventSystem::current();
+        Button* b = go ? go->GetComponent<Button>() : nullptr;
+        if (!es || !b || !go->activeInHierarchy() || !b->IsInteractable()) return false;
+        return es->SimulateTap(go);
+    }
+    static bool TapFirstButtonUnder(GameObject* root) {
+        if (!root) return false;
+        for (Button* b : root->GetComponentsInChildren<Button>(false))
+            if (Tap(b->gameObject())) return true;
+        return false;
+    }
     BotRoute* Route() {
         // Looked up again after every scene load; kept by handle in between.
         // A level without one is searched again once a frame (it may be spawned late).

@@ -15,15 +15,20 @@
 #include "game/core/GameCoreTypes.h"
 #include "game/debug/DebugTypes.h"
 #include "game/economy/EconomyTypes.h"
+#include "game/ftue/FtueTypes.h"
+#include "game/environment/EnvironmentTypes.h"
 #include "game/interactables/InteractablesTypes.h"
 #include "game/library/LibraryTypes.h"
+#include "game/library/AnimatorStateMachine/AnimatorStateMachineTypes.h"
 #include "game/manipulators/ManipulatorsTypes.h"
 #include "game/obstacles/ObstaclesTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/powerups/PowerUpsTypes.h"
 #include "game/runner/RunnerTypes.h"
 #include "game/setpieces/SetPiecesTypes.h"
 #include "game/ui/CoinEffectsTypes.h"
 #include "game/ui/LevelProgressTypes.h"
+#include "game/ui/MenuTypes.h"
 #include "game/ui/UIWidgetsTypes.h"
 #include "game/ui/UIAnimationTypes.h"
 #include "game/utility/FeedbackServiceTypes.h"
@@ -57,10 +62,15 @@ void RegisterAllTypes(TypeRegistry& r) {
     RegisterObstaclesTypes(r);
     RegisterInteractablesTypes(r);
     RegisterSetPiecesTypes(r);
+    RegisterFtueTypes(r);
     RegisterLibraryTypes(r);
     RegisterDebugTypes(r);
     RegisterRunnerTypes(r);
     RegisterCombatTypes(r);
+    RegisterPowerUpsTypes(r);
+    RegisterAnimatorStateMachineTypes(r);
+    RegisterEnvironmentTypes(r);
+    RegisterMenuTypes(r);
 }
 
 }  // namespace heft

@@ -458,6 +458,8 @@ def main():
         write(f"prefabs/interactables/{name}.json", data)
     write("prefabs/ui/effects/praise_strike.json", praise("STRIKE!", "#FF5C8A"))
     write("prefabs/ui/effects/praise_goal.json", praise("GOAL!", "#2EC4B6"))
+    # The general praise of the finish line.
+    write("prefabs/ui/effects/praise_great.json", praise("GREAT!", "#FF7A3D"))
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@ obstacles, zones, checkpoints, the finish and the bounds, and records the bot's 
 (a waypoint and the size to hold there) as it goes. Run from the repository root; the
 generated files are committed."""
 from contentgen import write
+from make_palettes import color_manager, write_palettes
 
 CUBE = "assets/meshes/cube.json"
 CYL = "assets/meshes/cylinder.json"
@@ -75,6 +76,7 @@ class Level:
         self.width = width
         self.objects = []
         self.route = []
+        self.offers = {}  # the bot's answers to the run's offers: watchRevive, watchMultiplier
         self.n = 0
         self.z = 0.0
         self.checkpoints = 0
@@ -397,7 +399,7 @@ class Level:
         span = self.z + 40
         self.trigger("Bounds", (0, -8, span / 2 - 10), (200, 2, span + 40), [], tag="Bounds")
         comps = [{"type": "Level"},
-                 {"type": "BotRoute", "reachDistance": 0.5, "waypoints": self.route},
+                 {"type": "BotRoute", "reachDistance": 0.5, "waypoints": self.route, **self.offers},
                  {"type": "LevelProgressSender", "endTransform": "@" + self.finish_id}]
         if getattr(self, "answers", None):  # the bot's answers to screens (combat levels)
             comps[1]["answers"] = self.answers
@@ -406,7 +408,8 @@ class Level:
                "components": [{"type": "RenderEnvironment", "skybox": f"assets/materials/level_{self.theme}_sky.json",
                                "ambientSkyColor": [0.55, 0.55, 0.65, 1], "ambientGroundColor": [0.42, 0.36, 0.44, 1],
                                "fog": True, "fogColor": THEMES[self.theme][5], "fogStartDistance": 30,
-                               "fogEndDistance": 90}]}
+                               "fogEndDistance": 90},
+                              color_manager(THEMES, self.theme, f"assets/materials/level_{self.theme}_ground.json")]}
         root = {"id": "root", "name": self.name, "components": comps, "children": [env] + self.objects}
         if start_size is not None:
             comps.append({"type": "Player_StartSize", "size": start_size})
@@ -419,6 +422,7 @@ def write_pieces():
         "id": "coin", "name": "Coin", "layer": 13,
         "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 0.6},
                        {"type": "ResourceManager_Coin"},
+                       {"type": "PowerUps_Magnet_Coin"},
                        {"type": "RotateObject", "Speed": [0, 160, 0]}],
         "children": [{"id": "disc", "name": "Disc",
                       "transform": {"localRotation": [90, 0, 0], "localScale": [0.62, 0.07, 0.62]},
@@ -480,6 +484,7 @@ def coin_pot():
 def level_first_steps():
     """Tutorial: steer, collect, grow to smash glass, shrink to slip through a gap."""
     lv = Level("FirstSteps", "lilac")
+    lv.offers = {"watchMultiplier": True}  # the first finish shows the doubled coins
     lv.start()
     lv.tutorial_hand()
     lv.runway(16)
@@ -603,6 +608,7 @@ def level_grand_tour():
     lv = Level("GrandTour", "berry")
     lv.start()
     lv.runway(12)
+    magnet_pickup(lv, 2.5)
     lv.coins(4, start=2)
     lv.closeup_zone(lv.z - 10, 8)
     lv.glass(lv.z - 1.5, route_x=0)
@@ -635,6 +641,7 @@ LEVELS = [level_first_steps, level_glass_run, level_keys_and_doors, level_bricks
 
 def main():
     write_materials()
+    write_palettes(THEMES)
     write_pieces()
     for make in LEVELS:
         make().build()
@@ -1247,7 +1254,8 @@ class RunnerLevel:
         env = {"id": "env", "name": "Environment",
                "components": [{"type": "RenderEnvironment", "skybox": self.mat("sky"),
                                "ambientSkyColor": [0.55, 0.55, 0.65, 1], "ambientGroundColor": [0.42, 0.36, 0.44, 1],
-                               "fog": True, "fogColor": THEMES[t][5], "fogStartDistance": 30, "fogEndDistance": 90}]}
+                               "fog": True, "fogColor": THEMES[t][5], "fogStartDistance": 30, "fogEndDistance": 90},
+                              color_manager(THEMES, t, self.mat("road"))]}
         comps = [{"type": "Level"},
                  {"type": "BotRoute", "reachDistance": 0.6, "waypoints": []},
                  {"type": "LevelProgressSender", "endTransform": "@trackEnd"}]
@@ -1278,6 +1286,92 @@ def level_runner_fork():
 
 RUNNER_LEVELS = [level_runner_bends, level_runner_fork]
 LEVELS += RUNNER_LEVELS
+
+
+# ---- track pickups: the magnet pickup and coin helices ------------------------------------
+# The magnet pickup (a stay-in-zone item, free the first time, a video after) and a coin
+# helix laid out by CoinSpawner on the level's first frame.
+
+MAGNET_FREE_KEY = "PowerUps_Magnet_FreeFirstTime"
+
+
+def write_pickup_pieces():
+    red, grey = "assets/materials/level_finish.json", "assets/materials/level_rail.json"
+    parts = [("ArmL", (-0.35, 0.9, 0), (0.22, 0.7, 0.22), red), ("ArmR", (0.35, 0.9, 0), (0.22, 0.7, 0.22), red),
+             ("Bend", (0, 0.5, 0), (0.92, 0.22, 0.22), red), ("TipL", (-0.35, 1.3, 0), (0.24, 0.16, 0.24), grey),
+             ("TipR", (0.35, 1.3, 0), (0.24, 0.16, 0.24), grey)]
+    visual = [{"id": "mag" + n, "name": n, "transform": {"localPosition": vec(p), "localScale": vec(sc)},
+               "components": [{"type": "MeshFilter", "mesh": CUBE}, {"type": "MeshRenderer", "materials": [m]}]}
+              for n, p, sc, m in parts]
+    write("prefabs/level/MagnetPickup.json", [{
+        "id": "mp", "name": "MagnetPickup", "layer": 15,
+        "components": [{"type": "BoxCollider", "isTrigger": True, "size": [2.4, 2, 2.4], "center": [0, 1, 0]},
+                       {"type": "RvVideo", "RvAdType": "MagnetRv"},
+                       {"type": "RvPrefab", "FreeFirstTime": True, "FreeFirstTimeName": MAGNET_FREE_KEY,
+                        "FullTime": 1.0, "rvVideo": "@mp/RvVideo"},
+                       {"type": "PowerUps_Magnet_Prefab", "collectibleItem": "@mp/RvPrefab"}],
+        "children": [{"id": "magSpin", "name": "Magnet", "components": [{"type": "RotateObject", "Speed": [0, 90, 0]}],
+                      "children": visual},
+                     {"id": "magPad", "name": "Pad", "transform": {"localPosition": [0, 0.03, 0], "localScale": [2.2, 0.04, 2.2]},
+                      "components": [{"type": "MeshFilter", "mesh": CYL},
+                                     {"type": "MeshRenderer", "materials": ["assets/materials/level_coin.json"]}]}]}])
+    write("prefabs/level/CoinHelix.json", [{
+        "id": "helix", "name": "CoinHelix",
+        "components": [{"type": "CoinSpawner", "CreateOnStart": True, "CoinPrefab": "prefabs/level/Coin.json",
+                        "MidPoint": "@helixMid", "MidPointPosition": [0, 1.3, 0], "RadiusTransform": "@helixRadius",
+                        "RadiusMin": 0.6, "RadiusMax": 1.0, "ZIncrease": 0.9, "MinCount": 8, "MaxCount": 11,
+                        "Angle": 40, "RandomizeAngle": True, "MinAngle": 30, "MaxAngle": 50}],
+        "children": [{"id": "helixMid", "name": "MidPoint", "transform": {"localPosition": [0, 1.3, 0]},
+                      "children": [{"id": "helixRadius", "name": "Radius", "transform": {"localPosition": [0.6, 0, 0]}}]}]}])
+
+
+def magnet_pickup(lv, z, wait=1.6):
+    """The bot stands on the pickup's pad long enough to take it (when it is shown): the
+    fill time alone for a free pickup; with the video after it (5 s test ads) where the
+    free first use may already be spent."""
+    lv.instance("prefabs/level/MagnetPickup.json", (0, 0, z), name="MagnetPickup")
+    lv.waypoint(0, z, -1, wait=wait)
+
+
+def coin_helix(lv, z, x=0.0):
+    lv.instance("prefabs/level/CoinHelix.json", (x, 0, z), name="CoinHelix")
+
+
+def level_magnet_mile():
+    """The magnet pickup, then coins to either side and in helices for the magnet to pull in."""
+    lv = Level("MagnetMile", "peach")
+    lv.start()
+    lv.runway(14)
+    lv.coins(3, start=2)
+    lv.waypoint(0, lv.z - 6, 0.5)
+    magnet_pickup(lv, lv.z - 3, wait=7.5)
+    lv.checkpoint()
+    lv.runway(16)
+    lv.coins(5, x=-1.5, start=2)
+    lv.coins(5, x=1.5, start=2)
+    coin_helix(lv, lv.z - 14)
+    lv.waypoint(0, lv.z - 1, 0.5)
+    lv.runway(12)
+    coin_helix(lv, lv.z - 11)
+    lv.checkpoint()
+    lv.waypoint(0, lv.z - 1, 0.5)
+    lv.finish()
+    return lv
+
+
+_main_before_pickups = main
+
+
+def main():  # noqa: F811 - the pickup pieces join the shared pieces
+    _main_before_pickups()
+    write_pickup_pieces()
+
+
+LEVELS += [level_magnet_mile]
+# ---- arcade rides and the guided size step (tools/make_arcade_levels.py) ------------------
+import make_arcade_levels  # noqa: E402  (it builds on Level, defined above)
+
+LEVELS += make_arcade_levels.levels(Level)
 
 
 from make_combat_levels import combat_levels  # noqa: E402  (the combat block, after the Level class)

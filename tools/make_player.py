@@ -46,7 +46,8 @@ def player():
          "slider": "@player/PlayerSlider", "scaler": "@player/PlayerScaler", "camController": "@player/PlayerCamera",
          "coll": "@player/PlayerCollider", "model": "@player/PlayerModel", "body": "@player/PlayerRigidBody",
          "ragdol": "@model/PlayerRagdol", "gravity": "@gravity/Player_Gravity", "key": "@player/Player_Key",
-         "pet": "@player/PetSystem_Player", "weapon": "@player/WeaponSystem_Player"},
+         "pet": "@player/PetSystem_Player", "weapon": "@player/WeaponSystem_Player",
+         "magnet": "@magnet/PowerUps_Magnet_Player"},
         {"type": "PlayerMovement", "player": "@player/Player", "MovementTransform": "@movement",
          "BaseTransform": "@player", "GravityTransform": "@gravity", "rotationTransform": "@rotation",
          "controller": "@movement/CharacterController", "myBody": "@player/Rigidbody",
@@ -56,7 +57,9 @@ def player():
          "normalImprovedMovement": {"MinWalkSpeed": 4, "MidWalkSpeed": 5, "MaxWalkSpeed": 6,
                                     "MinSlideSpeed": 7, "MidSlideSpeed": 8, "MaxSlideSpeed": 9,
                                     "Gravity": 30, "ExtraSizeGravity": 50},
-         "playerMovement_push": {"timeBeingPushed": 0.35, "pushAmount": 6}},
+         "playerMovement_push": {"timeBeingPushed": 0.35, "pushAmount": 6},
+         # A drag across a sixth of the screen shifts the vehicle seat about half a metre.
+         "playerMovement_Cart": {"sensitivity": 100}},
         {"type": "PlayerSlider", "player": "@player/Player", "FTUELerp": {"Timer": {"duration": 1.2}}},
         {"type": "PlayerScaler", "ScalingTransform": "@scaling", "MinScale": [0.88, 0.88, 0.88],
          "MidScale": [1, 1, 1], "MaxScale": [1.18, 1.18, 1.18], "ScaleSpeed": 8},
@@ -77,18 +80,24 @@ def player():
          "minCloseUp": normal_state("Close", (52, 55, 60)),
          "topCloseUp": normal_state("Top", (55, 58, 62)),
          "fixedState": {"MoveSpeed": 12, "RotationSpeed": 12},
-         "carCam": {"MoveSpeed": 0.15, "RotationSpeed": 0.15}},
+         "carCam": {"cameraPoint": "@carCamPoint", "MoveSpeed": 0.15, "RotationSpeed": 0.15}},
         # The set pieces' player side, one utility of each kind, and where a pet follows.
         {"type": "PlayerUtility_HamsterWheel", "player": "@player/Player", "enterAnimationDelay": 0.15,
          "enterAnimationTime": 0.8, "exitAnimationDelay": 0.35, "exitAnimationTime": 1.05, "wheelSpeed": 420},
         {"type": "PlayerUtility_HamsterBall", "player": "@player/Player"},
         {"type": "PlayerUtility_Canon", "player": "@player/Player", "enterAnimation": 0.85, "enterAnimationDelay": 0.25},
         {"type": "PlayerUtility_CatRiding", "player": "@player/Player"},
+        {"type": "PlayerUtility_ArcadePath_Car", "player": "@player/Player", "enterDelay": 0.2, "enterLength": 0.85,
+         "exitDelay": 0.25, "exitLength": 1.0},
+        {"type": "PlayerUtility_ArcadePath_Plane", "player": "@player/Player"},
+        {"type": "PlayerUtility_FtueControl", "player": "@player/Player"},
         {"type": "PetSystem_Player", "player": "@player/Player", "followPoint": "@petFollow"},
         # The weapon in the hands (tools/make_combat.py) and the range in front that makes
         # the character strike: 0.9 / 1.1 / 1.6 m ahead, wider and taller as the body grows.
         {"type": "WeaponSystem_Player", "player": "@player/Player", "myCollider": "@attackRange/WeaponSystem_Collider",
          "EquipLeft": "@model/bone_Hand.L", "EquipRight": "@model/bone_Hand.R"},
+        # The equipped shop items: the skin's colours on the character, the trail's on the trail.
+        {"type": "PlayerShopLooks", "Model": "@model", "Trail": "@shopTrail"},
         # Dynamic but frozen: the body goes where the movement puts it, and its capsule,
         # a little wider than the controller, reports touching walls, glass and crates.
         {"type": "Rigidbody", "isKinematic": False, "useGravity": False, "constraints": 126},
@@ -107,6 +116,9 @@ def player():
          "children": [
              {"id": "scaling", "name": "Scaling",
               "children": [{"id": "model", "prefab": "prefabs/player/PlayerModel.json"}]},
+             {"id": "shopTrail", "name": "ShopTrail", "transform": t((0, 0.35, -0.3)),
+              "components": [{"type": "TrailRenderer", "materials": ["assets/materials/shop_trail.json"],
+                              "time": 0.5, "startWidth": 0.35, "endWidth": 0.0, "minVertexDistance": 0.1}]},
              {"id": "carriedKey", "name": "CarriedKey", "active": False,
               "transform": t((0, 2.55, 0), (0, 0, 90), (0.5, 0.5, 0.5)),
               "components": [{"type": "RotateObject", "Speed": [0, 0, 120]}],
@@ -132,6 +144,12 @@ def player():
          "children": [{"id": "attackCapsule", "name": "Capsule", "layer": 15,
                        "components": [{"type": "CapsuleCollider", "isTrigger": True, "center": [0, 1, 0],
                                        "height": 2.2, "radius": 0.8}]}]},
+        # The magnet's catching zone: it leaves for the scene root and follows the player,
+        # on only while a magnet is held.
+        {"id": "magnet", "name": "Magnet", "tag": "Player_Magnet", "layer": 8,
+         "components": [{"type": "PowerUps_Magnet_Player"},
+                        {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                        {"type": "SphereCollider", "isTrigger": True, "radius": 3.0, "center": [0, 0.8, 0]}]},
         {"id": "petFollow", "name": "PetFollowPoint", "transform": t((-1.1, 0, -1.4))},
         {"id": "hitEffect", "name": "HitEffect", "active": False,
          "components": [{"type": "ParticleSystem", "playOnAwake": True, "loop": False, "duration": 0.3,
@@ -143,7 +161,9 @@ def player():
                          "size": [1.0, 1.0], "opacity": 0.35}]},
         {"id": "cameraRig", "name": "CameraRig",
          "children": [{"id": "followPoint", "name": "CameraFollowPoint", "transform": t(*run_points[1])}]
-         + camera_points("Run", run_points) + camera_points("Close", close_points) + camera_points("Top", top_points)},
+         + camera_points("Run", run_points) + camera_points("Close", close_points) + camera_points("Top", top_points)
+         # Behind and above the seat while a vehicle carries the player.
+         + [{"id": "carCamPoint", "name": "CarCamPoint", "transform": t((0, 5.2, -7.5), (24, 0, 0))}]},
     ]
     return [{"id": "player", "name": "Player", "tag": "Player", "layer": 8,
              "components": components, "children": children}]

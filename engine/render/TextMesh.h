@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/TextAnchor.h"
 
 namespace heft {
 
@@ -13,7 +14,6 @@ class TypeBuilder;
 
 class FontAtlas;
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 enum class TextAlignment { Left, Center, Right };
 
 class TextMesh : public Renderer {

@@ -33,6 +33,7 @@ public:
     static bool HasInternet();
 
     bool clickedForTests() const { return clicked; }
+    bool VideoShowing() const { return clicked; }
 
     void Start() override;
     void OnDisable() override;

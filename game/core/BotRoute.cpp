@@ -58,6 +58,13 @@ Enemy* BotRoute::LiveEnemyOf(size_t i) const {
 
 bool BotRoute::TargetDefeated(size_t i) const { return !AttackOf(i) || LiveEnemyOf(i) == nullptr; }
 
+float BotRoute::SteerOf(size_t i) const {
+    if (i >= waypoints.size()) return 0.0f;
+    const float s = waypoints[i].steer;
+    if (!std::isfinite(s) || s <= 0.0f) return 0.0f;
+    return s > 0.5f ? 0.5f : s;
+}
+
 BotRoute* BotRoute::Active() {
     Engine* e = Engine::current();
     if (!e) return nullptr;
@@ -72,6 +79,9 @@ BotRoute* BotRoute::Active() {
 }
 
 void BotRoute::Awake() {
+    if (!tryout.empty() && tryout != "accept" && tryout != "decline")
+        Debug::LogWarning(Str("BotRoute '", gameObject()->name(), "': tryout \"", tryout,
+                              "\" is neither \"accept\" nor \"decline\"; the bot declines"));
     for (size_t i = 0; i < waypoints.size(); ++i) {
         const BotRoute_Waypoint& w = waypoints[i];
         if (w.size > 1.0f)
@@ -86,6 +96,9 @@ void BotRoute::Awake() {
         if (w.attack && !w.target)
             Debug::LogWarning(Str("BotRoute '", gameObject()->name(), "': waypoints[", i,
                                   "].attack has no target enemy; the bot goes on at once"));
+        if (!(w.steer >= 0.0f && w.steer <= 0.5f))
+            Debug::LogWarning(Str("BotRoute '", gameObject()->name(), "': waypoints[", i, "].steer ", w.steer,
+                                  " is not a share of the screen width from 0 to 0.5; the bot uses ", SteerOf(i)));
     }
 }
 
@@ -96,13 +109,18 @@ void BotRoute_Waypoint::Reflect(TypeBuilder<BotRoute_Waypoint>& t) {
         .Field("wait", &BotRoute_Waypoint::wait)
         .Field("ride", &BotRoute_Waypoint::ride)
         .Field("tapEvery", &BotRoute_Waypoint::tapEvery)
-        .Field("attack", &BotRoute_Waypoint::attack);
+        .Field("attack", &BotRoute_Waypoint::attack)
+        .Field("steer", &BotRoute_Waypoint::steer);
 }
 
 void BotRoute::Reflect(TypeBuilder<BotRoute>& t) {
     t.Field("waypoints", &BotRoute::waypoints)
         .Field("reachDistance", &BotRoute::reachDistance)
-        .Field("answers", &BotRoute::answers);
+        .Field("answers", &BotRoute::answers)
+        .Field("watchRevive", &BotRoute::watchRevive)
+        .Field("watchMultiplier", &BotRoute::watchMultiplier)
+        .Field("tryout", &BotRoute::tryout)
+        .Field("shop", &BotRoute::shop);
 }
 
 void RegisterBotRouteTypes(TypeRegistry& r) {

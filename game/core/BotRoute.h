@@ -32,6 +32,9 @@ struct BotRoute_Waypoint {
     // Fights: with `attack`, `target` is an enemy; the bot heads for it, wherever it goes,
     // until it is dead (the weapon strikes by itself within range), then goes on.
     bool attack = false;
+    // With `ride`: while the ride lasts, the bot steers it by drag strokes from side to
+    // side, each `steer` of the screen's width long (a vehicle's seat); 0 for none.
+    float steer = 0.0f;
 };
 
 class BotRoute final : public Behaviour {
@@ -44,6 +47,17 @@ public:
     // weapon pop-up's slot or skip, the bonus offer's video or decline), alternatives
     // separated by "|", the first one up wins.
     std::vector<std::string> answers;
+    // Offers that stop the run: the bot watches the video of these, and declines the others.
+    bool watchRevive = false;
+    bool watchMultiplier = false;
+    // The answer to the shop's try-out offers at this level's end: "accept" tries the
+    // offered item (a try offer) or keeps it (a claim offer); "decline" (or empty) refuses.
+    std::string tryout = "decline";
+    // Before starting the run, open the shop from the start screen, look, and leave it.
+    bool shop = false;
+
+    // tryout is "accept"; any other text is a refusal (an unknown one is logged at load).
+    bool AcceptsTryout() const { return tryout == "accept"; }
 
     // The waypoint's world position (its target's when it has one that still exists).
     Vector3 PositionOf(size_t index) const;
@@ -59,6 +73,8 @@ public:
     // follows the first one still alive, so an attack waypoint's position is that enemy's.
     bool TargetDefeated(size_t index) const;
     Enemy* LiveEnemyOf(size_t index) const;
+    // Share of the screen width of each steering stroke, 0 .. 0.5 (not finite or negative: 0).
+    float SteerOf(size_t index) const;
 
     // The route of the level being played: the first BotRoute that is active in the
     // hierarchy (the templates the level is copied from lie inactive), or null.

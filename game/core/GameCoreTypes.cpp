@@ -12,7 +12,6 @@
 #include "game/core/Level.h"
 #include "game/core/Msg.h"
 #include "game/core/RemoteSpawner.h"
-#include "game/core/RunEndRelay.h"
 
 namespace heft {
 
@@ -48,7 +47,6 @@ void RegisterGameCoreTypes(TypeRegistry& r) {
     r.Add<Level_RemoveTutorial>("Level_RemoveTutorial");
     r.Add<LoadASceneOnStart>("LoadASceneOnStart");
     r.Add<RemoteSpawner>("RemoteSpawner");
-    r.Add<RunEndRelay>("RunEndRelay");
     r.Add<Configs>("Configs");
     r.Add<Configs_NoUI>("Configs_NoUI");
     r.Add<FrameRateSetter>("FrameRateSetter");

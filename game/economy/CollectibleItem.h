@@ -6,12 +6,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/Ref.h"
 
 namespace heft {
 
 template <class T>
 class TypeBuilder;
 class Collider;
+class CollectibleItem_View;
 
 class CollectibleItem : public Behaviour {
 public:
@@ -19,6 +21,8 @@ public:
 
     bool FreeFirstTime = false;
     std::string FreeFirstTimeName;  // stored flag shared by the items using the same key
+    bool UseView = false;           // the item drives `view`
+    Ref<CollectibleItem_View> view;
     float FullTime = 1.0f;          // seconds inside the zone
 
     // Stores the callback the owner wants run when the item is taken.
@@ -40,11 +44,14 @@ public:
 protected:
     void ResetProgress();
     // The fill starts over, still running while the player stays in the zone.
-    void RestartProgress() { timer = 0.0f; }
+    void RestartProgress();
 
 private:
     bool activated = false;
     float timer = 0.0f;
+    // Completion runs once until progress is reset: an owner that leaves the item standing
+    // complete must not be paid (or charge) again every frame.
+    bool completed_ = false;
 };
 
 }  // namespace heft

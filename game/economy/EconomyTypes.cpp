@@ -17,7 +17,12 @@
 #include "game/economy/OrderedRewardsHolder.h"
 #include "game/economy/RandomCoinReward.h"
 #include "game/economy/RewardMessages.h"
+#include "game/economy/PlayerShopLooks.h"
+#include "game/economy/ShopBuyOffer.h"
 #include "game/economy/ShopCamera.h"
+#include "game/economy/ShopCover.h"
+#include "game/economy/ShopItemGrid.h"
+#include "game/economy/ShopItemLabel.h"
 #include "game/economy/ShopItemPool.h"
 #include "game/economy/ShopItemViewer.h"
 #include "game/economy/ShopItemsHolder.h"
@@ -31,7 +36,12 @@
 #include "game/economy/SkinShopItemDisplay.h"
 #include "game/economy/TrailShopItemDisplay.h"
 #include "game/economy/CollectibleItem.h"
-#include "game/economy/CollectibleItem_PopUp.h"
+#include "game/economy/CollectibleItem_View.h"
+#include "game/economy/Coin_Multiplier_WithTimer.h"
+#include "game/economy/ReviveCountdown.h"
+#include "game/economy/ReviveManager.h"
+#include "game/economy/SpeedUpgrade.h"
+#include "game/economy/Upgrades_Speed_Msg.h"
 #include "game/economy/ResourceManager.h"
 #include "game/economy/ResourceManager_Coin.h"
 #include "game/economy/ResourceMessages.h"
@@ -44,7 +54,12 @@ void RegisterEconomyTypes(TypeRegistry& r) {
     r.AddEnum<ResourceType>("ResourceType", {{"Coin", 0}, {"Gem", 1}});
     r.Add<Resource>("Resource");
     r.Add<CollectibleItem>("CollectibleItem");
-    r.Add<CollectibleItem_PopUp>("CollectibleItem_PopUp");
+    r.Add<CollectibleItem_View>("CollectibleItem_View");
+    r.Add<SpeedUpgrade>("SpeedUpgrade");
+    r.Add<Upgrades_Speed_Msg>("Upgrades_Speed_Msg");
+    r.Add<ReviveManager>("ReviveManager");
+    r.Add<ReviveCountdown>("ReviveCountdown");
+    r.Add<Coin_Multiplier_WithTimer>("Coin_Multiplier_WithTimer");
     r.Add<Resource_ResourceAddedMsg>("Resource_ResourceAddedMsg");
     r.Add<Resource_ResourceChangedMsg>("Resource_ResourceChangedMsg");
     r.Add<Resource_ResourceUsedMsg>("Resource_ResourceUsedMsg");
@@ -98,6 +113,11 @@ void RegisterEconomyTypes(TypeRegistry& r) {
     r.Add<ShopManager>("ShopManager");
     r.Add<ShopItemViewer>("ShopItemViewer");
     r.Add<ShopItemPool>("ShopItemPool");
+    r.Add<ShopItemGrid>("ShopItemGrid");
+    r.Add<ShopBuyOffer>("ShopBuyOffer");
+    r.Add<ShopCover>("ShopCover");
+    r.Add<ShopItemLabel>("ShopItemLabel");
+    r.Add<PlayerShopLooks>("PlayerShopLooks");
     r.Add<ShopTryout>("ShopTryout");
     r.Add<ShopTryOutUI>("ShopTryOutUI");
     r.Add<Shop_Tryout_TryOpened>("Shop_Tryout_TryOpened");

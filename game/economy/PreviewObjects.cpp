@@ -1,5 +1,7 @@
 #include "game/economy/PreviewObjects.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +13,16 @@
 #include "game/economy/ShopCameraDisplayParam.h"
 
 namespace heft {
+
+namespace {
+// A material by its asset name, or a renderer's own copy of it (recoloured before).
+bool NamedAs(const Material& m, const std::string& name) {
+    const std::string& n = m.name();
+    static constexpr std::string_view kCopy = " (Instance)";
+    return n == name || (n.size() == name.size() + kCopy.size() && n.compare(0, name.size(), name) == 0 &&
+                         std::string_view(n).substr(name.size()) == kCopy);
+}
+}  // namespace
 
 GameObject* PreviewObjects::Place(const Prefab* prefab, ShopCameraDisplayParam& params) {
     Transform* point = params.PlayerPoint.Get();
@@ -29,7 +41,7 @@ int PreviewObjects::Recolour(GameObject* root, const std::vector<SkinRecolour>& 
         bool any = false;
         for (size_t i = 0; i < shared.size(); ++i)
             for (const SkinRecolour& rc : recolours)
-                if (shared[i] && shared[i]->name() == rc.Material) {
+                if (shared[i] && NamedAs(*shared[i], rc.Material)) {
                     wanted[i] = &rc;
                     any = true;
                 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/core/Msg.h"
+#include "game/economy/ShopItemDisplay.h"
 #include "game/economy/ShopMessages.h"
 
 namespace heft {
@@ -31,7 +32,11 @@ void ShopItemViewer::Reflect(TypeBuilder<ShopItemViewer>& t) {
         .Field("UseableSelectedBackground", &ShopItemViewer::UseableSelectedBackground)
         .Field("NotUseableBackground", &ShopItemViewer::NotUseableBackground)
         .Field("NotUseableSelectedBackground", &ShopItemViewer::NotUseableSelectedBackground)
-        .Field("PriceText", &ShopItemViewer::PriceText);
+        .Field("PriceText", &ShopItemViewer::PriceText)
+        .Field("PriceRow", &ShopItemViewer::PriceRow)
+        .Field("NameText", &ShopItemViewer::NameText)
+        .Field("Swatch", &ShopItemViewer::Swatch)
+        .Method("OnButtonPressed", &ShopItemViewer::OnButtonPressed);
 }
 
 void ShopItemViewer::Start() { Msg::AddListener<Shop_ViewShopItem>(this, &ShopItemViewer::OnViewShopItem); }
@@ -42,6 +47,9 @@ void ShopItemViewer::SetItem(ShopItem* item) {
     myItem = item;
     if (shopImage && item && item->icon) shopImage->SetSprite(item->icon.Get());
     if (PriceText && item) PriceText->SetText(std::to_string(item->BuyPrice));
+    if (NameText && item) NameText->SetText(item->DisplayName.empty() ? item->GetName() : item->DisplayName);
+    Color swatch;
+    if (Swatch && item && item->ShopItemDisplay && item->ShopItemDisplay->SwatchColour(swatch)) Swatch->SetColor(swatch);
     SetState(false);
 }
 
@@ -58,7 +66,8 @@ void ShopItemViewer::SetState(bool selected) {
     Show(NotUseableBackground, !owned && !selected);
     Show(UseableSelectedBackground, owned && selected);
     Show(NotUseableSelectedBackground, selected && !owned);
-    if (PriceText) PriceText->gameObject()->SetActive(!owned);
+    if (PriceRow) PriceRow->SetActive(!owned);
+    else if (PriceText) PriceText->gameObject()->SetActive(!owned);
 }
 
 void ShopItemViewer::ViewShopItem(ShopItem* selectedItem) { SetState(selectedItem && selectedItem == myItem.Get()); }

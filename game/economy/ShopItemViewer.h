@@ -28,6 +28,9 @@ public:
     Ref<GameObject> NotUseableBackground;
     Ref<GameObject> NotUseableSelectedBackground;
     Ref<Text> PriceText;  // the price, on locked cells
+    Ref<GameObject> PriceRow;  // what shows with the price (its back and coin); the text's own object without one
+    Ref<Text> NameText;   // the item's display name
+    Ref<Image> Swatch;    // tinted with the item's colour, when its preview kind has one
 
     void SetItem(ShopItem* item);
     void SetState(bool selected);

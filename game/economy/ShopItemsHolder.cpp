@@ -46,6 +46,7 @@ void ShopItemsHolder::Start() {
     for (auto& [type, item] : EquippedItems)
         if (item) item->Equipped = true;
     RecomputeLockedItems();
+    loaded_ = true;
 }
 
 void ShopItemsHolder::LoadEquipment() {

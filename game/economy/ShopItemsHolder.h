@@ -58,6 +58,8 @@ public:
     void Save();
     void SaveEquippedItems();
     void RecomputeLockedItems();
+    // The catalogue has started: items loaded and equipment read.
+    bool IsLoaded() const { return loaded_; }
 
     // The stored text of a type → name map, and its reading; false (with `reason`) when
     // the text is damaged.
@@ -67,6 +69,7 @@ public:
 private:
     ShopItem* PickFrom(std::vector<ShopItem*> candidates, bool removeCantBeRandomUnlocked);
     void LoadEquipment();
+    bool loaded_ = false;
 };
 
 }  // namespace heft

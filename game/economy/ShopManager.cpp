@@ -1,6 +1,8 @@
 #include "game/economy/ShopManager.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -17,7 +19,9 @@ void ShopManager::Reflect(TypeBuilder<ShopManager>& t) {
     t.Base<Behaviour>()
         .Field("OpenOnStart", &ShopManager::OpenOnStart)
         .Field("ShopView", &ShopManager::ShopView)
-        .Field("shopItemTypeTabdictionary", &ShopManager::shopItemTypeTabdictionary);
+        .Field("shopItemTypeTabdictionary", &ShopManager::shopItemTypeTabdictionary)
+        .Method("OpenShop", static_cast<void (ShopManager::*)()>(&ShopManager::OpenShop))
+        .Method("CloseShop", &ShopManager::CloseShop);
 }
 
 void ShopManager::Awake() { instance = this; }
@@ -34,6 +38,13 @@ void ShopManager::OpenShop(ShopItem* item) {
     const ShopSettings* settings = ShopSettings::instance.Get();
     if (settings && !settings->ShopEnabled) return;
     if (shopItemTypeTabdictionary.empty() && !item) return;
+    // A screen that cannot be seen now (the start screen it lives on has gone with the run's
+    // start) is not opened: its camera and cover would act over the end screen unseen.
+    if (Transform* parent = ShopView ? ShopView->transform()->parent() : nullptr;
+        parent && !parent->gameObject()->activeInHierarchy()) {
+        Debug::Log("ShopManager: the shop screen is not on screen now; not opening it");
+        return;
+    }
     Msg::Queue<Shop_BeforeOpenMsg>();
     if (ShopView) ShopView->SetActive(true);
     ShopItemType type = ShopItemType::Skin;

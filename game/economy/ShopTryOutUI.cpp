@@ -6,6 +6,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/core/Msg.h"
+#include "game/economy/ShopItemDisplay.h"
 #include "game/economy/ShopTryout.h"
 #include "game/economy/ShopTryoutMessages.h"
 
@@ -18,7 +19,13 @@ void ShopTryOutUI::Reflect(TypeBuilder<ShopTryOutUI>& t) {
         .Field("ViewGameObject", &ShopTryOutUI::ViewGameObject)
         .Field("Title", &ShopTryOutUI::Title)
         .Field("RewardName", &ShopTryOutUI::RewardName)
-        .Field("RewardIcon", &ShopTryOutUI::RewardIcon);
+        .Field("RewardIcon", &ShopTryOutUI::RewardIcon)
+        .Field("TryButtons", &ShopTryOutUI::TryButtons)
+        .Field("ClaimButtons", &ShopTryOutUI::ClaimButtons)
+        .Method("OnTryOutButton", &ShopTryOutUI::OnTryOutButton)
+        .Method("OnDeclinedTryoutButton", &ShopTryOutUI::OnDeclinedTryoutButton)
+        .Method("OnClaimButton", &ShopTryOutUI::OnClaimButton)
+        .Method("OnDeclinedClaimButton", &ShopTryOutUI::OnDeclinedClaimButton);
 }
 
 void ShopTryOutUI::Awake() { instance = this; }
@@ -58,6 +65,10 @@ void ShopTryOutUI::OpenMenu(bool claim) {
     if (Title) Title->SetText((claim ? " CLAIM " : "TRY ") + item->GetTitleText());
     if (RewardName) RewardName->SetText(item->DisplayName);
     if (RewardIcon && item->icon) RewardIcon->SetSprite(item->icon.Get());
+    Color swatch;
+    if (RewardIcon && !item->icon && item->ShopItemDisplay && item->ShopItemDisplay->SwatchColour(swatch)) RewardIcon->SetColor(swatch);
+    if (TryButtons) TryButtons->SetActive(!claim);
+    if (ClaimButtons) ClaimButtons->SetActive(claim);
     if (ViewGameObject) ViewGameObject->SetActive(true);
     item->OnDisplayed("ShopTryout");
 }
@@ -68,21 +79,25 @@ void ShopTryOutUI::CloseScreen() {
 }
 
 void ShopTryOutUI::OnTryOutButton() {
+    if (!IsShowing() || claimOffer_) return;  // a second press, or a button of the other offer
     if (ShopTryout* tryout = ShopTryout::instance.Get()) tryout->ClaimedTryItem(myShopItem.Get());
     CloseScreen();
 }
 
 void ShopTryOutUI::OnDeclinedTryoutButton() {
+    if (!IsShowing() || claimOffer_) return;  // a second press, or a button of the other offer
     if (ShopTryout* tryout = ShopTryout::instance.Get()) tryout->RejectedTryItem(myShopItem.Get());
     CloseScreen();
 }
 
 void ShopTryOutUI::OnClaimButton() {
+    if (!IsShowing() || !claimOffer_) return;  // a second press, or a button of the other offer
     if (ShopTryout* tryout = ShopTryout::instance.Get()) tryout->ClaimedGetItem(myShopItem.Get());
     CloseScreen();
 }
 
 void ShopTryOutUI::OnDeclinedClaimButton() {
+    if (!IsShowing() || !claimOffer_) return;  // a second press, or a button of the other offer
     if (ShopTryout* tryout = ShopTryout::instance.Get()) tryout->RejectedClaimItem(myShopItem.Get());
     CloseScreen();
 }

@@ -22,9 +22,14 @@ public:
     Ref<Text> Title;
     Ref<Text> RewardName;
     Ref<Image> RewardIcon;
+    // The answer buttons of each offer kind; the shown offer's set is on, the other off.
+    Ref<GameObject> TryButtons;
+    Ref<GameObject> ClaimButtons;
 
     void Initialize();
     bool IsClaimOffer() const { return claimOffer_; }
+    // An offer is on the screen, waiting for its answer.
+    bool IsShowing() const { return waiting_ && !done; }
     void OnTryOutButton();
     void OnDeclinedTryoutButton();
     void OnClaimButton();

@@ -29,6 +29,15 @@ void SkinShopItemDisplay::OnDisplayItem(ShopItem*, ShopCameraDisplayParam& param
     accessory->transform()->SetLocalPosition(AccessoryOffset);
 }
 
+// The outfit's colour (the salopette), else the first one the skin sets.
+bool SkinShopItemDisplay::SwatchColour(Color& out) const {
+    if (Recolours.empty()) return false;
+    out = Recolours.front().color;
+    for (const SkinRecolour& rc : Recolours)
+        if (rc.Material == "player_salopette") out = rc.color;
+    return true;
+}
+
 void SkinShopItemDisplay::CleanUp(ShopItem*, ShopCameraDisplayParam& params) { PreviewObjects::Clear(params); }
 
 }  // namespace heft

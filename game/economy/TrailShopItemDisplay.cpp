@@ -24,6 +24,12 @@ void TrailShopItemDisplay::OnDisplayItem(ShopItem*, ShopCameraDisplayParam& para
         orbiter->center = params.PlayerPoint->position() + orbiter->center;
 }
 
+bool TrailShopItemDisplay::SwatchColour(Color& out) const {
+    if (Recolours.empty()) return false;
+    out = Recolours.front().color;
+    return true;
+}
+
 void TrailShopItemDisplay::CleanUp(ShopItem*, ShopCameraDisplayParam& params) { PreviewObjects::Clear(params); }
 
 }  // namespace heft

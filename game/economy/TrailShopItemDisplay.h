@@ -17,6 +17,7 @@ public:
 
     void OnDisplayItem(ShopItem* item, ShopCameraDisplayParam& params) override;
     void CleanUp(ShopItem* item, ShopCameraDisplayParam& params) override;
+    bool SwatchColour(Color& out) const override;
 };
 
 }  // namespace heft

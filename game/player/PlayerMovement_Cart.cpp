@@ -37,11 +37,31 @@ void PlayerMovement_Cart::StateEnded() {
     if (CharacterController* cc = controller()) cc->SetEnabled(true);
 }
 
+namespace {
+// The primary pointer, held: the first finger on the screen, else mouse button 0. Read as
+// a state, not as this frame's press or release: a physics step need not run in the frame
+// where the press happened, and on a phone there is no mouse at all.
+bool PrimaryPointer(Vector2& at) {
+    if (Input::touchCount() > 0) {
+        const Touch t = Input::GetTouch(0);
+        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) {
+            at = t.position;
+            return true;
+        }
+        return false;
+    }
+    if (!Input::GetMouseButton(0)) return false;
+    const Vector3 m = Input::mousePosition();
+    at = Vector2(m.x, m.y);
+    return true;
+}
+}  // namespace
+
 void PlayerMovement_Cart::PhysicsUpdate() {
     const float dt = Time::deltaTime();
-    const Vector3 pointer3 = Input::mousePosition();
-    const Vector2 pointer(pointer3.x, pointer3.y);
-    if (Input::GetMouseButtonDown(0)) {
+    Vector2 pointer;
+    const bool held = PrimaryPointer(pointer);
+    if (held && !isHold_) {
         firstPoint_ = pointer;
         secondPoint_ = pointer;
         isHold_ = true;
@@ -51,7 +71,7 @@ void PlayerMovement_Cart::PhysicsUpdate() {
         }
     }
     Transform* seat = cart.Get();
-    if (isHold_) {
+    if (isHold_ && held) {
         secondPoint_ = pointer;
         if (seat) {
             const Vector3 local = seat->localPosition();
@@ -64,10 +84,10 @@ void PlayerMovement_Cart::PhysicsUpdate() {
         if (Transform* mt = MovementTransform())
             if (Transform* base = transform()) mt->SetPosition(base->position());
         firstPoint_ = secondPoint_;
-        if (Input::GetMouseButtonUp(0)) {
-            xDirection_ = 0.0f;
-            isHold_ = false;
-        }
+    }
+    if (!held && isHold_) {
+        xDirection_ = 0.0f;
+        isHold_ = false;
     }
     const float slope = seat ? seat->forward().normalized().y : 0.0f;
     if (PlayerAnimator* a = player ? player->animator.Get() : nullptr) a->SetDirection(xDirection_, slope, 0.0f);

@@ -14,7 +14,8 @@ void Tab::Reflect(TypeBuilder<Tab>& t) {
         .Field("isOpen", &Tab::isOpen)
         .Field("OpenScale", &Tab::OpenScale)
         .Field("CloseScale", &Tab::CloseScale)
-        .Field("line", &Tab::line);
+        .Field("line", &Tab::line)
+        .Method("OnButtonPressed", &Tab::OnButtonPressed);
 }
 
 void Tab::OnEnable() {

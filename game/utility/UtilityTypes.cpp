@@ -11,6 +11,7 @@
 #include "game/utility/QuaternionLerp.h"
 #include "game/utility/RotationLerp.h"
 #include "game/utility/SerializableList.h"
+#include "game/utility/CollisionRelay.h"
 #include "game/utility/TriggerRelay.h"
 #include "game/utility/Vector3Lerp.h"
 
@@ -34,6 +35,7 @@ void RegisterUtilityTypes(TypeRegistry& r) {
     r.Add<MaterialList>("MaterialList");
     r.Add<IndexList>("IndexList");
     r.Add<TriggerRelay>("TriggerRelay");
+    r.Add<CollisionRelay>("CollisionRelay");
 }
 
 }  // namespace heft

@@ -43,6 +43,10 @@ public:
     std::vector<std::pair<float, Vector3>> sizes;  // value, player position when set
     int continueTaps = 0, restarts = 0;
     std::vector<std::string> logs;
+    // The shop try-out's offer (up until answered) and the start screen's shop.
+    bool acceptsTryout = false, tryoutUp = false, visitsShop = false, shopButton = true, shopOpen = false;
+    std::vector<bool> answers;
+    std::vector<std::pair<bool, float>> shopTaps;  // open or close, time
 
     void Advance(float dt) {
         now += dt;
@@ -100,7 +104,49 @@ public:
         return continueButton;
     }
     void RequestRestart() override { ++restarts; }
+    bool RouteAcceptsTryout() override { return acceptsTryout; }
+    bool RouteVisitsShop() override { return visitsShop; }
+    bool TryoutShown() override { return tryoutUp; }
+    bool AnswerTryout(bool accept) override {
+        EXPECT_TRUE(tryoutUp) << "answered with no offer up";
+        answers.push_back(accept);
+        tryoutUp = false;
+        return true;
+    }
+    bool ShopShown() override { return shopOpen; }
+    bool TapShopButton(bool open) override {
+        shopTaps.push_back({open, now});
+        if (open && !shopButton) return false;
+        EXPECT_NE(open, shopOpen) << "opened twice or closed while closed";
+        shopOpen = open;
+        return true;
+    }
     void Log(const std::string& line) override { logs.push_back(line); }
+    // Offers: a watched revive puts the player back at the start; any other answer to the
+    // revive ends the run; the multiplier goes from its offer to its continue panel.
+    BotOffer offer = BotOffer::None;
+    bool watchRevive = false, watchMultiplier = false;
+    std::vector<std::string> offerTaps;
+    BotOffer Offer() override { return offer; }
+    bool WatchesOffer(BotOffer o) override { return o == BotOffer::Revive ? watchRevive : watchMultiplier; }
+    bool TapOffer(BotOffer o, bool watch) override {
+        EXPECT_FALSE(held_) << "offers are tapped with the steering finger up";
+        if (o == BotOffer::Revive) {
+            offerTaps.push_back(watch ? "revive:watch" : "revive:decline");
+            offer = BotOffer::None;
+            if (watch) player = {0, 0, -5};
+            else ended = true;
+        } else if (o == BotOffer::Multiplier) {
+            offerTaps.push_back(watch ? "multiplier:watch" : "multiplier:decline");
+            offer = watch ? BotOffer::MultiplierContinue : BotOffer::None;
+            ended = !watch;
+        } else {
+            offerTaps.push_back(watch ? "continue:watch" : "continue");
+            offer = BotOffer::None;
+            ended = true;
+        }
+        return true;
+    }
 
 private:
     bool held_ = false;
@@ -156,6 +202,45 @@ TEST(AutoplayBotTest, AtARideWaypointItTapsAtItsRateUntilTheRideIsOverThenGoesOn
     for (size_t i = 1; i < 10; ++i) EXPECT_NEAR(downs[i] - downs[i - 1], 0.25f, 0.02f) << i;
     EXPECT_GT(game.player.z, 11.0f) << "on to the next waypoint after the ride";
     EXPECT_TRUE(game.logs.empty());
+}
+
+TEST(AutoplayBotTest, ARideTakenShortOfItsWaypointIsSteeredByStrokesFromSideToSide) {
+    StandInGame game;
+    game.hasRide = true;
+    game.rideAt = {0, 0, 4};  // the zone lies 2 m before the waypoint
+    game.rideTaps = 6;        // the ride ends at the sixth press made during it
+    BotWaypoint car{{0, 0, 6}, 0.0f, 0.0f};
+    car.ride = true;
+    car.steer = 0.2f;
+    game.route = {car, {{0, 0, 12}, -1.0f, 0.0f}};
+    AutoplayBot bot(game);
+    Play(bot, game, 20.0f);
+    ASSERT_TRUE(game.rideOver);
+    EXPECT_TRUE(game.logs.empty());
+    ASSERT_FALSE(game.sizes.empty());
+    EXPECT_FLOAT_EQ(game.sizes[0].first, 0.0f) << "the ride waypoint's size is held on arrival";
+    // From the lift on arrival: each stroke presses at the anchor, drags sideways only, and
+    // lets go; right, left, left, right, right. The sixth press ends the ride.
+    std::vector<float> farthest;
+    Vector2 anchor;
+    size_t i = 0;
+    while (i < game.touches.size() && game.touches[i].kind != 'u') ++i;
+    for (++i; i < game.touches.size() && farthest.size() <= 5; ++i) {
+        const TouchEvent& t = game.touches[i];
+        if (t.kind == 'd') {
+            anchor = t.p;
+            farthest.push_back(0.0f);
+        } else if (t.kind == 'm' && farthest.size() <= 5) {
+            EXPECT_EQ(t.p.y, anchor.y);
+            const float dx = t.p.x - anchor.x;
+            if (std::fabs(dx) > std::fabs(farthest.back())) farthest.back() = dx;
+        }
+    }
+    ASSERT_GE(farthest.size(), 5u);
+    const float stroke = 0.2f * 1080.0f;
+    const float dirs[] = {1, -1, -1, 1, 1};
+    for (size_t k = 0; k < 5; ++k) EXPECT_NEAR(farthest[k], dirs[k] * stroke, 1.0f) << k;
+    EXPECT_GT(game.player.z, 11.0f) << "on to the next waypoint after the ride";
 }
 
 TEST(AutoplayBotTest, ARideThatNeverStartsIsGivenUpAndLogged) {
@@ -239,6 +324,106 @@ TEST(AutoplayBotTest, EndScreenIsContinuedOrTheRestartAskedFor) {
         Play(bot, game, 11.0f);
         EXPECT_NEAR(game.continueTaps, 1 + 11.0f / AutoplayBot::kContinueEvery, 2);
         EXPECT_EQ(game.restarts, c.restarts);
+    }
+}
+
+TEST(AutoplayBotTest, OffersAreWatchedOrDeclinedAsTheRouteSays) {
+    struct Case {
+        const char* name;
+        BotOffer offer;
+        bool watch;
+        std::vector<std::string> taps;
+        bool runsAgain;  // back on the route from its first waypoint
+    };
+    const std::vector<Case> cases = {
+        {"revive watched", BotOffer::Revive, true, {"revive:watch"}, true},
+        {"revive declined", BotOffer::Revive, false, {"revive:decline"}, false},
+        {"multiplier watched", BotOffer::Multiplier, true, {"multiplier:watch", "continue"}, false},
+        {"multiplier declined", BotOffer::Multiplier, false, {"multiplier:decline"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StandInGame game;
+        game.route = {{{0, 0, 4}, -1.0f, 0.0f}, {{0, 0, 100}, -1.0f, 0.0f}};
+        game.watchRevive = game.watchMultiplier = c.watch;
+        AutoplayBot bot(game);
+        Play(bot, game, 2.0f);
+        ASSERT_EQ(bot.waypoint(), 1u);
+        game.offer = c.offer;
+        Play(bot, game, 0.1f);
+        EXPECT_EQ(bot.phase(), AutoplayBot::Phase::Offer);
+        EXPECT_FALSE(game.held());
+        EXPECT_TRUE(game.offerTaps.empty()) << "the offer opens first";
+        Play(bot, game, 2.0f);
+        EXPECT_EQ(game.offerTaps, c.taps);
+        if (c.runsAgain) {
+            EXPECT_EQ(bot.phase(), AutoplayBot::Phase::Playing);
+            EXPECT_TRUE(game.held());
+            EXPECT_GT(game.player.z, -5.0f) << "it walks the route again";
+            EXPECT_EQ(bot.waypoint(), 0u);
+        } else {
+            EXPECT_EQ(bot.phase(), AutoplayBot::Phase::Ending);
+        }
+    }
+}
+
+// A try-out offer on the end screen is answered as the route says, before any continue
+// tap; the continue menu (and the restart fallback's count) only follows the answer.
+TEST(AutoplayBotTest, ATryoutOfferIsAnsweredAsTheRouteSaysBeforeContinuing) {
+    for (const bool accept : {true, false}) {
+        SCOPED_TRACE(accept ? "route accepts" : "route declines");
+        StandInGame game;
+        game.acceptsTryout = accept;
+        game.route = {{{0, 0, 100}, -1.0f, 0.0f}};
+        AutoplayBot bot(game);
+        Play(bot, game, 2.0f);
+        game.ended = true;
+        game.tryoutUp = true;
+        Play(bot, game, 1.2f);
+        EXPECT_EQ(game.answers, std::vector<bool>{accept});
+        EXPECT_EQ(game.continueTaps, 0) << "no continue tap while the offer is up";
+        Play(bot, game, 10.0f);
+        EXPECT_EQ(game.answers.size(), 1u) << "one answer";
+        EXPECT_GE(game.continueTaps, 1);
+        EXPECT_EQ(game.restarts, 0);
+    }
+}
+
+// With the route's shop visit the bot opens the shop before starting, closes it after a
+// look and then starts as usual; without a shop button it says so and starts.
+TEST(AutoplayBotTest, TheRoutesShopVisitComesBeforeTheStart) {
+    struct Case {
+        const char* name;
+        bool visits, button;
+        size_t taps;
+        bool logged;
+    };
+    for (const Case& c : {Case{"visit", true, true, 2, false}, Case{"no visit", false, true, 0, false},
+                          Case{"no shop button", true, false, 1, true}}) {
+        SCOPED_TRACE(c.name);
+        StandInGame game;
+        game.visitsShop = c.visits;
+        game.shopButton = c.button;
+        game.route = {{{0, 0, 100}, -1.0f, 0.0f}};
+        AutoplayBot bot(game);
+        Play(bot, game, 1.0f);
+        if (c.visits && c.button) {
+            EXPECT_TRUE(game.shopOpen);
+            EXPECT_FALSE(game.held()) << "the run waits for the shop";
+        }
+        Play(bot, game, 3.0f);
+        EXPECT_FALSE(game.shopOpen);
+        ASSERT_EQ(game.shopTaps.size(), c.taps);
+        if (c.taps == 2) {
+            EXPECT_TRUE(game.shopTaps[0].first);
+            EXPECT_FALSE(game.shopTaps[1].first);
+            EXPECT_GE(game.shopTaps[1].second - game.shopTaps[0].second, AutoplayBot::kShopLook - kDt);
+        }
+        EXPECT_TRUE(game.held()) << "the run has started";
+        EXPECT_EQ(bot.levelsStarted(), 1);
+        bool logged = false;
+        for (const auto& l : game.logs) logged = logged || l.find("no shop button") != std::string::npos;
+        EXPECT_EQ(logged, c.logged);
     }
 }
 
@@ -331,6 +516,51 @@ TEST_F(BotRouteTest, ReadsPositionsTargetsSizesAndWaitsFromTheLevel) {
     EXPECT_TRUE(LogContains("waypoints[2].size 3 is above 1")) << "named in the log";
     EXPECT_TRUE(LogContains("waypoints[3].wait -2"));
     EXPECT_EQ(r->PositionOf(99), Vector3{}) << "out of range reads as nothing";
+}
+
+TEST_F(BotRouteTest, SteerIsAShareOfTheScreenWidthUpToAHalfAndOutOfRangeValuesAreLogged) {
+    Load(R"([{"id": "lvl", "name": "Level_S", "components": [{"type": "BotRoute", "waypoints": [
+        {"position": [0, 0, 4], "ride": true, "steer": 0.15},
+        {"position": [0, 0, 6], "ride": true, "steer": 0.5},
+        {"position": [0, 0, 8], "ride": true, "steer": 0.9},
+        {"position": [0, 0, 9], "ride": true, "steer": -1},
+        {"position": [0, 0, 10], "ride": true}]}]}])");
+    BotRoute* r = BotRoute::Active();
+    ASSERT_NE(r, nullptr);
+    const float expected[] = {0.15f, 0.5f, 0.5f, 0.0f, 0.0f};
+    for (size_t i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(r->SteerOf(i), expected[i]) << i;
+    EXPECT_TRUE(LogContains("waypoints[2].steer 0.9 is not a share of the screen width"));
+    EXPECT_TRUE(LogContains("waypoints[3].steer -1"));
+    EXPECT_FALSE(LogContains("waypoints[1].steer"));
+    EXPECT_FLOAT_EQ(r->SteerOf(99), 0.0f);
+}
+
+TEST_F(BotRouteTest, TheTryoutAnswerAndShopVisitAreReadFromTheRoute) {
+    struct Case {
+        const char* fields;
+        bool accepts, shop;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"", false, false, nullptr},
+        {R"(, "tryout": "accept", "shop": true)", true, true, nullptr},
+        {R"(, "tryout": "decline")", false, false, nullptr},
+        {R"(, "tryout": "yes please")", false, false, "tryout \"yes please\" is neither"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        GameObject* go = Load((std::string(R"([{"id": "lvl", "name": "L", "components": [{"type": "BotRoute", "waypoints": [])") +
+                               c.fields + "}]}]").c_str());
+        ASSERT_NE(go, nullptr);
+        BotRoute* r = go->GetComponent<BotRoute>();
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->AcceptsTryout(), c.accepts);
+        EXPECT_EQ(r->shop, c.shop);
+        if (c.logged) {
+            EXPECT_TRUE(LogContains(c.logged));
+        }
+        Object::Destroy(go);
+    }
 }
 
 TEST_F(BotRouteTest, ABadRouteIsReportedWithFileAndField) {

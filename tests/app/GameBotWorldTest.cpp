@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/BotRoute.h"
 #include "game/core/GameManager.h"
+#include "game/economy/ShopTryOutUI.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMovement.h"
 #include "tests/engine/ui/UITestWorld.h"
@@ -99,6 +100,46 @@ TEST_F(GameBotWorldTest, PressesWhereNoControlIsAndTapsOnlyContinueButtons) {
     EXPECT_TRUE(world->TapContinue());
     EXPECT_EQ(continueClicks, 1);
     EXPECT_EQ(shopClicks, 0);
+}
+
+// The shop's open and close buttons by their names, and the try-out's answer buttons below
+// its offer screen only (never a same-named button elsewhere), as the route says.
+TEST_F(GameBotWorldTest, TapsTheShopButtonsAndAnswersTheTryoutOffer) {
+    int open = 0, close = 0, accept = 0, decline = 0, strayAccept = 0;
+    MakeButton("ShopButton", {0, 600}, &open);
+    Button* closeButton = MakeButton("ShopClose", {0, 300}, &close);
+    EXPECT_TRUE(world->TapShopButton(true));
+    EXPECT_EQ(std::make_pair(open, close), std::make_pair(1, 0));
+    EXPECT_TRUE(world->TapShopButton(false));
+    EXPECT_EQ(std::make_pair(open, close), std::make_pair(1, 1));
+    closeButton->gameObject()->SetActive(false);
+    EXPECT_FALSE(world->TapShopButton(false)) << "no close button up";
+
+    MakeButton("OtherAccept", {0, -600}, &strayAccept);
+    auto* ui = Make("Tryout")->AddComponent<ShopTryOutUI>();
+    ui->ViewGameObject = MakeRect("TryoutView", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject();
+    Button* yes = MakeButton("TryAccept", {0, 0}, &accept);
+    Button* no = MakeButton("TryDecline", {0, -300}, &decline);
+    yes->transform()->parent()->SetParent(ui->ViewGameObject->transform());
+    no->transform()->parent()->SetParent(ui->ViewGameObject->transform());
+    Canvas::ForceUpdateCanvases();
+    Step();
+    EXPECT_FALSE(world->TryoutShown()) << "no offer step is running";
+    EXPECT_TRUE(world->AnswerTryout(true));
+    EXPECT_TRUE(world->AnswerTryout(false));
+    EXPECT_EQ(std::make_pair(accept, decline), std::make_pair(1, 1));
+    EXPECT_EQ(strayAccept, 0);
+    ui->ViewGameObject->SetActive(false);
+    EXPECT_FALSE(world->AnswerTryout(true)) << "the offer screen is down";
+
+    auto* route = Make("Level_A(Clone)")->AddComponent<BotRoute>();
+    Step();
+    EXPECT_FALSE(world->RouteAcceptsTryout());
+    EXPECT_FALSE(world->RouteVisitsShop());
+    route->tryout = "accept";
+    route->shop = true;
+    EXPECT_TRUE(world->RouteAcceptsTryout());
+    EXPECT_TRUE(world->RouteVisitsShop());
 }
 
 }  // namespace

@@ -27,11 +27,12 @@ struct WalkCase {
     float cameraHeight;
 };
 
-// Walk speeds 4 / 5 / 6 m/s: the blend of 4, 5, 6 is 5 at 0.5 and 5.8 at 0.9.
-const WalkCase kWalks[] = {{"Size00", "walk_size_00.json", 12.0f, 4.9f},
-                           {"Size05", "walk_size_05.json", 15.0f, 5.75f},
-                           {"Size09", "walk_size_09.json", 17.4f, 6.75f},
-                           {"Size10", "walk_size_10.json", 18.0f, 7.0f}};
+// Walk speeds 4 / 5 / 6 m/s: the blend of 4, 5, 6 is 5 at 0.5 and 5.8 at 0.9; the speed
+// upgrade's base speed (0.5 m/s before any upgrade) comes on top.
+const WalkCase kWalks[] = {{"Size00", "walk_size_00.json", 13.5f, 4.9f},
+                           {"Size05", "walk_size_05.json", 16.5f, 5.75f},
+                           {"Size09", "walk_size_09.json", 18.9f, 6.75f},
+                           {"Size10", "walk_size_10.json", 19.5f, 7.0f}};
 
 using PlayRunsWalkTest = ScriptedRunCases<WalkCase>;
 
@@ -71,6 +72,10 @@ TEST_F(PlayRunsTest, SteeringOffTheRunwayFallsIntoTheBoundsAndLosesTheRun) {
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_EQ(ended[0]["fields"]["success"], false);
     EXPECT_EQ(ended[0]["fields"]["deathReason"], "fallen");
+    // The revive offer came first; untouched, its countdown declined it.
+    bool offered = false;
+    for (const auto& e : r.events) offered = offered || e.value("name", "").ends_with("-Revive_Open");
+    EXPECT_TRUE(offered);
 }
 
 // The first pane of the second level stands at z = 13; the next wall lets only thin

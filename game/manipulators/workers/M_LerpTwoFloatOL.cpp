@@ -1,31 +1,32 @@
 #include "game/manipulators/workers/M_LerpTwoFloatOL.h"
 
-#include <algorithm>
-
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Image.h"
 
 namespace heft {
 
-void M_LerpTwoFloatOL::Reflect(TypeBuilder<M_LerpTwoFloatOL>& t) {
-    t.Base<ManipulatorWorker>()
-        .Field("FromCurrent", &M_LerpTwoFloatOL::FromCurrent)
-        .Field("Curve", &M_LerpTwoFloatOL::Curve)
-        .Field("From", &M_LerpTwoFloatOL::From)
-        .Field("To", &M_LerpTwoFloatOL::To);
+// The lerps' shared fields come first, in declaration order.
+template <class T>
+static TypeBuilder<T>& ReflectLerp(TypeBuilder<T>& t) {
+    return t.template Base<ManipulatorWorker>()
+        .Field("FromCurrent", &T::FromCurrent)
+        .Field("Curve", &T::Curve)
+        .Field("From", &T::From);
 }
 
-void M_LerpTwoFloatOL::Play() {
-    if (FromCurrent) {
-        float current = 0.0f;
-        if (GetCurrent(current)) From.value = current;
-    }
+void M_LerpTwoFloatOL::Reflect(TypeBuilder<M_LerpTwoFloatOL>& t) { ReflectLerp(t).Field("To", &M_LerpTwoFloatOL::To); }
+
+void M_LerpThreeFloatOL::Reflect(TypeBuilder<M_LerpThreeFloatOL>& t) {
+    ReflectLerp(t).Field("Middle", &M_LerpThreeFloatOL::Middle).Field("To", &M_LerpThreeFloatOL::To);
 }
 
-void M_LerpTwoFloatOL::DoUpdate() {
-    const float f = std::clamp(Curve.Evaluate(GetRLifeTime()), 0.0f, 1.0f);
-    SetValue(From.value + (To.value - From.value) * f);
+void M_LerpTwoVector3OL::Reflect(TypeBuilder<M_LerpTwoVector3OL>& t) { ReflectLerp(t).Field("To", &M_LerpTwoVector3OL::To); }
+
+void M_LerpThreeVector3OL::Reflect(TypeBuilder<M_LerpThreeVector3OL>& t) {
+    ReflectLerp(t).Field("Middle", &M_LerpThreeVector3OL::Middle).Field("To", &M_LerpThreeVector3OL::To);
 }
+
+void M_LerpFourVector3OL::Reflect(TypeBuilder<M_LerpFourVector3OL>& t) { t.Base<Behaviour>(); }
 
 void M_ImageFillAmountLerpOL::Reflect(TypeBuilder<M_ImageFillAmountLerpOL>& t) {
     t.Base<M_LerpTwoFloatOL>().Field("image", &M_ImageFillAmountLerpOL::image);

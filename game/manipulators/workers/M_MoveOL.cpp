@@ -41,4 +41,49 @@ Vector3 M_MoveTwoVector3OL::GetValue() {
     return From.value + (To.value - From.value) * f;
 }
 
+void M_MoveThreeVector3OL::Reflect(TypeBuilder<M_MoveThreeVector3OL>& t) {
+    t.Base<M_MoveOL>()
+        .Field("From", &M_MoveThreeVector3OL::From)
+        .Field("Middle", &M_MoveThreeVector3OL::Middle)
+        .Field("To", &M_MoveThreeVector3OL::To);
+}
+
+Vector3 M_MoveThreeVector3OL::GetValue() {
+    return Vector3::ThreePointBlend(From.value, Middle.value, To.value, Curve.Evaluate(GetRLifeTime()));
+}
+
+void M_MoveTwoTransformOL::Reflect(TypeBuilder<M_MoveTwoTransformOL>& t) {
+    t.Base<M_MoveOL>().Field("From", &M_MoveTwoTransformOL::From).Field("To", &M_MoveTwoTransformOL::To);
+}
+
+void M_MoveTwoTransformOL::DoUpdate() {
+    if (!From.value || !To.value) return Fail("DoUpdate", "From or To is empty");
+    M_MoveOL::DoUpdate();
+}
+
+Vector3 M_MoveTwoTransformOL::GetValue() {
+    const float f = std::clamp(Curve.Evaluate(GetRLifeTime()), 0.0f, 1.0f);
+    const Vector3 a = From.value->position();
+    return a + (To.value->position() - a) * f;
+}
+
+void M_MoveFromCurrentToReverseOL::Reflect(TypeBuilder<M_MoveFromCurrentToReverseOL>& t) {
+    t.Base<M_MoveOL>().Field("EndOffset", &M_MoveFromCurrentToReverseOL::EndOffset);
+}
+
+void M_MoveFromCurrentToReverseOL::Play() {
+    if (Transform* t = transformToManipulate()) {
+        From_ = t->position();
+        To_ = EndOffset.value - From_;
+    } else {
+        Fail("Play", "no transform to manipulate");
+    }
+    M_MoveOL::Play();
+}
+
+Vector3 M_MoveFromCurrentToReverseOL::GetValue() {
+    const float f = std::clamp(Curve.Evaluate(GetRLifeTime()), 0.0f, 1.0f);
+    return From_ + (To_ - From_) * f;
+}
+
 }  // namespace heft

@@ -43,4 +43,15 @@ Vector3 M_ScaleTwoVector3OL::GetValue() {
     return StartScale.value + (EndScale.value - StartScale.value) * f;
 }
 
+void M_ScaleThreeVector3OL::Reflect(TypeBuilder<M_ScaleThreeVector3OL>& t) {
+    t.Base<M_ScaleOL>()
+        .Field("StartScale", &M_ScaleThreeVector3OL::StartScale)
+        .Field("MiddleScale", &M_ScaleThreeVector3OL::MiddleScale)
+        .Field("EndScale", &M_ScaleThreeVector3OL::EndScale);
+}
+
+Vector3 M_ScaleThreeVector3OL::GetValue() {
+    return Vector3::ThreePointBlend(StartScale.value, MiddleScale.value, EndScale.value, Curve.Evaluate(GetRLifeTime()));
+}
+
 }  // namespace heft

@@ -36,4 +36,19 @@ public:
     std::vector<FieldSlot> GetFields() override { return {&StartScale, &EndScale}; }
 };
 
+// Through MiddleScale with the raw curve value; starts and ends on the outer scales.
+class M_ScaleThreeVector3OL final : public M_ScaleOL {
+public:
+    static void Reflect(TypeBuilder<M_ScaleThreeVector3OL>& t);
+
+    M_DataVector3 StartScale{"StartScale", Vector3(1, 1, 1)};
+    M_DataVector3 MiddleScale{"MiddleScale", Vector3(1, 1, 1)};
+    M_DataVector3 EndScale{"EndScale", Vector3(1, 1, 1)};
+
+    Vector3 GetStartScale() override { return StartScale.value; }
+    Vector3 GetValue() override;
+    Vector3 GetEndScale() override { return EndScale.value; }
+    std::vector<FieldSlot> GetFields() override { return {&StartScale, &MiddleScale, &EndScale}; }
+};
+
 }  // namespace heft

@@ -6,7 +6,8 @@
 #include "game/manipulators/workers/M_MoveOL.h"
 #include "game/manipulators/workers/M_RotateOL.h"
 #include "game/manipulators/workers/M_ScaleOL.h"
-#include "game/manipulators/workers/M_SimpleWorkers.h"
+#include "game/manipulators/workers/WorkersPresentationTypes.h"
+#include "game/manipulators/workers/WorkersTransformTypes.h"
 
 namespace heft {
 
@@ -19,12 +20,8 @@ void RegisterManipulatorWorkerTypes(TypeRegistry& r) {
     r.Add<M_RotateOL>("M_RotateOL");
     r.Add<M_LerpTwoFloatOL>("M_LerpTwoFloatOL");
     r.Add<M_ImageFillAmountLerpOL>("M_ImageFillAmountLerpOL");
-    r.Add<M_EventInvokeOnPlay>("M_EventInvokeOnPlay");
-    r.Add<M_EventInvokeOnStop>("M_EventInvokeOnStop");
-    r.Add<M_ManipulatorPlayer>("M_ManipulatorPlayer");
-    r.Add<M_ParticleSystemPlayer>("M_ParticleSystemPlayer");
-    r.Add<M_GameObjectSetActive>("M_GameObjectSetActive");
-    r.Add<M_VibrateOnPlay>("M_VibrateOnPlay");
+    RegisterPresentationWorkerTypes(r);
+    RegisterTransformWorkerTypes(r);
 }
 
 }  // namespace heft

@@ -10,6 +10,7 @@
 #include "engine/core/SessionState.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/input/InputSystem.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "game/AllTypes.h"
 #include "game/core/GameCoreRuntime.h"
 #include "game/core/GamePrefs.h"

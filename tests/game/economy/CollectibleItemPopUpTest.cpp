@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
-#include "game/economy/CollectibleItem_PopUp.h"
+#include "game/powerups/CollectibleItem_PopUp.h"
 #include "tests/support/TestWorld.h"
 
 namespace heft::test {

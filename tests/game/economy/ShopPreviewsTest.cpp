@@ -8,7 +8,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/AllTypes.h"
+#include "game/core/Msg.h"
+#include "engine/data/Instantiate.h"
 #include "game/economy/AnimationShopItemDisplay.h"
+#include "game/economy/PlayerShopLooks.h"
+#include "game/economy/ShopItemsHolder.h"
+#include "game/economy/ShopMessages.h"
 #include "game/economy/ShopCameraDisplayParam.h"
 #include "game/economy/ShopItem.h"
 #include "game/economy/SkinShopItemDisplay.h"
@@ -90,6 +95,93 @@ TEST_F(ShopPreviewsTest, TrailAndAnimationPreviewsPlaceTheirObjects) {
     ShopCameraDisplayParam none;
     move.OnDisplayItem(&item, none);
     move.CleanUp(&item, none);
+}
+
+// The player wears the equipped skin and trail, a lent one over the owned one, and changes
+// back when the loan ends; the shared materials stay as they are.
+TEST_F(ShopPreviewsTest, ThePlayerWearsTheEquippedOrLentSkinAndTrail) {
+    const Color own(0.9f, 0.2f, 0.2f, 1), lent(0.1f, 0.3f, 0.9f, 1), flame(1, 0.5f, 0.1f, 1);
+    SkinShopItemDisplay ownLook, lentLook;
+    ownLook.Recolours = {{"player_body", own}};
+    lentLook.Recolours = {{"player_body", lent}};
+    TrailShopItemDisplay fire;
+    fire.Recolours = {{"shop_trail", flame}};
+    ShopItem red, blue, fireTrail;
+    red.SetPath("shop/skin_red.json");
+    red.Given = true;
+    red.ShopItemDisplay = &ownLook;
+    blue.SetPath("shop/skin_blue.json");
+    blue.ShopItemDisplay = &lentLook;
+    fireTrail.SetPath("shop/trail_fire.json");
+    fireTrail.myType = ShopItemType::Trail;
+    fireTrail.Given = true;
+    fireTrail.ShopItemDisplay = &fire;
+
+    GameObject* shop = Make("Shop");
+    shop->SetActive(false);
+    auto* holder = shop->AddComponent<ShopItemsHolder>();
+    holder->Items = {&red, &blue, &fireTrail};
+    for (int t = 0; t < kShopItemTypeCount; ++t) holder->EquippedItems.Set(static_cast<ShopItemType>(t), &red);
+    holder->EquippedItems.Set(ShopItemType::Trail, &fireTrail);
+    shop->SetActive(true);
+
+    GameObject* player = Make("Player");
+    GameObject* model = Instantiate(character, player->transform());
+    Prefab* trailPrefab = AssetDatabase::Load<Prefab>("prefabs/shop/trail_preview.json");
+    ASSERT_NE(trailPrefab, nullptr);
+    GameObject* trail = Instantiate(trailPrefab, player->transform());
+    auto* looks = player->AddComponent<PlayerShopLooks>();
+    looks->Model = model;
+    looks->Trail = trail;
+    Material* body = AssetDatabase::Load<Material>("assets/player/materials/player_body.json");
+    ASSERT_NE(body, nullptr);
+
+    auto colours = [](GameObject* root, const std::string& material) {
+        std::vector<Color> out;
+        for (Renderer* r : root->GetComponentsInChildren<Renderer>(true))
+            for (Material* m : r->sharedMaterials())
+                if (m && m->name().rfind(material, 0) == 0) out.push_back(m->GetColor("_Color"));
+        return out;
+    };
+    auto wears = [&](GameObject* root, const std::string& material, Color c) {
+        const std::vector<Color> found = colours(root, material);
+        if (found.empty()) return false;
+        for (const Color& f : found)
+            if (!(f == c)) return false;
+        return true;
+    };
+
+    struct Step_ {
+        const char* name;
+        void (*act)(ShopItemsHolder*, ShopItem*);
+        Color skin;
+        const char* applied;
+    };
+    const Step_ steps[] = {
+        {"the catalogue has loaded", [](ShopItemsHolder*, ShopItem*) {}, own, "skin_red"},
+        {"a skin is lent", [](ShopItemsHolder* h, ShopItem* b) {
+             h->AddForceItem(b);
+             Msg::Queue<Shop_CloseShopMsg>();
+         }, lent, "skin_blue"},
+        {"the loan ends", [](ShopItemsHolder* h, ShopItem* b) {
+             h->RemoveForceItem(b);
+             Msg::Queue<Shop_CloseShopMsg>();
+         }, own, "skin_red"},
+    };
+    for (const Step_& st : steps) {
+        SCOPED_TRACE(st.name);
+        st.act(holder, &blue);
+        Step();
+        bus->FireMessages();
+        Step();
+        EXPECT_EQ(looks->appliedSkin(), st.applied);
+        EXPECT_TRUE(wears(model, "player_body", st.skin));
+        EXPECT_TRUE(red.IsEquipped()) << "the owned skin stays the equipped one";
+        EXPECT_EQ(looks->appliedTrail(), "trail_fire");
+        EXPECT_TRUE(wears(trail, "shop_trail", flame));
+    }
+    EXPECT_FALSE(body->GetColor("_Color") == own) << "the shared material is not recoloured";
+    EXPECT_FALSE(body->GetColor("_Color") == lent);
 }
 
 }  // namespace

@@ -120,13 +120,25 @@ protected:
     Tab *skinTab = nullptr, *trailTab = nullptr;
 };
 
-TEST_F(ShopScreensTest, ASwitchedOffShopDoesNotOpen) {
-    settings->ShopEnabled = false;
-    shop->OpenShop(blue);
-    Deliver();
-    EXPECT_FALSE(view->activeSelf());
-    EXPECT_EQ(tabs->CurrentTab(), nullptr);
-    EXPECT_EQ(journal.Joined(), "");
+// Switched off, or its screen out of sight (the screen it hangs under has gone, as the
+// start screen goes when the run starts): no screen, no tab, no message, no preview.
+TEST_F(ShopScreensTest, AShopSwitchedOffOrOutOfSightDoesNotOpen) {
+    for (const bool switchedOff : {true, false}) {
+        SCOPED_TRACE(switchedOff ? "switched off" : "out of sight");
+        settings->ShopEnabled = !switchedOff;
+        GameObject* holderOfView = Make("StartScreen");
+        if (!switchedOff) {
+            view->transform()->SetParent(holderOfView->transform());
+            holderOfView->SetActive(false);
+        }
+        shop->OpenShop(blue);
+        Deliver();
+        EXPECT_FALSE(view->activeSelf());
+        EXPECT_FALSE(shop->IsOpen());
+        EXPECT_FALSE(camera->IsOpen());
+        EXPECT_EQ(tabs->CurrentTab(), nullptr);
+        EXPECT_EQ(journal.Joined(), "");
+    }
 }
 
 TEST_F(ShopScreensTest, OpeningOnAnItemShowsItsTabAndPreviewsIt) {

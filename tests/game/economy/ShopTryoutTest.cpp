@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "game/economy/ShopTryOutUI.h"
 #include "game/economy/ShopTryout.h"
 #include "game/economy/ShopTryoutMessages.h"
+#include "game/ui/EndUIStatus.h"
 #include "tests/game/core/BusFixture.h"
 
 namespace heft::test {
@@ -118,6 +120,60 @@ TEST_F(ShopTryoutTest, WhichOfferALevelEndBrings) {
         EXPECT_EQ(journal.Joined(), c.messages);
         EXPECT_EQ(ui->ViewGameObject->activeSelf(), std::string(c.messages) == "Shop_Tryout_TryOpened");
         EXPECT_FALSE(GamePrefs::GetBool("ShopTryout_ForcingItem"));
+    }
+}
+
+// The end screen asks for its continue menu only once the offer step is done: after an
+// empty step at once, after a shown offer only when it has been answered. A second press,
+// or a button of the other offer, changes nothing.
+TEST_F(ShopTryoutTest, TheEndScreenContinuesOnlyOnceTheOfferStepIsDone) {
+    Item("skin_blue", false);
+    Item("skin_green", false);
+    struct Case {
+        const char* name;
+        bool won;
+        const char* beforeAnswer;
+        const char* afterAnswer;
+    };
+    const Case cases[] = {
+        {"won: no offer", true, "Shop_Tryout_InitializeDone Game_ContinueButtonMsg", nullptr},
+        {"lost: a try offer", false, "Shop_Tryout_TryOpened",
+         "Shop_Tryout_TryOpened Shop_Tryout_TryClaimed Rewarded %s ShopTryout_Try Shop_Tryout_InitializeDone "
+         "Game_ContinueButtonMsg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GamePrefs::SetBool("ShopTryout_ForcingItem", false);
+        NewLevel();
+        GameObject* end = Make("EndScreen");
+        end->AddComponent<EndUIStatus>();  // no panels: the panel step is over at once
+        level.push_back(end);
+        Step();
+        auto* log = holder->gameObject()->GetComponent<TryoutLog>();
+        Msg::AddListener(Game_ContinueButtonMsg::TypeName, Msg::MessageHandleDelegate(log, &TryoutLog::Any));
+        journal.Clear();
+
+        Msg::Queue<Game_GameEnded>(1, c.won, c.won ? "" : "Obstacle");
+        for (int i = 0; i < 3; ++i) {
+            bus->FireMessages();
+            Step();
+        }
+        bus->FireMessages();
+        EXPECT_EQ(journal.Joined(), c.beforeAnswer);
+        if (!c.afterAnswer) continue;
+
+        ui->OnClaimButton();  // not this offer's button
+        ui->OnTryOutButton();
+        ui->OnTryOutButton();  // a second press
+        for (int i = 0; i < 3; ++i) {
+            bus->FireMessages();
+            Step();
+        }
+        bus->FireMessages();
+        ASSERT_NE(ui->myShopItem.Get(), nullptr);
+        char expected[512];
+        std::snprintf(expected, sizeof expected, c.afterAnswer, ui->myShopItem->name().c_str());
+        EXPECT_EQ(journal.Joined(), expected);
     }
 }
 

@@ -11,7 +11,10 @@
 #include "game/manipulators/workers/M_MoveOL.h"
 #include "game/manipulators/workers/M_RotateOL.h"
 #include "game/manipulators/workers/M_ScaleOL.h"
-#include "game/manipulators/workers/M_SimpleWorkers.h"
+#include "game/manipulators/workers/M_GameObjectWorkers.h"
+#include "game/manipulators/workers/M_ParticleWorkers.h"
+#include "game/manipulators/workers/M_SequenceWorkers.h"
+#include "game/manipulators/workers/M_VibrateWorkers.h"
 #include "game/utility/Vibrator.h"
 #include "tests/game/manipulators/ManipulatorFixture.h"
 

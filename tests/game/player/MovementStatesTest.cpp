@@ -379,6 +379,40 @@ TEST_F(CartState, RideSwitchesTheControllerOffAndTheTutorialClosesAtTheFirstPres
     EXPECT_NEAR(Vector3::Distance(feet(), {3, 2, 40}), 0.0f, 1e-4f);
 }
 
+// On a phone the drag is a finger, and frames (60 a second) do not each have a physics step
+// (50 a second): a press in a frame without one still starts the drag.
+TEST_F(CartState, AFingerOrTheMouseDragsTheSeatWhateverFrameThePressFallsIn) {
+    struct Case {
+        const char* name;
+        bool finger;
+        int framesBeforeDown;  // shifts the press against the physics steps
+    } cases[] = {{"finger", true, 0}, {"finger, other phase", true, 1}, {"finger, third phase", true, 2},
+                 {"mouse", false, 0}, {"mouse, other phase", false, 1}};
+    SetUpCart(0.0f, 1.0f, -1.0f, 1.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seatT->SetLocalPosition({0, 0, 0});
+        Step(c.framesBeforeDown, 1.0f / 60.0f);
+        if (c.finger) input->InjectTouchDown(7, 500, 800);
+        else input->InjectPointerDown(500, 800);
+        Step(1, 1.0f / 60.0f);
+        for (int i = 1; i <= 10; ++i) {
+            if (c.finger) input->InjectTouchMove(7, 500 + 30.0f * i, 800);
+            else input->InjectPointerMove(500 + 30.0f * i, 800);
+            Step(1, 1.0f / 60.0f);
+        }
+        EXPECT_TRUE(movement->playerMovement_Cart.isHold());
+        Step(20, 1.0f / 60.0f);
+        EXPECT_GT(seatT->localPosition().x, 0.005f);  // the seat moved right with the drag
+        if (c.finger) input->InjectTouchUp(7, 800, 800);
+        else input->InjectPointerUp(800, 800);
+        Step(3, 1.0f / 60.0f);
+        EXPECT_FALSE(movement->playerMovement_Cart.isHold());
+        EXPECT_FLOAT_EQ(movement->playerMovement_Cart.xDirection(), 0.0f);
+    }
+    EXPECT_EQ(tutorial.calls, (std::vector<std::string>{"Open", "Close"}));
+}
+
 // ---- cat ---------------------------------------------------------------------------------
 
 TEST_F(MovementStates, CatWalksWithItsOwnControllerAndCarriesThePlayerOnItsSaddle) {

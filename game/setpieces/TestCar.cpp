@@ -1,0 +1,54 @@
+#include "game/setpieces/TestCar.h"
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "game/setpieces/ArcadeCarGlue.h"
+
+namespace heft {
+
+void TestCar::Reflect(TypeBuilder<TestCar>& t) {
+    t.Base<Behaviour>()
+        .Field("raycastOrigin", &TestCar::raycastOrigin)
+        .Field("ghostRaycastOrigin", &TestCar::ghostRaycastOrigin)
+        .Field("car", &TestCar::car)
+        .Field("cube", &TestCar::cube)
+        .Field("ghostCube", &TestCar::ghostCube)
+        .Field("carForward", &TestCar::carForward)
+        .Field("roadLayer", &TestCar::roadLayer)
+        .Field("clip", &TestCar::clip)
+        .Field("ghostClip", &TestCar::ghostClip)
+        .Field("animatorObj", &TestCar::animatorObj)
+        .Field("ghostAnimator", &TestCar::ghostAnimator)
+        .Field("lerp", &TestCar::lerp)
+        .Field("animtionTime", &TestCar::animtionTime)
+        .Field("smoothTimeCar", &TestCar::smoothTimeCar)
+        .Field("smoothTimeCarQ", &TestCar::smoothTimeCarQ)
+        .Method("StartDrive", &TestCar::StartDrive);
+}
+
+void TestCar::StartDrive() {
+    const AnimationClip* c = clip.Get();
+    lerp.SetValues(0.0f, c ? c->length() : 0.0f);
+    lerp.SetDuration(animtionTime);
+    lerp.Start([this] { activated_ = false; });
+    activated_ = true;
+}
+
+void TestCar::Update() {
+    if (Input::GetKeyDown(KeyCode::Space)) StartDrive();
+    if (!activated_) return;
+    const float at = lerp.GetValue();
+    if (const AnimationClip* c = clip.Get())
+        if (GameObject* o = animatorObj.Get()) c->SampleAnimation(o, at);
+    if (const AnimationClip* c = ghostClip.Get())
+        if (GameObject* o = ghostAnimator.Get()) c->SampleAnimation(o, at + ArcadeCarGlue::GhostLookAhead);
+    const float dt = Time::deltaTime();
+    ArcadeCarGlue glue{raycastOrigin.Get(), ghostRaycastOrigin.Get(), car.Get(), cube.Get(), ghostCube.Get(),
+                       carForward.Get(), roadLayer};
+    glue.Step(vel_, deriv_, smoothTimeCar, smoothTimeCarQ, dt);
+}
+
+}  // namespace heft
