@@ -401,6 +401,9 @@ class Level:
         comps = [{"type": "Level"},
                  {"type": "BotRoute", "reachDistance": 0.5, "waypoints": self.route, **self.offers},
                  {"type": "LevelProgressSender", "endTransform": "@" + self.finish_id}]
+        if getattr(self, "answers", None):  # the bot's answers to screens (combat levels)
+            comps[1]["answers"] = self.answers
+        comps += getattr(self, "extra_root", [])
         env = {"id": "env", "name": "Environment",
                "components": [{"type": "RenderEnvironment", "skybox": f"assets/materials/level_{self.theme}_sky.json",
                                "ambientSkyColor": [0.55, 0.55, 0.65, 1], "ambientGroundColor": [0.42, 0.36, 0.44, 1],
@@ -1371,6 +1374,10 @@ import make_arcade_levels  # noqa: E402  (it builds on Level, defined above)
 
 LEVELS += make_arcade_levels.levels(Level)
 
+
+from make_combat_levels import combat_levels  # noqa: E402  (the combat block, after the Level class)
+
+LEVELS += combat_levels(Level)
 
 if __name__ == "__main__":
     main()

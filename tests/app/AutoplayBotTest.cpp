@@ -577,3 +577,109 @@ TEST_F(BotRouteTest, ABadRouteIsReportedWithFileAndField) {
 
 }  // namespace
 }  // namespace heft::app
+
+namespace heft::app {
+namespace {
+
+// The stand-in with enemies and screens: an attack waypoint's enemy goes down once the
+// player is within 1 m of it (the weapon's reach); an offer screen shows answer 0's button
+// until it is tapped, which starts the run without a press (a bonus level's offer).
+class FightingGame : public StandInGame {
+public:
+    std::vector<bool> defeated;  // per waypoint
+    bool offerUp = false, offerReady = true;
+    int answerTaps = 0;
+    bool runStarted = false;
+
+    void Fight() {
+        for (size_t i = 0; i < route.size(); ++i)
+            if (route[i].attack && BotHorizontalDistance(player, route[i].position) <= 1.0f) defeated[i] = true;
+    }
+    bool TargetDefeated(size_t i) override { return defeated.at(i); }
+    bool RunStarted() override { return runStarted; }
+    size_t AnswerCount() override { return 1; }
+    bool AnswerShown(size_t) override { return offerUp; }
+    bool TapAnswer(size_t) override {
+        if (!offerUp || !offerReady) return false;
+        ++answerTaps;
+        offerUp = false;
+        canStart = false;
+        runStarted = true;
+        return true;
+    }
+};
+
+void Fight(AutoplayBot& bot, FightingGame& game, float seconds) {
+    for (int i = 0, n = static_cast<int>(seconds / kDt + 0.5f); i < n; ++i) {
+        bot.Frame(kDt);
+        game.Advance(kDt);
+        game.Fight();
+    }
+}
+
+TEST(AutoplayBotTest, AnAttackWaypointIsFollowedWhereverTheEnemyGoesUntilItIsDown) {
+    FightingGame game;
+    game.offerUp = false;
+    BotWaypoint enemy;
+    enemy.position = {3, 0, 4};
+    enemy.attack = true;
+    game.route = {enemy, {.position = {0, 0, 12}}};
+    game.defeated = {false, false};
+    AutoplayBot bot(game);
+    Fight(bot, game, 0.8f);
+    ASSERT_EQ(bot.phase(), AutoplayBot::Phase::Playing);
+    ASSERT_FALSE(game.defeated[0]);
+    // The enemy walks off to the other side: the bot turns after it rather than arriving
+    // where it stood.
+    game.route[0].position = {-3, 0, 6};
+    Fight(bot, game, 3.0f);
+    EXPECT_TRUE(game.defeated[0]) << "caught up with it where it went";
+    EXPECT_GE(bot.waypoint(), 1u) << "went on to the next waypoint";
+}
+
+TEST(AutoplayBotTest, AnEnemyOutOfReachIsLeftAfterTwentySecondsWithALogLine) {
+    FightingGame game;
+    BotWaypoint enemy;
+    enemy.position = {0, 0, 4};
+    enemy.attack = true;
+    game.route = {enemy, {.position = {0, 0, 12}}};
+    game.defeated = {false, false};
+    game.speed = 0.0f;  // stuck: never gets within reach
+    AutoplayBot bot(game);
+    Fight(bot, game, 19.0f);
+    EXPECT_EQ(bot.waypoint(), 0u);
+    Fight(bot, game, 2.0f);
+    EXPECT_EQ(bot.waypoint(), 1u);
+    ASSERT_EQ(game.logs.size(), 1u);
+    EXPECT_NE(game.logs[0].find("still alive after 20 s"), std::string::npos);
+}
+
+TEST(AutoplayBotTest, AnOfferBeforeTheRunIsAnsweredFirstAndTheRunItStartsIsPlayed) {
+    struct Case {
+        const char* name;
+        float readyAfter;  // seconds until the offer's button takes taps (its video loads)
+    };
+    for (const Case c : {Case{"ready", 0.0f}, Case{"loading", 2.0f}}) {
+        SCOPED_TRACE(c.name);
+        FightingGame game;
+        game.route = {{.position = {0, 0, 10}}};
+        game.defeated = {false};
+        game.offerUp = true;
+        game.offerReady = c.readyAfter == 0.0f;
+        AutoplayBot bot(game);
+        Fight(bot, game, c.readyAfter + 0.1f);
+        game.offerReady = true;
+        EXPECT_TRUE(game.touches.empty()) << "no start tap under the offer";
+        Fight(bot, game, 0.5f);
+        EXPECT_EQ(game.answerTaps, 1);
+        // The run started by itself; the bot presses a moment later and steers.
+        Fight(bot, game, 2.0f);
+        ASSERT_FALSE(game.touches.empty());
+        EXPECT_EQ(game.touches[0].kind, 'd');
+        EXPECT_EQ(bot.phase(), AutoplayBot::Phase::Playing);
+        EXPECT_GT(game.player.z, 3.0f);
+    }
+}
+
+}  // namespace
+}  // namespace heft::app
