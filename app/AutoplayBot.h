@@ -11,14 +11,15 @@
 //  - at a set piece's waypoint (`ride`), lifts the finger until the ride is over, tapping
 //    every `tapEvery` seconds meanwhile (the hamster wheel runs on taps), then presses
 //    again and goes on; a ride that has not started after kRideStartTimeout is given up;
+//    a ride that starts before the bot is at its waypoint (the set piece's zone lies
+//    before it) counts as arriving there; with `steer`, the ride is steered meanwhile by
+//    drag strokes from side to side, each kSteerStroke seconds and `steer` of the screen
+//    width long, a fresh press for each (a vehicle seat moves while a press drags), from
+//    the moment the seat takes drags (not while the character climbs in or out);
 //  - when an offer stops the run (the revive after a death, the coin multiplier after the
 //    finish), lifts the finger and taps its video button when the route says to watch it,
 //    else its decline / continue button; when a revive offer closes and the run goes on
 //    (the video was watched), the new character runs the route again from its first waypoint;
-//    a ride that starts before the bot is at its waypoint (the set piece's zone lies
-//    before it) counts as arriving there; with `steer`, the ride is steered meanwhile by
-//    drag strokes from side to side, each kSteerStroke seconds and `steer` of the screen
-//    width long, a fresh press for each (a vehicle seat moves while a press drags);
 //  - once the run has ended, lifts the finger and, a second later, taps the end screen's
 //    continue / next-level button every 0.5 s until the level reloads (after 10 s
 //    without one it asks for the restart on the bus itself).
@@ -60,6 +61,9 @@ public:
     virtual bool PlayerPosition(Vector3& out) = 0;
     // A set piece has the character (it is not in its normal running state).
     virtual bool PlayerInRide() = 0;
+    // The ride's seat follows drags now (the character sits in the vehicle, not climbing
+    // in or out of it).
+    virtual bool RideSteerable() { return true; }
     // A screen point (pixels, origin bottom-left) where a press reaches no UI control.
     virtual Vector2 FreePressPoint() = 0;
     virtual Vector2 ScreenSize() = 0;
