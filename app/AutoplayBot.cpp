@@ -222,7 +222,12 @@ void AutoplayBot::Wait(float dt) {
         } else {
             over = over && rideSeen_ && !inRide;
         }
-        if (!over && steer_ > 0.0f && rideSeen_ && inRide) SteerRide(dt);
+        if (!over && steer_ > 0.0f && rideSeen_ && inRide) {
+            // A stroke made before the seat takes drags would be lost, and with it the
+            // side-to-side balance of the strokes.
+            if (world_.RideSteerable()) SteerRide(dt);
+            else Release();
+        }
         if (!over && tapEvery_ > 0.0f) {
             sinceTap2_ += dt;
             if (sinceTap2_ >= tapEvery_) {

@@ -14,7 +14,8 @@
 //    a ride that starts before the bot is at its waypoint (the set piece's zone lies
 //    before it) counts as arriving there; with `steer`, the ride is steered meanwhile by
 //    drag strokes from side to side, each kSteerStroke seconds and `steer` of the screen
-//    width long, a fresh press for each (a vehicle seat moves while a press drags);
+//    width long, a fresh press for each (a vehicle seat moves while a press drags), from
+//    the moment the seat takes drags (not while the character climbs in or out);
 //  - at an attack waypoint, follows the target enemy until it is dead (the weapon strikes
 //    by itself once the enemy is in range); one still alive after kAttackTimeout is left;
 //  - answers screens as the route lists (the weapon pop-up, the bonus offer): whenever the
@@ -69,6 +70,9 @@ public:
     virtual bool PlayerPosition(Vector3& out) = 0;
     // A set piece has the character (it is not in its normal running state).
     virtual bool PlayerInRide() = 0;
+    // The ride's seat follows drags now (the character sits in the vehicle, not climbing
+    // in or out of it).
+    virtual bool RideSteerable() { return true; }
     // A screen point (pixels, origin bottom-left) where a press reaches no UI control.
     virtual Vector2 FreePressPoint() = 0;
     virtual Vector2 ScreenSize() = 0;

@@ -109,6 +109,11 @@ public:
         if (!m || (gm && gm->gameEnded)) return false;
         return m->currentMovement() != &m->normalImprovedMovement;
     }
+    bool RideSteerable() override {
+        Player* p = Player::instance.Get();
+        PlayerMovement* m = p ? p->movement.Get() : nullptr;
+        return m && m->currentMovement() == &m->playerMovement_Cart;
+    }
     Vector2 FreePressPoint() override {
         const Vector2 size = ScreenSize();
         // The lower screen first, where a thumb steers; then wider.

@@ -33,10 +33,12 @@ public:
     std::vector<BotWaypoint> route;
     bool hasRoute = true, canStart = true, ended = false, hasPlayer = true, continueButton = true;
     // A set piece near rideAt: the ride starts when the player is within 0.75 m and ends
-    // after rideTaps presses during it.
+    // after rideTaps presses during it; its seat takes drags `climbIn` seconds after the
+    // start (the character climbs in first).
     bool hasRide = false, riding = false, rideOver = false;
     Vector3 rideAt;
     int rideTaps = 0, tapsInRide = 0;
+    float climbIn = 0, rideStart = 0;
     Vector3 player;
     float speed = 5.0f, now = 0, size = 0.5f;
     std::vector<TouchEvent> touches;
@@ -50,7 +52,10 @@ public:
 
     void Advance(float dt) {
         now += dt;
-        if (hasRide && !riding && !rideOver && BotHorizontalDistance(player, rideAt) <= 0.75f) riding = true;
+        if (hasRide && !riding && !rideOver && BotHorizontalDistance(player, rideAt) <= 0.75f) {
+            riding = true;
+            rideStart = now;
+        }
         if (riding) return;  // the set piece holds the character
         if (!held_ || !hasPlayer) return;
         Vector2 d = (at_ - down_) / (AutoplayBot::kDragShare * 1080.0f);
@@ -71,6 +76,7 @@ public:
         return hasPlayer;
     }
     bool PlayerInRide() override { return riding; }
+    bool RideSteerable() override { return riding && now - rideStart >= climbIn; }
     Vector2 FreePressPoint() override { return {540, 480}; }
     Vector2 ScreenSize() override { return {1080, 1920}; }
     void TouchDown(Vector2 p) override {
@@ -205,42 +211,52 @@ TEST(AutoplayBotTest, AtARideWaypointItTapsAtItsRateUntilTheRideIsOverThenGoesOn
 }
 
 TEST(AutoplayBotTest, ARideTakenShortOfItsWaypointIsSteeredByStrokesFromSideToSide) {
-    StandInGame game;
-    game.hasRide = true;
-    game.rideAt = {0, 0, 4};  // the zone lies 2 m before the waypoint
-    game.rideTaps = 6;        // the ride ends at the sixth press made during it
-    BotWaypoint car{{0, 0, 6}, 0.0f, 0.0f};
-    car.ride = true;
-    car.steer = 0.2f;
-    game.route = {car, {{0, 0, 12}, -1.0f, 0.0f}};
-    AutoplayBot bot(game);
-    Play(bot, game, 20.0f);
-    ASSERT_TRUE(game.rideOver);
-    EXPECT_TRUE(game.logs.empty());
-    ASSERT_FALSE(game.sizes.empty());
-    EXPECT_FLOAT_EQ(game.sizes[0].first, 0.0f) << "the ride waypoint's size is held on arrival";
-    // From the lift on arrival: each stroke presses at the anchor, drags sideways only, and
-    // lets go; right, left, left, right, right. The sixth press ends the ride.
-    std::vector<float> farthest;
-    Vector2 anchor;
-    size_t i = 0;
-    while (i < game.touches.size() && game.touches[i].kind != 'u') ++i;
-    for (++i; i < game.touches.size() && farthest.size() <= 5; ++i) {
-        const TouchEvent& t = game.touches[i];
-        if (t.kind == 'd') {
-            anchor = t.p;
-            farthest.push_back(0.0f);
-        } else if (t.kind == 'm' && farthest.size() <= 5) {
-            EXPECT_EQ(t.p.y, anchor.y);
-            const float dx = t.p.x - anchor.x;
-            if (std::fabs(dx) > std::fabs(farthest.back())) farthest.back() = dx;
+    // With a climb-in, no stroke is spent before the seat takes drags: the first still goes right.
+    for (const float climbIn : {0.0f, 0.8f}) {
+        SCOPED_TRACE(climbIn);
+        StandInGame game;
+        game.hasRide = true;
+        game.rideAt = {0, 0, 4};  // the zone lies 2 m before the waypoint
+        game.rideTaps = 6;        // the ride ends at the sixth press made during it
+        game.climbIn = climbIn;
+        BotWaypoint car{{0, 0, 6}, 0.0f, 0.0f};
+        car.ride = true;
+        car.steer = 0.2f;
+        game.route = {car, {{0, 0, 12}, -1.0f, 0.0f}};
+        AutoplayBot bot(game);
+        Play(bot, game, 20.0f);
+        ASSERT_TRUE(game.rideOver);
+        EXPECT_TRUE(game.logs.empty());
+        ASSERT_FALSE(game.sizes.empty());
+        EXPECT_FLOAT_EQ(game.sizes[0].first, 0.0f) << "the ride waypoint's size is held on arrival";
+        // From the lift on arrival: each stroke presses at the anchor, drags sideways only, and
+        // lets go; right, left, left, right, right. The sixth press ends the ride.
+        std::vector<float> farthest;
+        Vector2 anchor;
+        size_t i = 0;
+        while (i < game.touches.size() && game.touches[i].kind != 'u') ++i;
+        ASSERT_LT(i, game.touches.size());
+        const float lifted = game.touches[i].time;
+        for (++i; i < game.touches.size() && farthest.size() <= 5; ++i) {
+            const TouchEvent& t = game.touches[i];
+            if (t.kind == 'd') {
+                if (farthest.empty()) {
+                    EXPECT_GE(t.time, lifted + climbIn - 0.05f) << "a stroke while climbing in";
+                }
+                anchor = t.p;
+                farthest.push_back(0.0f);
+            } else if (t.kind == 'm' && farthest.size() <= 5) {
+                EXPECT_EQ(t.p.y, anchor.y);
+                const float dx = t.p.x - anchor.x;
+                if (std::fabs(dx) > std::fabs(farthest.back())) farthest.back() = dx;
+            }
         }
+        ASSERT_GE(farthest.size(), 5u);
+        const float stroke = 0.2f * 1080.0f;
+        const float dirs[] = {1, -1, -1, 1, 1};
+        for (size_t k = 0; k < 5; ++k) EXPECT_NEAR(farthest[k], dirs[k] * stroke, 1.0f) << k;
+        EXPECT_GT(game.player.z, 11.0f) << "on to the next waypoint after the ride";
     }
-    ASSERT_GE(farthest.size(), 5u);
-    const float stroke = 0.2f * 1080.0f;
-    const float dirs[] = {1, -1, -1, 1, 1};
-    for (size_t k = 0; k < 5; ++k) EXPECT_NEAR(farthest[k], dirs[k] * stroke, 1.0f) << k;
-    EXPECT_GT(game.player.z, 11.0f) << "on to the next waypoint after the ride";
 }
 
 TEST(AutoplayBotTest, ARideThatNeverStartsIsGivenUpAndLogged) {
