@@ -490,10 +490,10 @@ def bonus_offer():
                     ui("bonus_title", "Title", [fill(), text("BONUS LEVEL!", 92)])]),
                 ui("bonus_sub", "Subtitle", [rect((0, 1), (1, 1), (0, -290), (-80, 120)),
                                              text("Knock out every enemy", 56, "#2B3A67")]),
-                ui("bonus_badge", "Badge", [rect(pos=(0, 60), size=(300, 300)), image("#FFE08A", "circle", sliced=False)], [
+                ui("bonus_badge", "Badge", [rect(pos=(0, -20), size=(300, 300)), image("#FFE08A", "circle", sliced=False)], [
                     ui("bonus_badge_in", "Fist", [rect(size=(190, 190)), image("#E8374F", "circle", sliced=False)]),
                     ui("bonus_badge_x", "Count", [fill(), text("x3", 84)])]),
-                button("bonus_rv", "BonusOffer_Rv", rect((0.5, 0), (0.5, 0), (0, 200), (560, 160)), "#A66BFF", "#6F3FC4",
+                button("bonus_rv", "BonusOffer_Rv", rect((0.5, 0), (0.5, 0), (0, 200), (660, 160)), "#A66BFF", "#6F3FC4",
                        "PLAY FOR A VIDEO", [], label_size=52),
                 button("bonus_coin", "BonusOffer_Coins", rect((0.5, 0), (0.5, 0), (0, 200), (560, 160)), "#FFC83D", "#C98F12",
                        "", [{"target": ctrl, "method": "CoinButtonPressed"}], children=[
