@@ -32,6 +32,22 @@ void AutoplayBot::NewScene() {
     offer_ = BotOffer::None;
     goneFor_ = 0;
     heading_ = Vector2::zero();
+    nextAnswer_ = 0;
+    sinceAnswer_ = 0;
+    attackClock_ = 0;
+    answeredBeforeStart_ = false;
+}
+
+void AutoplayBot::Answer(float dt) {
+    sinceAnswer_ += dt;
+    if (nextAnswer_ >= world_.AnswerCount() || sinceAnswer_ < kAnswerEvery) return;
+    if (!world_.TapAnswer(nextAnswer_)) return;
+    ++nextAnswer_;
+    sinceAnswer_ = 0;
+    if (phase_ == Phase::WaitStart) {
+        clock_ = 0;  // an offer was up before the run: the game may start the run itself
+        answeredBeforeStart_ = true;
+    }
 }
 
 void AutoplayBot::Press() {
@@ -61,6 +77,7 @@ void AutoplayBot::Frame(float dt) {
         NewScene();
     }
     clock_ += dt;
+    Answer(dt);
     if ((phase_ == Phase::Playing || phase_ == Phase::Waiting || phase_ == Phase::Offer) && world_.RunEnded()) {
         Release();
         phase_ = Phase::Ending;
@@ -82,8 +99,19 @@ void AutoplayBot::Frame(float dt) {
             AnswerOffer(dt);
             break;
         case Phase::WaitStart:
-            if (clock_ < kStartDelay || !world_.CanStart()) break;
-            if (!shopVisited_ && world_.RouteVisitsShop()) {
+            // After an offer's answer the game starts the run itself (a video may play first):
+            // a press meanwhile would be lost to the joystick. It is tapped only after a while.
+            // An offer the route answers is up (its button may wait for its video to load):
+            // the start tap would only hit the offer.
+            if (nextAnswer_ < world_.AnswerCount() && world_.AnswerShown(nextAnswer_) && clock_ < kRestartFallback) break;
+            if (answeredBeforeStart_) {
+                if (!world_.RunStarted() && clock_ < kRestartFallback) break;
+                answeredBeforeStart_ = false;  // started: let what covered the screen (the video) go first
+                clock_ = 0;
+                break;
+            }
+            if (clock_ < kStartDelay || !(world_.CanStart() || world_.RunStarted())) break;
+            if (!shopVisited_ && world_.RouteVisitsShop() && !world_.RunStarted()) {
                 shopVisited_ = true;
                 if (world_.TapShopButton(true)) {
                     phase_ = Phase::Shopping;
@@ -194,7 +222,12 @@ void AutoplayBot::Wait(float dt) {
         } else {
             over = over && rideSeen_ && !inRide;
         }
-        if (!over && steer_ > 0.0f && rideSeen_ && inRide) SteerRide(dt);
+        if (!over && steer_ > 0.0f && rideSeen_ && inRide) {
+            // A stroke made before the seat takes drags would be lost, and with it the
+            // side-to-side balance of the strokes.
+            if (world_.RideSteerable()) SteerRide(dt);
+            else Release();
+        }
         if (!over && tapEvery_ > 0.0f) {
             sinceTap2_ += dt;
             if (sinceTap2_ >= tapEvery_) {
@@ -247,7 +280,19 @@ void AutoplayBot::Steer(float dt) {
         BotWaypoint w = world_.Waypoint(next_);
         // A set piece whose zone lies before its waypoint takes the character short of it.
         const bool rideBegun = w.ride && world_.PlayerInRide();
-        if (rideBegun || BotHorizontalDistance(p, w.position) <= world_.ReachDistance()) {
+        bool arrived;
+        if (w.attack) {
+            attackClock_ += dt;
+            arrived = world_.TargetDefeated(next_);
+            if (!arrived && attackClock_ >= kAttackTimeout) {
+                world_.Log("bot: the enemy of this attack waypoint is still alive after 20 s; going on");
+                arrived = true;
+            }
+        } else {
+            arrived = rideBegun || BotHorizontalDistance(p, w.position) <= world_.ReachDistance();
+        }
+        if (arrived) {
+            attackClock_ = 0;
             if (w.size >= 0.0f) Hold(w.size);
             ++next_;
             if (w.wait > 0.0f || w.ride) {

@@ -14,7 +14,13 @@
 //    a ride that starts before the bot is at its waypoint (the set piece's zone lies
 //    before it) counts as arriving there; with `steer`, the ride is steered meanwhile by
 //    drag strokes from side to side, each kSteerStroke seconds and `steer` of the screen
-//    width long, a fresh press for each (a vehicle seat moves while a press drags);
+//    width long, a fresh press for each (a vehicle seat moves while a press drags), from
+//    the moment the seat takes drags (not while the character climbs in or out);
+//  - at an attack waypoint, follows the target enemy until it is dead (the weapon strikes
+//    by itself once the enemy is in range); one still alive after kAttackTimeout is left;
+//  - answers screens as the route lists (the weapon pop-up, the bonus offer): whenever the
+//    next answer's button is up it taps it, at most one every kAnswerEvery seconds; an
+//    offer answered before the run starts delays the start tap (the game may start itself);
 //  - when an offer stops the run (the revive after a death, the coin multiplier after the
 //    finish), lifts the finger and taps its video button when the route says to watch it,
 //    else its decline / continue button; when a revive offer closes and the run goes on
@@ -43,6 +49,7 @@ struct BotWaypoint {
     float wait = 0.0f;
     bool ride = false;      // wait here until the set piece's ride is over
     float tapEvery = 0.0f;  // tap at this interval while waiting; 0 for none
+    bool attack = false;    // chase the target enemy until it is dead instead of arriving
     float steer = 0.0f;     // with ride: sideways strokes of this share of the screen width
 };
 
@@ -63,6 +70,9 @@ public:
     virtual bool PlayerPosition(Vector3& out) = 0;
     // A set piece has the character (it is not in its normal running state).
     virtual bool PlayerInRide() = 0;
+    // The ride's seat follows drags now (the character sits in the vehicle, not climbing
+    // in or out of it).
+    virtual bool RideSteerable() { return true; }
     // A screen point (pixels, origin bottom-left) where a press reaches no UI control.
     virtual Vector2 FreePressPoint() = 0;
     virtual Vector2 ScreenSize() = 0;
@@ -91,6 +101,15 @@ public:
     virtual bool ShopShown() { return false; }
     virtual bool TapShopButton(bool /*open*/) { return false; }
     virtual void Log(const std::string& line) = 0;
+    // The run was started by the game itself (a bonus offer accepted), not by a tap.
+    virtual bool RunStarted() { return false; }
+    // An attack waypoint's enemy is dead or gone.
+    virtual bool TargetDefeated(size_t /*index*/) { return true; }
+    // The route's screen answers: taps answer `index` when one of its buttons is up.
+    virtual size_t AnswerCount() { return 0; }
+    virtual bool TapAnswer(size_t /*index*/) { return false; }
+    // One of answer `index`'s buttons is on screen, ready to take a tap or not yet.
+    virtual bool AnswerShown(size_t /*index*/) { return false; }
 };
 
 // Joystick direction for heading from `from` to `to`: normalised (dx, dz); zero when
@@ -120,6 +139,8 @@ public:
     static constexpr float kRestartFallback = 10.0f;
     static constexpr float kRideStartTimeout = 5.0f;  // a ride waypoint whose ride never starts
     static constexpr float kRideTimeout = 30.0f;      // a ride that never ends
+    static constexpr float kAttackTimeout = 20.0f;    // an enemy the bot cannot reach
+    static constexpr float kAnswerEvery = 0.3f;       // a screen settles before the next tap
     static constexpr float kOfferSettle = 0.5f;       // an offer screen opens before its first tap
     static constexpr float kOfferEvery = 0.5f;        // seconds between taps on an offer
     static constexpr float kSteerStroke = 1.2f;       // seconds of one steering stroke, press to release
@@ -133,6 +154,7 @@ private:
     void Release();
     void Hold(float size);
     void Wait(float dt);
+    void Answer(float dt);
     void AnswerOffer(float dt);
     void SteerRide(float dt);
 
@@ -162,6 +184,10 @@ private:
     float heldSize_ = -1.0f;
     float sizeCheck_ = 0;
     int levelsStarted_ = 0;
+    size_t nextAnswer_ = 0;
+    float sinceAnswer_ = 0;
+    float attackClock_ = 0;  // seconds spent on the current attack waypoint
+    bool answeredBeforeStart_ = false;
     BotOffer offer_ = BotOffer::None;  // the offer being answered
     float goneFor_ = 0;  // seconds since a revive offer closed without ending the run
 };

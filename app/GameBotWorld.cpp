@@ -77,6 +77,7 @@ public:
             w.wait = r->WaitOf(i);
             w.ride = r->RideOf(i);
             w.tapEvery = r->TapEveryOf(i);
+            w.attack = r->AttackOf(i);
             w.steer = r->SteerOf(i);
         }
         return w;
@@ -107,6 +108,11 @@ public:
         GameManager* gm = GameManager::instance.Get();
         if (!m || (gm && gm->gameEnded)) return false;
         return m->currentMovement() != &m->normalImprovedMovement;
+    }
+    bool RideSteerable() override {
+        Player* p = Player::instance.Get();
+        PlayerMovement* m = p ? p->movement.Get() : nullptr;
+        return m && m->currentMovement() == &m->playerMovement_Cart;
     }
     Vector2 FreePressPoint() override {
         const Vector2 size = ScreenSize();
@@ -164,6 +170,30 @@ public:
         return es->SimulateTap(candidates_[static_cast<size_t>(taps_++) % candidates_.size()]);
     }
     void RequestRestart() override { Msg::Queue<Game_RestartGame>(); }
+    bool RunStarted() override {
+        GameManager* gm = GameManager::instance.Get();
+        return gm && gm->gameStarted && !gm->gameEnded;
+    }
+    bool TargetDefeated(size_t i) override {
+        BotRoute* r = Route();
+        return !r || r->TargetDefeated(i);
+    }
+    size_t AnswerCount() override {
+        BotRoute* r = Route();
+        return r ? r->answers.size() : 0;
+    }
+    bool TapAnswer(size_t i) override {
+        EventSystem* es = EventSystem::current();
+        if (!es) return false;
+        return ForEachAnswerButton(i, [es](GameObject* go, Button* b, std::string_view name) {
+            if (!b->IsInteractable() || !es->SimulateTap(go)) return false;
+            Debug::Log(Debug::Str("bot: answered '", name, "'"));
+            return true;
+        });
+    }
+    bool AnswerShown(size_t i) override {
+        return ForEachAnswerButton(i, [](GameObject*, Button*, std::string_view) { return true; });
+    }
     BotOffer Offer() override {
         if (ReviveManager* r = ReviveManager::instance.Get())
             if (r->OfferOpen()) return BotOffer::Revive;
@@ -231,6 +261,28 @@ public:
     void Log(const std::string& line) override { Debug::Log(line); }
 
 private:
+    // Runs `f` on the active buttons named by answer `i` ("A|B": the names in the order
+    // written) until it returns true; false when it never does.
+    template <class F>
+    bool ForEachAnswerButton(size_t i, F f) {
+        BotRoute* r = Route();
+        Engine* e = Engine::current();
+        if (!r || i >= r->answers.size() || !e || !e->activeScene()) return false;
+        std::string_view all = r->answers[i];
+        while (!all.empty()) {
+            const size_t bar = all.find('|');
+            const std::string_view name = all.substr(0, bar);
+            for (const auto& go : e->activeScene()->objects()) {
+                if (!go->activeInHierarchy() || go->name() != name) continue;
+                Button* b = go->GetComponent<Button>();
+                if (b && b->isActiveAndEnabled() && f(go.get(), b, name)) return true;
+            }
+            if (bar == all.npos) break;
+            all.remove_prefix(bar + 1);
+        }
+        return false;
+    }
+
     static bool Tap(GameObject* go) {
         EventSystem* es = EventSystem::current();
         Button* b = go ? go->GetComponent<Button>() : nullptr;

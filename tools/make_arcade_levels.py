@@ -92,7 +92,7 @@ def hint_arrow(oid, pos):
         part(oid + "_s", "Stem", (0, 0.55, 0), (0, 0, 0), (0.14, 0.6, 0.14))])
 
 
-def screen_label(lv, text, color="#FFFFFF", y=380, active=False):
+def screen_label(lv, text, color="#FFFFFF", y=580, active=False):
     """A line of big text over the screen, on a canvas of its own; returns the label's id."""
     cid, lid = lv.uid("labelCanvas"), lv.uid("label")
     lv.add({"id": cid, "name": "HintCanvas",

@@ -401,6 +401,9 @@ class Level:
         comps = [{"type": "Level"},
                  {"type": "BotRoute", "reachDistance": 0.5, "waypoints": self.route, **self.offers},
                  {"type": "LevelProgressSender", "endTransform": "@" + self.finish_id}]
+        if getattr(self, "answers", None):  # the bot's answers to screens (combat levels)
+            comps[1]["answers"] = self.answers
+        comps += getattr(self, "extra_root", [])
         env = {"id": "env", "name": "Environment",
                "components": [{"type": "RenderEnvironment", "skybox": f"assets/materials/level_{self.theme}_sky.json",
                                "ambientSkyColor": [0.55, 0.55, 0.65, 1], "ambientGroundColor": [0.42, 0.36, 0.44, 1],
@@ -1371,15 +1374,23 @@ import make_arcade_levels  # noqa: E402  (it builds on Level, defined above)
 LEVELS += make_arcade_levels.levels(Level)
 
 
+import make_combat_levels  # noqa: E402
+from make_combat_levels import combat_levels  # noqa: E402  (the combat block, after the Level class)
+
+LEVELS += combat_levels(Level)
+
+
 # ---- the finale: what the order has taught, in one run ------------------------------------
 # Each piece here has a level of its own earlier in the order (the magnet in MagnetMile, the
-# size door in KeysAndDoors, glass in GlassRun, the cannon in CannonShot, bricks in
-# BricksAndCrates); the finale strings them together.
+# size door in KeysAndDoors, glass in GlassRun, the weapon and the patrol in FirstPunch and
+# GlassAndGuards, the cannon in CannonShot, bricks in BricksAndCrates); the finale strings
+# them together.
 
 def level_grand_finale():
-    """The magnet, then coins and a helix beside the glass, a size door, the cannon over a gap,
-    a brick wall and a slot before the finish."""
+    """The magnet, then coins and a helix beside the glass, a size door, the weapon and a
+    patrolling guard, the cannon over a gap, a brick wall and a slot before the finish."""
     lv = Level("GrandFinale", "berry")
+    lv.answers = [make_combat_levels.WEAPON_ANSWER]
     lv.start()
     lv.runway(14)
     lv.coins(3, start=2)
@@ -1396,6 +1407,16 @@ def level_grand_finale():
     lv.size_door(lv.z - 6, 0.3)
     lv.coins(3, start=1)
     lv.checkpoint()
+    # The weapon, then the guard pacing across the road (taught in FirstPunch and GlassAndGuards).
+    lv.runway(12)
+    lv.instance(make_combat_levels.PICKUP, (0, 0, lv.z - 5), name="WeaponPickup")
+    lv.waypoint(0, lv.z - 7.5, 0.5)
+    lv.waypoint(0, lv.z - 5, 0.5, wait=1.5)  # the pop-up opens after 0.5 s on the pad
+    lv.runway(14)
+    patrol = lv.instance("prefabs/combat/EnemyPatrol.json", (0, 0, lv.z - 6), name="EnemyPatrol")["id"]
+    lv.waypoint(0, lv.z - 10, 0.5)
+    lv.route.append({"target": "@" + patrol, "attack": True})
+    lv.checkpoint()
     lv.runway(16)
     lv.coins(3, start=9)
     canon(lv, lv.z - 4, 22)
@@ -1407,6 +1428,8 @@ def level_grand_finale():
     lv.brick_wall(lv.z - 13)
     lv.gap_wall(lv.z - 4, gap_x=-1.2)
     lv.waypoint(0, lv.z - 0.5, 0.5)
+    lv.add({"id": lv.uid("nav"), "name": "NavMesh",  # the guard walks the floor's navigation mesh
+            "components": [{"type": "NavMeshSurface", "layerMask": (1 << 0) | (1 << LAYER_WALL)}]})
     lv.finish()
     return lv
 

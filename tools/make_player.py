@@ -46,7 +46,8 @@ def player():
          "slider": "@player/PlayerSlider", "scaler": "@player/PlayerScaler", "camController": "@player/PlayerCamera",
          "coll": "@player/PlayerCollider", "model": "@player/PlayerModel", "body": "@player/PlayerRigidBody",
          "ragdol": "@model/PlayerRagdol", "gravity": "@gravity/Player_Gravity", "key": "@player/Player_Key",
-         "pet": "@player/PetSystem_Player", "magnet": "@magnet/PowerUps_Magnet_Player"},
+         "pet": "@player/PetSystem_Player", "weapon": "@player/WeaponSystem_Player",
+         "magnet": "@magnet/PowerUps_Magnet_Player"},
         {"type": "PlayerMovement", "player": "@player/Player", "MovementTransform": "@movement",
          "BaseTransform": "@player", "GravityTransform": "@gravity", "rotationTransform": "@rotation",
          "controller": "@movement/CharacterController", "myBody": "@player/Rigidbody",
@@ -91,6 +92,10 @@ def player():
         {"type": "PlayerUtility_ArcadePath_Plane", "player": "@player/Player"},
         {"type": "PlayerUtility_FtueControl", "player": "@player/Player"},
         {"type": "PetSystem_Player", "player": "@player/Player", "followPoint": "@petFollow"},
+        # The weapon in the hands (tools/make_combat.py) and the range in front that makes
+        # the character strike: 0.9 / 1.1 / 1.6 m ahead, wider and taller as the body grows.
+        {"type": "WeaponSystem_Player", "player": "@player/Player", "myCollider": "@attackRange/WeaponSystem_Collider",
+         "EquipLeft": "@model/bone_Hand.L", "EquipRight": "@model/bone_Hand.R"},
         # The equipped shop items: the skin's colours on the character, the trail's on the trail.
         {"type": "PlayerShopLooks", "Model": "@model", "Trail": "@shopTrail"},
         # Dynamic but frozen: the body goes where the movement puts it, and its capsule,
@@ -128,6 +133,17 @@ def player():
                    "components": [{"type": "MeshFilter", "mesh": "assets/meshes/cube.json"},
                                   {"type": "MeshRenderer", "materials": [gold]}]}]}]},
         {"id": "head", "name": "Head", "transform": t((0, 2.0, 0))},
+        {"id": "attackRange", "name": "AttackRange", "layer": 15,
+         "components": [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                        {"type": "WeaponSystem_Collider", "player": "@player/WeaponSystem_Player",
+                         "FollowTransform": "@rotation", "myCollider": "@attackCapsule/CapsuleCollider",
+                         "MinDistance": 0.9, "MidDistance": 1.1, "MaxDistance": 1.6,
+                         "MinCenter": [0, 1, 0], "MidCenter": [0, 1, 0], "MaxCenter": [0, 1.1, 0],
+                         "MinRadius": 0.6, "MidRadius": 0.8, "MaxRadius": 1.2,
+                         "MinHeight": 2.0, "MidHeight": 2.2, "MaxHeight": 2.8}],
+         "children": [{"id": "attackCapsule", "name": "Capsule", "layer": 15,
+                       "components": [{"type": "CapsuleCollider", "isTrigger": True, "center": [0, 1, 0],
+                                       "height": 2.2, "radius": 0.8}]}]},
         # The magnet's catching zone: it leaves for the scene root and follows the player,
         # on only while a magnet is held.
         {"id": "magnet", "name": "Magnet", "tag": "Player_Magnet", "layer": 8,

@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/combat/Enemy.h"
+#include "game/combat/Enemy_Ragdoll.h"
 #include "game/combat/EnemyMessages.h"
 #include "game/combat/Enemy_Bullet.h"
 #include "game/combat/Enemy_ChasePlayer.h"
@@ -43,6 +44,7 @@ void RegisterCombatTypes(TypeRegistry& r) {
     r.Add<Enemy_MoveBetweenTwoPoints>("Enemy_MoveBetweenTwoPoints");
     r.Add<Enemy_WalkAroundPoint>("Enemy_WalkAroundPoint");
     r.Add<Enemy_MeleeEnemyTut>("Enemy_MeleeEnemyTut");
+    r.Add<Enemy_Ragdoll>("Enemy_Ragdoll");
     r.Add<Enemy_Msg_Death>("Enemy_Msg_Death");
     r.Add<Enemy_Melee_Activated>("Enemy_Melee_Activated");
     r.Add<WeaponSystem_Weapon>("WeaponSystem_Weapon");

@@ -76,6 +76,10 @@ void WeaponSystem_Player::EnemyOutOfRange(Enemy* enemy) {
     for (auto it = EnemiesInRange.begin(); it != EnemiesInRange.end(); ++it)
         if (it->Get() == enemy) {
             EnemiesInRange.erase(it);
+            // The last one gone (a killed enemy's collider switches off and leaves too): stop
+            // the attack, so the next enemy starts it afresh with a new hit window. Left on,
+            // the attack state would never be entered again and the hands never strike.
+            if (EnemiesInRange.empty()) SetAttacking(false);
             return;
         }
 }

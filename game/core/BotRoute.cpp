@@ -9,11 +9,14 @@
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/combat/Enemy.h"
 
 namespace heft {
 
 Vector3 BotRoute::PositionOf(size_t i) const {
     if (i >= waypoints.size()) return {};
+    if (AttackOf(i))
+        if (const Enemy* e = LiveEnemyOf(i)) return e->transform()->position();
     if (Transform* t = waypoints[i].target.Get()) return t->position();
     return waypoints[i].position;
 }
@@ -38,6 +41,22 @@ float BotRoute::TapEveryOf(size_t i) const {
 }
 
 bool BotRoute::RideOf(size_t i) const { return i < waypoints.size() && waypoints[i].ride; }
+
+bool BotRoute::AttackOf(size_t i) const { return i < waypoints.size() && waypoints[i].attack; }
+
+Enemy* BotRoute::LiveEnemyOf(size_t i) const {
+    if (i >= waypoints.size()) return nullptr;
+    Transform* t = waypoints[i].target.Get();
+    if (!t || !t->gameObject()->activeInHierarchy()) return nullptr;
+    if (Enemy* e = t->gameObject()->GetComponentInParent<Enemy>()) return e->IsDead() ? nullptr : e;
+    // A carrier of enemies (a patrol, a circle): the first of them still alive. The dead
+    // ones have left it (a push detaches them).
+    for (Enemy* e : t->gameObject()->GetComponentsInChildren<Enemy>())
+        if (!e->IsDead()) return e;
+    return nullptr;
+}
+
+bool BotRoute::TargetDefeated(size_t i) const { return !AttackOf(i) || LiveEnemyOf(i) == nullptr; }
 
 float BotRoute::SteerOf(size_t i) const {
     if (i >= waypoints.size()) return 0.0f;
@@ -74,6 +93,9 @@ void BotRoute::Awake() {
         if (!(w.tapEvery >= 0.0f) || !std::isfinite(w.tapEvery))
             Debug::LogWarning(Str("BotRoute '", gameObject()->name(), "': waypoints[", i, "].tapEvery ", w.tapEvery,
                                   " is not a number of seconds of at least 0; the bot does not tap there"));
+        if (w.attack && !w.target)
+            Debug::LogWarning(Str("BotRoute '", gameObject()->name(), "': waypoints[", i,
+                                  "].attack has no target enemy; the bot goes on at once"));
         if (!(w.steer >= 0.0f && w.steer <= 0.5f))
             Debug::LogWarning(Str("BotRoute '", gameObject()->name(), "': waypoints[", i, "].steer ", w.steer,
                                   " is not a share of the screen width from 0 to 0.5; the bot uses ", SteerOf(i)));
@@ -87,12 +109,14 @@ void BotRoute_Waypoint::Reflect(TypeBuilder<BotRoute_Waypoint>& t) {
         .Field("wait", &BotRoute_Waypoint::wait)
         .Field("ride", &BotRoute_Waypoint::ride)
         .Field("tapEvery", &BotRoute_Waypoint::tapEvery)
+        .Field("attack", &BotRoute_Waypoint::attack)
         .Field("steer", &BotRoute_Waypoint::steer);
 }
 
 void BotRoute::Reflect(TypeBuilder<BotRoute>& t) {
     t.Field("waypoints", &BotRoute::waypoints)
         .Field("reachDistance", &BotRoute::reachDistance)
+        .Field("answers", &BotRoute::answers)
         .Field("watchRevive", &BotRoute::watchRevive)
         .Field("watchMultiplier", &BotRoute::watchMultiplier)
         .Field("tryout", &BotRoute::tryout)

@@ -14,6 +14,7 @@ namespace heft {
 
 template <class T>
 class TypeBuilder;
+class Enemy;
 class Transform;
 class TypeRegistry;
 
@@ -28,6 +29,9 @@ struct BotRoute_Waypoint {
     // at that interval while it waits (the hamster wheel).
     bool ride = false;
     float tapEvery = 0.0f;
+    // Fights: with `attack`, `target` is an enemy; the bot heads for it, wherever it goes,
+    // until it is dead (the weapon strikes by itself within range), then goes on.
+    bool attack = false;
     // With `ride`: while the ride lasts, the bot steers it by drag strokes from side to
     // side, each `steer` of the screen's width long (a vehicle's seat); 0 for none.
     float steer = 0.0f;
@@ -39,6 +43,10 @@ public:
 
     std::vector<BotRoute_Waypoint> waypoints;
     float reachDistance = 0.75f;  // horizontal metres that count as arrived
+    // Screens' answers, in order: each is the name of a button to tap when it is up (the
+    // weapon pop-up's slot or skip, the bonus offer's video or decline), alternatives
+    // separated by "|", the first one up wins.
+    std::vector<std::string> answers;
     // Offers that stop the run: the bot watches the video of these, and declines the others.
     bool watchRevive = false;
     bool watchMultiplier = false;
@@ -59,6 +67,12 @@ public:
     // Seconds between taps while waiting there; 0 for none (negative or not finite too).
     float TapEveryOf(size_t index) const;
     bool RideOf(size_t index) const;
+    bool AttackOf(size_t index) const;
+    // The attack waypoint's target is gone or its enemy is dead (true for other waypoints).
+    // The target may be an enemy or a carrier of enemies (a patrol, a circle): the bot
+    // follows the first one still alive, so an attack waypoint's position is that enemy's.
+    bool TargetDefeated(size_t index) const;
+    Enemy* LiveEnemyOf(size_t index) const;
     // Share of the screen width of each steering stroke, 0 .. 0.5 (not finite or negative: 0).
     float SteerOf(size_t index) const;
 

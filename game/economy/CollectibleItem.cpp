@@ -47,6 +47,13 @@ void CollectibleItem::ResetProgress() {
         if (CollectibleItem_View* v = view.Get()) v->SetFill(0.0f);
 }
 
+void CollectibleItem::RestartProgress() {
+    timer = 0.0f;
+    completed_ = false;
+    if (UseView)
+        if (CollectibleItem_View* v = view.Get()) v->SetFill(0.0f);
+}
+
 void CollectibleItem::Update() {
     if (!activated || completed_) return;
     timer += Time::deltaTime();

@@ -43,6 +43,8 @@ public:
 
 protected:
     void ResetProgress();
+    // The fill starts over, still running while the player stays in the zone.
+    void RestartProgress();
 
 private:
     bool activated = false;

@@ -28,6 +28,7 @@ void PlayerMovement_Cart::SetCartData(Transform* seat, float minimumX, float max
 void PlayerMovement_Cart::StateStarted() {
     if (CharacterController* cc = controller()) cc->SetEnabled(false);
     isFirstPress_ = true;
+    liftedSinceStep_ = false;
     IArcadeTutorial::Open();
 }
 
@@ -57,10 +58,20 @@ bool PrimaryPointer(Vector2& at) {
 }
 }  // namespace
 
+void PlayerMovement_Cart::FrameUpdate() {
+    Vector2 pointer;
+    if (!PrimaryPointer(pointer)) liftedSinceStep_ = true;
+}
+
 void PlayerMovement_Cart::PhysicsUpdate() {
     const float dt = Time::deltaTime();
     Vector2 pointer;
     const bool held = PrimaryPointer(pointer);
+    // Lifted and pressed again between two steps: not a drag from where the finger left
+    // to where it came down again, which would throw the seat across.
+    const bool lifted = liftedSinceStep_;
+    liftedSinceStep_ = false;
+    if (lifted && held && isHold_) isHold_ = false;
     if (held && !isHold_) {
         firstPoint_ = pointer;
         secondPoint_ = pointer;

@@ -27,6 +27,7 @@ public:
 
     void StateStarted() override;
     void StateEnded() override;
+    void FrameUpdate() override;
     void PhysicsUpdate() override;
 
     Vector3 nextPos() const { return nextPos_; }
@@ -40,6 +41,9 @@ private:
     float xDirection_ = 0.0f;
     Vector3 velocity_;
     bool isFirstPress_ = true;
+    // A frame since the last physics step saw the pointer up: a press seen by the next step
+    // is a new one, even when the lift fell between two steps.
+    bool liftedSinceStep_ = false;
 };
 
 }  // namespace heft

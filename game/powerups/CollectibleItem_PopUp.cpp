@@ -9,9 +9,11 @@ void CollectibleItem_PopUp::Reflect(TypeBuilder<CollectibleItem_PopUp>& t) {
 }
 
 void CollectibleItem_PopUp::TimerComplete() {
-    if (onCollected) onCollected();
-    ResetProgress();
+    // Progress first: the callback may pause the game or switch this item off. Staying in
+    // the zone fills it again, over the longer time.
+    RestartProgress();
     FullTime = FullTimeAfterFirstUse;
+    if (onCollected) onCollected();
 }
 
 }  // namespace heft

@@ -1,6 +1,7 @@
 #pragma once
-// A stay-in-zone item that fires its callback every time the timer completes; after the
-// first time it takes `FullTimeAfterFirstUse` seconds.
+// A stay-in-zone item that fires its owner's callback each time its timer completes (the
+// owner opens a pop-up); after the first time the zone takes FullTimeAfterFirstUse, and a
+// player who stays in the zone fills it again.
 #include "game/economy/CollectibleItem.h"
 
 namespace heft {

@@ -33,10 +33,12 @@ public:
     std::vector<BotWaypoint> route;
     bool hasRoute = true, canStart = true, ended = false, hasPlayer = true, continueButton = true;
     // A set piece near rideAt: the ride starts when the player is within 0.75 m and ends
-    // after rideTaps presses during it.
+    // after rideTaps presses during it; its seat takes drags `climbIn` seconds after the
+    // start (the character climbs in first).
     bool hasRide = false, riding = false, rideOver = false;
     Vector3 rideAt;
     int rideTaps = 0, tapsInRide = 0;
+    float climbIn = 0, rideStart = 0;
     Vector3 player;
     float speed = 5.0f, now = 0, size = 0.5f;
     std::vector<TouchEvent> touches;
@@ -50,7 +52,10 @@ public:
 
     void Advance(float dt) {
         now += dt;
-        if (hasRide && !riding && !rideOver && BotHorizontalDistance(player, rideAt) <= 0.75f) riding = true;
+        if (hasRide && !riding && !rideOver && BotHorizontalDistance(player, rideAt) <= 0.75f) {
+            riding = true;
+            rideStart = now;
+        }
         if (riding) return;  // the set piece holds the character
         if (!held_ || !hasPlayer) return;
         Vector2 d = (at_ - down_) / (AutoplayBot::kDragShare * 1080.0f);
@@ -71,6 +76,7 @@ public:
         return hasPlayer;
     }
     bool PlayerInRide() override { return riding; }
+    bool RideSteerable() override { return riding && now - rideStart >= climbIn; }
     Vector2 FreePressPoint() override { return {540, 480}; }
     Vector2 ScreenSize() override { return {1080, 1920}; }
     void TouchDown(Vector2 p) override {
@@ -205,42 +211,52 @@ TEST(AutoplayBotTest, AtARideWaypointItTapsAtItsRateUntilTheRideIsOverThenGoesOn
 }
 
 TEST(AutoplayBotTest, ARideTakenShortOfItsWaypointIsSteeredByStrokesFromSideToSide) {
-    StandInGame game;
-    game.hasRide = true;
-    game.rideAt = {0, 0, 4};  // the zone lies 2 m before the waypoint
-    game.rideTaps = 6;        // the ride ends at the sixth press made during it
-    BotWaypoint car{{0, 0, 6}, 0.0f, 0.0f};
-    car.ride = true;
-    car.steer = 0.2f;
-    game.route = {car, {{0, 0, 12}, -1.0f, 0.0f}};
-    AutoplayBot bot(game);
-    Play(bot, game, 20.0f);
-    ASSERT_TRUE(game.rideOver);
-    EXPECT_TRUE(game.logs.empty());
-    ASSERT_FALSE(game.sizes.empty());
-    EXPECT_FLOAT_EQ(game.sizes[0].first, 0.0f) << "the ride waypoint's size is held on arrival";
-    // From the lift on arrival: each stroke presses at the anchor, drags sideways only, and
-    // lets go; right, left, left, right, right. The sixth press ends the ride.
-    std::vector<float> farthest;
-    Vector2 anchor;
-    size_t i = 0;
-    while (i < game.touches.size() && game.touches[i].kind != 'u') ++i;
-    for (++i; i < game.touches.size() && farthest.size() <= 5; ++i) {
-        const TouchEvent& t = game.touches[i];
-        if (t.kind == 'd') {
-            anchor = t.p;
-            farthest.push_back(0.0f);
-        } else if (t.kind == 'm' && farthest.size() <= 5) {
-            EXPECT_EQ(t.p.y, anchor.y);
-            const float dx = t.p.x - anchor.x;
-            if (std::fabs(dx) > std::fabs(farthest.back())) farthest.back() = dx;
+    // With a climb-in, no stroke is spent before the seat takes drags: the first still goes right.
+    for (const float climbIn : {0.0f, 0.8f}) {
+        SCOPED_TRACE(climbIn);
+        StandInGame game;
+        game.hasRide = true;
+        game.rideAt = {0, 0, 4};  // the zone lies 2 m before the waypoint
+        game.rideTaps = 6;        // the ride ends at the sixth press made during it
+        game.climbIn = climbIn;
+        BotWaypoint car{{0, 0, 6}, 0.0f, 0.0f};
+        car.ride = true;
+        car.steer = 0.2f;
+        game.route = {car, {{0, 0, 12}, -1.0f, 0.0f}};
+        AutoplayBot bot(game);
+        Play(bot, game, 20.0f);
+        ASSERT_TRUE(game.rideOver);
+        EXPECT_TRUE(game.logs.empty());
+        ASSERT_FALSE(game.sizes.empty());
+        EXPECT_FLOAT_EQ(game.sizes[0].first, 0.0f) << "the ride waypoint's size is held on arrival";
+        // From the lift on arrival: each stroke presses at the anchor, drags sideways only, and
+        // lets go; right, left, left, right, right. The sixth press ends the ride.
+        std::vector<float> farthest;
+        Vector2 anchor;
+        size_t i = 0;
+        while (i < game.touches.size() && game.touches[i].kind != 'u') ++i;
+        ASSERT_LT(i, game.touches.size());
+        const float lifted = game.touches[i].time;
+        for (++i; i < game.touches.size() && farthest.size() <= 5; ++i) {
+            const TouchEvent& t = game.touches[i];
+            if (t.kind == 'd') {
+                if (farthest.empty()) {
+                    EXPECT_GE(t.time, lifted + climbIn - 0.05f) << "a stroke while climbing in";
+                }
+                anchor = t.p;
+                farthest.push_back(0.0f);
+            } else if (t.kind == 'm' && farthest.size() <= 5) {
+                EXPECT_EQ(t.p.y, anchor.y);
+                const float dx = t.p.x - anchor.x;
+                if (std::fabs(dx) > std::fabs(farthest.back())) farthest.back() = dx;
+            }
         }
+        ASSERT_GE(farthest.size(), 5u);
+        const float stroke = 0.2f * 1080.0f;
+        const float dirs[] = {1, -1, -1, 1, 1};
+        for (size_t k = 0; k < 5; ++k) EXPECT_NEAR(farthest[k], dirs[k] * stroke, 1.0f) << k;
+        EXPECT_GT(game.player.z, 11.0f) << "on to the next waypoint after the ride";
     }
-    ASSERT_GE(farthest.size(), 5u);
-    const float stroke = 0.2f * 1080.0f;
-    const float dirs[] = {1, -1, -1, 1, 1};
-    for (size_t k = 0; k < 5; ++k) EXPECT_NEAR(farthest[k], dirs[k] * stroke, 1.0f) << k;
-    EXPECT_GT(game.player.z, 11.0f) << "on to the next waypoint after the ride";
 }
 
 TEST(AutoplayBotTest, ARideThatNeverStartsIsGivenUpAndLogged) {
@@ -573,6 +589,112 @@ TEST_F(BotRouteTest, ABadRouteIsReportedWithFileAndField) {
     EXPECT_NE(all.find("bad_route.json"), std::string::npos) << all;
     EXPECT_NE(all.find("waypoints"), std::string::npos) << all;
     EXPECT_NE(all.find("speed"), std::string::npos) << all;
+}
+
+}  // namespace
+}  // namespace heft::app
+
+namespace heft::app {
+namespace {
+
+// The stand-in with enemies and screens: an attack waypoint's enemy goes down once the
+// player is within 1 m of it (the weapon's reach); an offer screen shows answer 0's button
+// until it is tapped, which starts the run without a press (a bonus level's offer).
+class FightingGame : public StandInGame {
+public:
+    std::vector<bool> defeated;  // per waypoint
+    bool offerUp = false, offerReady = true;
+    int answerTaps = 0;
+    bool runStarted = false;
+
+    void Fight() {
+        for (size_t i = 0; i < route.size(); ++i)
+            if (route[i].attack && BotHorizontalDistance(player, route[i].position) <= 1.0f) defeated[i] = true;
+    }
+    bool TargetDefeated(size_t i) override { return defeated.at(i); }
+    bool RunStarted() override { return runStarted; }
+    size_t AnswerCount() override { return 1; }
+    bool AnswerShown(size_t) override { return offerUp; }
+    bool TapAnswer(size_t) override {
+        if (!offerUp || !offerReady) return false;
+        ++answerTaps;
+        offerUp = false;
+        canStart = false;
+        runStarted = true;
+        return true;
+    }
+};
+
+void Fight(AutoplayBot& bot, FightingGame& game, float seconds) {
+    for (int i = 0, n = static_cast<int>(seconds / kDt + 0.5f); i < n; ++i) {
+        bot.Frame(kDt);
+        game.Advance(kDt);
+        game.Fight();
+    }
+}
+
+TEST(AutoplayBotTest, AnAttackWaypointIsFollowedWhereverTheEnemyGoesUntilItIsDown) {
+    FightingGame game;
+    game.offerUp = false;
+    BotWaypoint enemy;
+    enemy.position = {3, 0, 4};
+    enemy.attack = true;
+    game.route = {enemy, {.position = {0, 0, 12}}};
+    game.defeated = {false, false};
+    AutoplayBot bot(game);
+    Fight(bot, game, 0.8f);
+    ASSERT_EQ(bot.phase(), AutoplayBot::Phase::Playing);
+    ASSERT_FALSE(game.defeated[0]);
+    // The enemy walks off to the other side: the bot turns after it rather than arriving
+    // where it stood.
+    game.route[0].position = {-3, 0, 6};
+    Fight(bot, game, 3.0f);
+    EXPECT_TRUE(game.defeated[0]) << "caught up with it where it went";
+    EXPECT_GE(bot.waypoint(), 1u) << "went on to the next waypoint";
+}
+
+TEST(AutoplayBotTest, AnEnemyOutOfReachIsLeftAfterTwentySecondsWithALogLine) {
+    FightingGame game;
+    BotWaypoint enemy;
+    enemy.position = {0, 0, 4};
+    enemy.attack = true;
+    game.route = {enemy, {.position = {0, 0, 12}}};
+    game.defeated = {false, false};
+    game.speed = 0.0f;  // stuck: never gets within reach
+    AutoplayBot bot(game);
+    Fight(bot, game, 19.0f);
+    EXPECT_EQ(bot.waypoint(), 0u);
+    Fight(bot, game, 2.0f);
+    EXPECT_EQ(bot.waypoint(), 1u);
+    ASSERT_EQ(game.logs.size(), 1u);
+    EXPECT_NE(game.logs[0].find("still alive after 20 s"), std::string::npos);
+}
+
+TEST(AutoplayBotTest, AnOfferBeforeTheRunIsAnsweredFirstAndTheRunItStartsIsPlayed) {
+    struct Case {
+        const char* name;
+        float readyAfter;  // seconds until the offer's button takes taps (its video loads)
+    };
+    for (const Case c : {Case{"ready", 0.0f}, Case{"loading", 2.0f}}) {
+        SCOPED_TRACE(c.name);
+        FightingGame game;
+        game.route = {{.position = {0, 0, 10}}};
+        game.defeated = {false};
+        game.offerUp = true;
+        game.offerReady = c.readyAfter == 0.0f;
+        AutoplayBot bot(game);
+        Fight(bot, game, c.readyAfter + 0.1f);
+        game.offerReady = true;
+        EXPECT_TRUE(game.touches.empty()) << "no start tap under the offer";
+        Fight(bot, game, 0.5f);
+        EXPECT_EQ(game.answerTaps, 1);
+        // The run started by itself; the bot presses a moment later and steers.
+        Fight(bot, game, 2.0f);
+        ASSERT_FALSE(game.touches.empty());
+        EXPECT_EQ(game.touches[0].kind, 'd');
+        EXPECT_EQ(bot.phase(), AutoplayBot::Phase::Playing);
+        EXPECT_GT(game.player.z, 3.0f);
+    }
 }
 
 }  // namespace

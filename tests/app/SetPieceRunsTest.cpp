@@ -109,6 +109,9 @@ TEST_F(SetPieceRunsTest, TheBotWinsEveryLevelAndEachRideHandsThePlayerBackToRunn
             for (size_t k = 0; k < seen.size(); ++k) EXPECT_EQ(seen[k].first, piece.sequence[k]);
             EXPECT_TRUE(runsOnAfter(seen.back().second)) << "not running after " << seen.back().first;
         }
+        // A bonus level's finish arch is off while the mode runs: its win is the last
+        // knock-out (tests/app/CombatRunsTest), checked above as a won level.
+        if (LevelUses(level, "GameMode_KillAllEnemies_Activator")) continue;
         int finish = -1;
         for (const auto& cp : cps)
             if (cp.first == "Finish_Line") finish = cp.second;

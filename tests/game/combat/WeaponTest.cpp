@@ -2,6 +2,13 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/AnimTypes.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "game/player/PlayerAnimator.h"
+
 #include "game/combat/WeaponSystemMessages.h"
 #include "game/combat/WeaponSystem_Collider.h"
 #include "game/combat/WeaponSystem_Manager.h"
@@ -174,6 +181,38 @@ TEST_F(WeaponTest, HolderHitsListedEnemiesOnlyInTheHitWindowAndDropsTheDead) {
     EXPECT_FALSE(holder->IsChecking());
     holder->EnemyInRange(a);
     EXPECT_TRUE(holder->Enemies().empty()) << "dead enemies are not taken in";
+}
+
+// The attack's hit window opens once per entry into the attack state, so the attack must
+// stop when the range empties, however it empties: a killed enemy's collider switches off
+// and simply leaves the range, and the clean-up never runs with nobody in range.
+TEST_F(WeaponTest, AttackStopsWhenTheLastEnemyLeavesTheRangeSoTheNextOneIsStruckAfresh) {
+    RegisterAnimTypes(TypeRegistry::Instance());
+    auto controller = ParseAnimatorController(nlohmann::json::parse(R"({"type": "AnimatorController",
+        "parameters": [{"name": "Attacking", "type": "bool"}, {"name": "AttackType", "type": "int"}],
+        "layers": [{"name": "Base", "defaultState": "Idle", "states": [{"name": "Idle"}]}]})"), "test controller");
+    ASSERT_TRUE(controller);
+    MakePlayer(0.5f);
+    Animator* animator = root->AddComponent<Animator>();
+    animator->SetController(controller.get());
+    auto* driver = root->AddComponent<PlayerAnimator>();
+    driver->animator = animator;
+    player->animator = driver;
+    auto* holder = root->AddComponent<WeaponSystem_Player>();
+    holder->player = player;
+    holder->forceWeapon = true;
+    holder->weapon = catalogue[0].get();
+    Enemy* a = MakeEnemy("A", {0, 0.6f, 2});
+    Enemy* b = MakeEnemy("B", {1, 0.6f, 2});
+    Steps(1);
+    holder->EnemyInRange(a);
+    holder->EnemyInRange(b);
+    holder->EnemyOutOfRange(a);
+    EXPECT_TRUE(animator->GetBool("Attacking")) << "one still in range";
+    holder->EnemyOutOfRange(b);
+    EXPECT_FALSE(animator->GetBool("Attacking"));
+    holder->EnemyInRange(b);
+    EXPECT_TRUE(animator->GetBool("Attacking"));
 }
 
 }  // namespace

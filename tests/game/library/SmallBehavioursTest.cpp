@@ -197,6 +197,7 @@ TEST_F(SmallBehaviours, ShatteringMakesAPieceOfEverySecondTriangleAndHidesTheObj
     for (const bool destroy : {false, true}) {
         SCOPED_TRACE(destroy);
         GameObject* go = Make("Vase");
+        const Ref<GameObject> vase(go);  // taken while alive: it must tell when the object is gone
         go->AddComponent<MeshFilter>()->SetSharedMesh(&shared);
         auto* renderer = go->AddComponent<MeshRenderer>();
         auto* split = go->AddComponent<TriangleExplosion>();
@@ -211,7 +212,7 @@ TEST_F(SmallBehaviours, ShatteringMakesAPieceOfEverySecondTriangleAndHidesTheObj
         EXPECT_FALSE(renderer->enabled());
         StepSeconds(1.2f);
         EXPECT_EQ(holder->transform()->childCount(), 0) << "every piece is gone within a second";
-        EXPECT_EQ(static_cast<bool>(Ref<GameObject>(go)), !destroy);
+        EXPECT_EQ(static_cast<bool>(vase), !destroy);
         if (!destroy) GameObject::Destroy(go);
         GameObject::Destroy(holder);
         Step(1);

@@ -413,6 +413,34 @@ TEST_F(CartState, AFingerOrTheMouseDragsTheSeatWhateverFrameThePressFallsIn) {
     EXPECT_EQ(tutorial.calls, (std::vector<std::string>{"Open", "Close"}));
 }
 
+// A finger lifted and put down again elsewhere, both between two physics steps (frames at
+// 60 a second, steps at 50), starts a new drag: the seat is not thrown by the distance
+// between where it left and where it came down.
+TEST_F(CartState, ALiftAndAFreshPressBetweenTwoStepsAreNotReadAsOneDrag) {
+    SetUpCart(0.0f, 10.0f, -1.0f, 1.0f);
+    for (int phase = 0; phase < 6; ++phase) {
+        SCOPED_TRACE(phase);
+        Step(phase, 1.0f / 60.0f);
+        input->InjectTouchDown(7, 500, 800);
+        Step(1, 1.0f / 60.0f);
+        for (int i = 1; i <= 5; ++i) {
+            input->InjectTouchMove(7, 500 + 20.0f * i, 800);
+            Step(1, 1.0f / 60.0f);
+        }
+        Step(30, 1.0f / 60.0f);  // the seat settles on its target
+        const float settled = seatT->localPosition().x;
+        input->InjectTouchUp(7, 600, 800);
+        Step(1, 1.0f / 60.0f);
+        input->InjectTouchDown(7, 200, 800);
+        Step(30, 1.0f / 60.0f);
+        EXPECT_TRUE(movement->playerMovement_Cart.isHold());
+        EXPECT_NEAR(movement->playerMovement_Cart.nextPos().x, settled, 1e-3f);
+        EXPECT_NEAR(seatT->localPosition().x, settled, 1e-3f);
+        input->InjectTouchUp(7, 200, 800);
+        Step(3, 1.0f / 60.0f);
+    }
+}
+
 // ---- cat ---------------------------------------------------------------------------------
 
 TEST_F(MovementStates, CatWalksWithItsOwnControllerAndCarriesThePlayerOnItsSaddle) {
