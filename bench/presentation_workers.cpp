@@ -5,9 +5,7 @@
 // tick is meant to allocate nothing.
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/ManipulatorTicks.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -31,12 +29,7 @@ void BM_PresentationWorkersTick(benchmark::State& state) {
     engine.CreateEmptyScene("Bench");
     Material shared;
     shared.SetColor("_Color", Color::white());
-    std::vector<Manipulator*> seqs;
-    for (int i = 0; i < kSequences; ++i) {
-        GameObject* go = GameObject::Create("Seq");
-        go->SetActive(false);
-        auto* m = go->AddComponent<Manipulator>();
-        m->LifeTime = 0.5f;  // ends and is replayed often, so Stop and Play are measured too
+    bench::TickManipulators(state, engine, kSequences, [&](GameObject* go) {
         go->AddComponent<MeshRenderer>()->SetSharedMaterial(&shared);
         go->AddComponent<M_RendLerpColorOL>()->To.value = Color::red();
         go->AddComponent<M_RendLerpFloatTwoOL>()->VectorName = "_Glossiness";
@@ -51,25 +44,7 @@ void BM_PresentationWorkersTick(benchmark::State& state) {
         go->AddComponent<M_AnimatorLerpSpeedOL>()->animator = GameObject::Create("Anim")->AddComponent<Animator>();
         auto* hue = go->AddComponent<M_MatIncreaseHueOL>();
         hue->material.value = &shared;
-        go->SetActive(true);
-        m->Play();
-        seqs.push_back(m);
-    }
-    auto frame = [&] {
-        engine.Step(1.0f / 60.0f);
-        for (Manipulator* m : seqs)
-            if (!m->IsPlaying()) m->Play();
-    };
-    for (int i = 0; i < 120; ++i) frame();  // warm-up
-    uint64_t allocs = 0, frames = 0;
-    for (auto _ : state) {
-        const uint64_t before = bench::AllocationCount();
-        frame();
-        allocs += bench::AllocationCount() - before;
-        ++frames;
-    }
-    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+    });
 }
 BENCHMARK(BM_PresentationWorkersTick)->Unit(benchmark::kMicrosecond);
 

@@ -16,3 +16,52 @@ def write(rel, data, compact=False, indent=1):
         else:
             json.dump(data, f, indent=indent)
         f.write("\n")
+
+
+# ---- the shared meshes and materials -----------------------------------------------------
+
+CUBE = "assets/meshes/cube.json"
+CYL = "assets/meshes/cylinder.json"
+SPHERE = "assets/meshes/sphere.json"
+CAPSULE = "assets/meshes/capsule.json"
+PARTICLE = "assets/materials/demo_particles.json"
+SHADOW = "assets/materials/level_shadow.json"
+LAYER_TRIGGER = 15
+
+
+def r(v):
+    return round(v, 4)
+
+
+def vec(v):
+    return [r(c) for c in v]
+
+
+def lit(color, rim=(1, 1, 1, 0.25), gloss=0.3, emission=None, rim_power=2.5):
+    """A Lit material; an emission colour is written only when given."""
+    mat = {"type": "Material", "shader": "Lit", "colors": {"_Color": color, "_RimColor": list(rim)},
+           "floats": {"_Glossiness": gloss, "_RimPower": rim_power}}
+    if emission:
+        mat["colors"]["_EmissionColor"] = emission
+    return mat
+
+
+# ---- scene objects ---------------------------------------------------------------------
+
+def t(pos=(0, 0, 0), rot=(0, 0, 0), scale=(1, 1, 1)):
+    return {"localPosition": vec(pos), "localRotation": vec(rot), "localScale": vec(scale)}
+
+
+def obj(oid, name, pos=(0, 0, 0), rot=(0, 0, 0), scale=(1, 1, 1), comps=None, children=None, **extra):
+    o = {"id": oid, "name": name, "transform": t(pos, rot, scale), "components": comps or []}
+    if children:
+        o["children"] = children
+    o.update(extra)
+    return o
+
+
+def mesh_shape(oid, name, mesh, material, pos=(0, 0, 0), rot=(0, 0, 0), scale=(1, 1, 1), comps=(), **extra):
+    """A mesh drawn with one material (a content path), then any further components."""
+    return obj(oid, name, pos, rot, scale,
+               [{"type": "MeshFilter", "mesh": mesh}, {"type": "MeshRenderer", "materials": [material]}]
+               + list(comps), **extra)

@@ -8,31 +8,13 @@ returns; each level writes its own route clip and materials when it is made. The
 generated files are committed."""
 import math
 
-from contentgen import write
+from contentgen import CUBE, CYL, LAYER_TRIGGER, SHADOW, SPHERE, lit, mesh_shape, obj, r, vec, write
 
-CUBE = "assets/meshes/cube.json"
-CYL = "assets/meshes/cylinder.json"
-SPHERE = "assets/meshes/sphere.json"
-SHADOW = "assets/materials/level_shadow.json"
-LAYER_TRIGGER = 15
 ROAD_MASK = 1  # the default layer: every runway and ramp; the car's own parts have no colliders
-
-
-def r(v):
-    return round(v, 4)
-
-
-def vec(v):
-    return [r(c) for c in v]
 
 
 def m(name):
     return f"assets/setpieces/arcade_{name}.json"
-
-
-def lit(color, rim=(1, 1, 1, 0.25), gloss=0.3):
-    return {"type": "Material", "shader": "Lit", "colors": {"_Color": color, "_RimColor": list(rim)},
-            "floats": {"_Glossiness": gloss, "_RimPower": 2.5}}
 
 
 MATERIALS = {
@@ -53,27 +35,14 @@ MATERIALS = {
 }
 
 
+def shape(oid, name, mesh, mat, pos=(0, 0, 0), rot=(0, 0, 0), scale=(1, 1, 1)):
+    """A visual only: no collider, so the road rays never hit the vehicle itself."""
+    return mesh_shape(oid, name, mesh, m(mat), pos, rot, scale)
+
+
 def write_materials():
     for name, mat in MATERIALS.items():
         write(m(name), mat)
-
-
-def t(pos=(0, 0, 0), rot=(0, 0, 0), scale=(1, 1, 1)):
-    return {"localPosition": vec(pos), "localRotation": vec(rot), "localScale": vec(scale)}
-
-
-def obj(oid, name, pos=(0, 0, 0), rot=(0, 0, 0), scale=(1, 1, 1), comps=None, children=None, **extra):
-    o = {"id": oid, "name": name, "transform": t(pos, rot, scale), "components": comps or []}
-    if children:
-        o["children"] = children
-    o.update(extra)
-    return o
-
-
-def shape(oid, name, mesh, mat, pos=(0, 0, 0), rot=(0, 0, 0), scale=(1, 1, 1)):
-    """A visual only: no collider, so the road rays never hit the vehicle itself."""
-    return obj(oid, name, pos, rot, scale, [{"type": "MeshFilter", "mesh": mesh},
-                                            {"type": "MeshRenderer", "materials": [m(mat)]}])
 
 
 def zone(oid, pos, size, target, method):

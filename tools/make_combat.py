@@ -8,15 +8,9 @@ Enemies are chunky block figures in a loud red with a dark mask, so they read ag
 level theme from the run camera; a dead one turns grey. The figure's whole body is one loose
 rigid body (Enemy_Ragdoll) that rides with the animation while alive and is launched by a
 push. Run from the repository root; the generated files are committed."""
-from contentgen import write
+import contentgen
+from contentgen import CAPSULE, CUBE, CYL, LAYER_TRIGGER, PARTICLE, SHADOW, SPHERE, mesh_shape, obj, r, t, vec, write
 
-CUBE = "assets/meshes/cube.json"
-SPHERE = "assets/meshes/sphere.json"
-CAPSULE = "assets/meshes/capsule.json"
-CYL = "assets/meshes/cylinder.json"
-PARTICLE = "assets/materials/demo_particles.json"
-SHADOW = "assets/materials/level_shadow.json"
-LAYER_TRIGGER = 15
 LAYER_ENEMY = 14
 
 
@@ -24,20 +18,8 @@ def m(name):
     return f"assets/combat/{name}.json"
 
 
-def r(v):
-    return round(v, 4)
-
-
-def vec(v):
-    return [r(c) for c in v]
-
-
 def lit(color, rim=(1, 1, 1, 0.3), gloss=0.3, emission=None):
-    mat = {"type": "Material", "shader": "Lit", "colors": {"_Color": color, "_RimColor": list(rim)},
-           "floats": {"_Glossiness": gloss, "_RimPower": 2.5}}
-    if emission:
-        mat["colors"]["_EmissionColor"] = emission
-    return mat
+    return contentgen.lit(color, rim, gloss, emission)
 
 
 MATERIALS = {
@@ -59,21 +41,8 @@ MATERIALS = {
 }
 
 
-def t(pos=(0, 0, 0), rot=(0, 0, 0), scale=(1, 1, 1)):
-    return {"localPosition": vec(pos), "localRotation": vec(rot), "localScale": vec(scale)}
-
-
-def obj(oid, name, pos=(0, 0, 0), rot=(0, 0, 0), scale=(1, 1, 1), comps=None, children=None, **extra):
-    o = {"id": oid, "name": name, "transform": t(pos, rot, scale), "components": comps or []}
-    if children:
-        o["children"] = children
-    o.update(extra)
-    return o
-
-
 def shape(oid, name, mesh, mat, pos=(0, 0, 0), rot=(0, 0, 0), scale=(1, 1, 1), extra=None, **more):
-    comps = [{"type": "MeshFilter", "mesh": mesh}, {"type": "MeshRenderer", "materials": [m(mat)]}]
-    return obj(oid, name, pos, rot, scale, comps + (extra or []), **more)
+    return mesh_shape(oid, name, mesh, m(mat), pos, rot, scale, extra or [], **more)
 
 
 # ---- the enemy's animations ----------------------------------------------------------

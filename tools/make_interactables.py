@@ -3,14 +3,10 @@
 (content/assets/interactables/) and their sounds (content/assets/sounds/). Each prefab stands
 on its own origin at floor height and runs along +z, the way the player meets it. Run from the
 repository root; the generated files are committed."""
-from contentgen import write
+import contentgen
+from contentgen import CUBE, CYL, PARTICLE, SHADOW, SPHERE, write
 
-CUBE = "assets/meshes/cube.json"
-CYL = "assets/meshes/cylinder.json"
-SPHERE = "assets/meshes/sphere.json"
-CAPSULE = "assets/meshes/capsule.json"
-PARTICLES = "assets/materials/demo_particles.json"
-SHADOW = "assets/materials/level_shadow.json"
+PARTICLES = PARTICLE
 MAT = "assets/interactables/"
 SND = "assets/sounds/"
 LAYER_OBSTACLE = 10
@@ -25,8 +21,7 @@ def vec(v):
 
 
 def lit(color, rim=(1, 1, 1, 0.2), gloss=0.2):
-    return {"type": "Material", "shader": "Lit", "colors": {"_Color": color, "_RimColor": list(rim)},
-            "floats": {"_Glossiness": gloss, "_RimPower": 3.0}}
+    return contentgen.lit(color, rim, gloss, rim_power=3.0)
 
 
 MATERIALS = {

@@ -8,37 +8,14 @@ floating hint arrow over each entry: they read on a phone screen from the run ca
 Run from the repository root; the generated files are committed."""
 import math
 
-from contentgen import write
+from contentgen import CAPSULE, CUBE, CYL, LAYER_TRIGGER, PARTICLE, SHADOW, SPHERE, lit, mesh_shape, obj, r, vec, write
 
-CUBE = "assets/meshes/cube.json"
-CYL = "assets/meshes/cylinder.json"
-SPHERE = "assets/meshes/sphere.json"
-CAPSULE = "assets/meshes/capsule.json"
-PARTICLE = "assets/materials/demo_particles.json"
-SHADOW = "assets/materials/level_shadow.json"
 LAYER_PLAYER = 8
 LAYER_WALL = 12
-LAYER_TRIGGER = 15
 
 
 def m(name):
     return f"assets/setpieces/{name}.json"
-
-
-def r(v):
-    return round(v, 4)
-
-
-def vec(v):
-    return [r(c) for c in v]
-
-
-def lit(color, rim=(1, 1, 1, 0.25), gloss=0.3, emission=None):
-    mat = {"type": "Material", "shader": "Lit", "colors": {"_Color": color, "_RimColor": list(rim)},
-           "floats": {"_Glossiness": gloss, "_RimPower": 2.5}}
-    if emission:
-        mat["colors"]["_EmissionColor"] = emission
-    return mat
 
 
 def unlit(color):
@@ -84,23 +61,9 @@ def write_materials():
 # ---- objects ------------------------------------------------------------------
 
 
-def t(pos=(0, 0, 0), rot=(0, 0, 0), scale=(1, 1, 1)):
-    return {"localPosition": vec(pos), "localRotation": vec(rot), "localScale": vec(scale)}
-
-
-def obj(oid, name, pos=(0, 0, 0), rot=(0, 0, 0), scale=(1, 1, 1), comps=None, children=None, **extra):
-    o = {"id": oid, "name": name, "transform": t(pos, rot, scale), "components": comps or []}
-    if children:
-        o["children"] = children
-    o.update(extra)
-    return o
-
-
 def shape(oid, name, mesh, mat, pos=(0, 0, 0), rot=(0, 0, 0), scale=(1, 1, 1), collider=None, **extra):
-    comps = [{"type": "MeshFilter", "mesh": mesh}, {"type": "MeshRenderer", "materials": [m(mat) if "/" not in mat else mat]}]
-    if collider:
-        comps.append(collider)
-    return obj(oid, name, pos, rot, scale, comps, **extra)
+    return mesh_shape(oid, name, mesh, m(mat) if "/" not in mat else mat, pos, rot, scale,
+                      [collider] if collider else [], **extra)
 
 
 def zone(oid, name, pos, size, target, method, children=None):

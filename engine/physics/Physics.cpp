@@ -266,7 +266,7 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, in
     cb.out = &out;
     w->bullet().contactTest(&probe, cb);
     std::sort(out.begin(), out.end(),
-              [](const Collider* a, const Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+              [w](const Collider* a, const Collider* b) { return w->ColliderOrder(a) < w->ColliderOrder(b); });
     return out;
 }
 

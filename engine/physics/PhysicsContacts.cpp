@@ -193,11 +193,11 @@ void PhysicsWorld::AddPair(Collider* a, Collider* b, bool trigger, const RawCont
                            Vector3 relVel, Vector3 impulse, std::vector<PairEntry>& out,
                            std::vector<RawContact>& store) {
     PairEntry e;
-    bool swap = a->GetInstanceID() > b->GetInstanceID();
+    bool swap = ColliderOrder(a) > ColliderOrder(b);
     e.a = swap ? b : a;
     e.b = swap ? a : b;
-    e.ka = e.a->GetInstanceID();
-    e.kb = e.b->GetInstanceID();
+    e.ka = ColliderOrder(e.a);
+    e.kb = ColliderOrder(e.b);
     e.trigger = trigger;
     e.contactBegin = static_cast<uint32_t>(store.size());
     e.contactCount = static_cast<uint32_t>(n);
@@ -214,8 +214,8 @@ void PhysicsWorld::AddPair(Collider* a, Collider* b, bool trigger, const RawCont
 
 void PhysicsWorld::NoteControllerHit(CharacterController* cc, Collider* other, Vector3 point, Vector3 normal) {
     if (!AttachedBody(other)) return;
-    uint64_t lo = std::min(cc->GetInstanceID(), other->GetInstanceID());
-    uint64_t hi = std::max(cc->GetInstanceID(), other->GetInstanceID());
+    uint64_t lo = std::min(ColliderOrder(cc), ColliderOrder(other));
+    uint64_t hi = std::max(ColliderOrder(cc), ColliderOrder(other));
     for (const PairEntry& e : moveHits_)
         if (e.ka == lo && e.kb == hi) return;
     RawContact rc{point, normal, 0.0f};
@@ -327,6 +327,11 @@ void PhysicsWorld::Gather() {
 uint32_t PhysicsWorld::PairEpoch(const Collider* c) const {
     const ColliderRecord* r = RecordOf(c);
     return r ? r->pairEpoch : 0u;
+}
+
+uint64_t PhysicsWorld::ColliderOrder(const Collider* c) const {
+    const ColliderRecord* r = RecordOf(c);
+    return r ? r->order : 0u;
 }
 
 void PhysicsWorld::Dispatch() {

@@ -167,6 +167,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
         r = colliderRecords_.Get(c->record_);
         r->collider = c;
         r->controller = c->IsController();
+        r->order = ++nextColliderOrder_;
     }
     r->registered = true;
     r->layer = c->gameObject()->layer();

@@ -12,7 +12,9 @@
 // Which pairs report: at least one side has a rigid body or is a character controller;
 // solid pairs need a dynamic body (kinematic against static or kinematic is silent);
 // trigger pairs report with kinematic bodies too. The layer matrix, IgnoreCollision and
-// Rigidbody::detectCollisions filter every pair.
+// Rigidbody::detectCollisions filter every pair. The callbacks of a step (and the colliders
+// an overlap query returns) come in the order the colliders were first registered in this
+// world, so a session plays the same whatever the process did before it.
 //
 // The world keeps all of its bookkeeping (Bullet objects, built shapes, poses seen, pair
 // epochs) in records of its own; a component holds only the world and a PhysicsHandle
@@ -152,6 +154,9 @@ private:
         int layer = 0;
         int childIndex = -1;      // in the body's compound, or -1
         uint32_t pairEpoch = 0;  // bumped when its pairs are ended early
+        // Registration order in this world: orders pairs and their callbacks. Instance ids
+        // would not do: they depend on what earlier sessions of the process created.
+        uint64_t order = 0;
         // Whether a behaviour would hear this collider's contacts, cached by component counts.
         uint64_t listenKey = ~0ull;
         bool listens = false;
@@ -227,7 +232,7 @@ private:
     void Gather();
     void Dispatch();
     struct PairEntry {
-        uint64_t ka = 0, kb = 0;  // instance ids, ka < kb
+        uint64_t ka = 0, kb = 0;  // registration orders (ColliderOrder), ka < kb
         Collider* a = nullptr;
         Collider* b = nullptr;
         bool trigger = false;
@@ -251,6 +256,8 @@ private:
     void AddPair(Collider* a, Collider* b, bool trigger, const RawContact* contacts, int n, Vector3 relVel,
                  Vector3 impulse, std::vector<PairEntry>& out, std::vector<RawContact>& store);
     uint32_t PairEpoch(const Collider* c) const;
+    // The collider's registration order in this world (0 when it has no record here).
+    uint64_t ColliderOrder(const Collider* c) const;
     void Deliver(const Event& e);
     void DeliverTo(Collider* receiver, Collider* other, const Event& e, bool receiverIsA);
     Vector3 PointVelocity(const Collider* c, Vector3 p) const;
@@ -289,6 +296,7 @@ private:
     size_t endPairsDepth_ = 0;
     uint32_t settingsVersion_ = 0;
     int stepCount_ = 0;
+    uint64_t nextColliderOrder_ = 0;
     int dispatchDepth_ = 0;
     bool locked_ = false;
     bool structureDirty_ = true;

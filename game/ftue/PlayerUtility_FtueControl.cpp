@@ -11,14 +11,6 @@ namespace heft {
 
 void PlayerUtility_FtueControl::Reflect(TypeBuilder<PlayerUtility_FtueControl>& t) { t.Base<PlayerUtility>(); }
 
-namespace {
-TouchJoystick* JoystickOf(const Player* p) {
-    const PlayerMovement* m = p ? p->movement.Get() : nullptr;
-    if (m && m->joyStick) return m->joyStick.Get();
-    return TouchJoystick::instance.Get();
-}
-}  // namespace
-
 float PlayerUtility_FtueControl::GetValue(FtueType type) {
     switch (type) {
         case FtueType::GoBig: return 1.0f;
@@ -47,7 +39,7 @@ void PlayerUtility_FtueControl::OnActivate(Utility_Data& data) {
     if (PlayerMovement* m = p->movement.Get()) m->SetState(&m->noneMovement);
     size_ = s->GetValue();
     ftueType_ = d->ftueType;
-    if (TouchJoystick* j = JoystickOf(p)) {
+    if (TouchJoystick* j = PlayerMovement::JoystickOf(p)) {
         j->gameObject()->SetActive(false);
         j->ResetInput();
     }
@@ -62,7 +54,7 @@ void PlayerUtility_FtueControl::Onslider(float newSize) {
     Player* p = player.Get();
     if (p) {
         if (PlayerMovement* m = p->movement.Get()) m->SetState(&m->normalImprovedMovement);
-        if (TouchJoystick* j = JoystickOf(p)) {
+        if (TouchJoystick* j = PlayerMovement::JoystickOf(p)) {
             j->gameObject()->SetActive(true);
             j->ResetInput();
         }

@@ -17,6 +17,12 @@
 
 namespace heft {
 
+TouchJoystick* PlayerMovement::JoystickOf(const Player* p) {
+    const PlayerMovement* m = p ? p->movement.Get() : nullptr;
+    if (m && m->joyStick) return m->joyStick.Get();
+    return TouchJoystick::instance.Get();
+}
+
 void PlayerMovement::Reflect(TypeBuilder<PlayerMovement>& t) {
     t.Base<Behaviour>()
         .Field("player", &PlayerMovement::player)

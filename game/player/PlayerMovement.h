@@ -44,6 +44,8 @@ public:
     Ref<CharacterController> controller;
     Ref<Rigidbody> myBody;
     Ref<TouchJoystick> joyStick;
+    // The joystick steering `p`: its movement's own, else the scene's (either may be null).
+    static TouchJoystick* JoystickOf(const Player* p);
     Raycaster groundRaycaster;
     float GroundDistance = 0.2f;
     float CurrentGroundDistance = 0.0f;

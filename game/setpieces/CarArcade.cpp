@@ -1,13 +1,11 @@
 #include "game/setpieces/CarArcade.h"
 
-#include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/player/Player.h"
-#include "game/setpieces/ArcadeCarGlue.h"
 #include "game/setpieces/PlayerUtility_ArcadePath_Car.h"
 
 namespace heft {
@@ -58,10 +56,7 @@ void CarArcade::PlayerEnterCar(Player* player) {
     u->Activate(data);
 }
 
-float CarArcade::RouteEnd() const {
-    const AnimationClip* c = clip.Get();
-    return (c ? c->length() : 0.0f) - RouteEndMargin;
-}
+float CarArcade::RouteEnd() const { return ClipLength() - RouteEndMargin; }
 
 void CarArcade::StartPath() {
     lerp.SetValues(0.0f, RouteEnd());
@@ -82,13 +77,8 @@ void CarArcade::Update() {
     lerp.GetValue();  // the ride's timer: ends the drive through PathEnd when it runs out
     if (!activated_) return;
     distance_ += dt * speed;
-    if (const AnimationClip* c = clip.Get())
-        if (GameObject* o = animatorObj.Get()) c->SampleAnimation(o, distance_);
-    if (const AnimationClip* c = ghostClip.Get())
-        if (GameObject* o = ghostAnimatorObj.Get()) c->SampleAnimation(o, distance_ + ArcadeCarGlue::GhostLookAhead);
-    ArcadeCarGlue glue{raycastOrigin.Get(), ghostRaycastOrigin.Get(), car.Get(), cube.Get(), ghostCube.Get(),
-                       carForward.Get(), roadLayer};
-    glue.Step(vel_, deriv_, dt, smoothTimeCarQ, dt);
+    SampleRoute(distance_, ghostAnimatorObj.Get());
+    StepGlue(dt, dt);
     if (distance_ > RouteEnd()) {
         activated_ = false;
         OnPathEnd.Invoke();

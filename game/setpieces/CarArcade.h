@@ -3,25 +3,20 @@
 // The route clip moves a route object and its look-ahead copy; the car body is glued to
 // the road under them. The drive ends at the clip's end less RouteEndMargin, or when the
 // ride's timer runs out, whichever comes first.
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/data/AssetRef.h"
-#include "engine/math/Quaternion.h"
-#include "engine/math/Vector3.h"
 #include "game/core/CallbackList.h"
-#include "game/utility/FloatLerp.h"
+#include "game/setpieces/ArcadeCarDrive.h"
 
 namespace heft {
 
 template <class T>
 class TypeBuilder;
-class AnimationClip;
 class Collider;
 class GameObject;
 class Player;
 class Transform;
 
-class CarArcade final : public Behaviour {
+class CarArcade final : public ArcadeCarDrive {
 public:
     static void Reflect(TypeBuilder<CarArcade>& t);
 
@@ -38,20 +33,7 @@ public:
     float minX = -1.0f;
     float maxX = 1.0f;
     float speed = 1.0f;
-    Ref<Transform> raycastOrigin;
-    Ref<Transform> ghostRaycastOrigin;
-    Ref<Transform> car;
-    Ref<Transform> cube;
-    Ref<Transform> ghostCube;
-    Ref<Transform> carForward;
-    int roadLayer = 1;  // layer mask of the road surfaces
-    AssetRef<AnimationClip> clip;
-    AssetRef<AnimationClip> ghostClip;
-    Ref<GameObject> animatorObj;
     Ref<GameObject> ghostAnimatorObj;
-    FloatLerp lerp;
-    float animtionTime = 10.0f;
-    float smoothTimeCarQ = 0.1f;
 
     CallbackList<> OnPathEnd;
 
@@ -72,8 +54,6 @@ private:
     bool activated_ = false;
     bool boarded_ = false;
     float distance_ = 0.0f;
-    Vector3 vel_;
-    Quaternion deriv_{0, 0, 0, 0};
 };
 
 }  // namespace heft

@@ -26,14 +26,6 @@ void PlayerUtility_ArcadePath_Car::Reflect(TypeBuilder<PlayerUtility_ArcadePath_
         .Field("exitLength", &PlayerUtility_ArcadePath_Car::exitLength);
 }
 
-namespace {
-TouchJoystick* JoystickOf(const Player* p) {
-    const PlayerMovement* m = p ? p->movement.Get() : nullptr;
-    if (m && m->joyStick) return m->joyStick.Get();
-    return TouchJoystick::instance.Get();
-}
-}  // namespace
-
 void PlayerUtility_ArcadePath_Car::OnActivate(Utility_Data& data) {
     auto* d = dynamic_cast<Utility_Data_CarArcade*>(&data);
     CarArcade* car = d ? d->carArcade.Get() : nullptr;
@@ -76,7 +68,7 @@ void PlayerUtility_ArcadePath_Car::EnteringDone() {
     Transform* root = p->transform();
     if (Transform* seat = car->characterParent.Get()) root->SetParent(seat, true);
     car->StartPath();
-    if (TouchJoystick* j = JoystickOf(p)) j->gameObject()->SetActive(false);
+    if (TouchJoystick* j = PlayerMovement::JoystickOf(p)) j->gameObject()->SetActive(false);
     root->SetLocalRotation(Quaternion::identity());
     root->SetLocalPosition(Vector3::zero());
     if (PlayerMovement* m = p->movement.Get()) {
@@ -124,7 +116,7 @@ void PlayerUtility_ArcadePath_Car::ExitingDone() {
             if (Transform* mt = m->MovementTransform.Get()) mt->SetPosition(at);
         p->transform()->SetPosition(at);
     }
-    if (TouchJoystick* j = JoystickOf(p)) {
+    if (TouchJoystick* j = PlayerMovement::JoystickOf(p)) {
         j->gameObject()->SetActive(true);
         j->ResetInput();
     }

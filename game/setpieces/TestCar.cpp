@@ -1,11 +1,9 @@
 #include "game/setpieces/TestCar.h"
 
-#include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "game/setpieces/ArcadeCarGlue.h"
 
 namespace heft {
 
@@ -30,8 +28,7 @@ void TestCar::Reflect(TypeBuilder<TestCar>& t) {
 }
 
 void TestCar::StartDrive() {
-    const AnimationClip* c = clip.Get();
-    lerp.SetValues(0.0f, c ? c->length() : 0.0f);
+    lerp.SetValues(0.0f, ClipLength());
     lerp.SetDuration(animtionTime);
     lerp.Start([this] { activated_ = false; });
     activated_ = true;
@@ -41,14 +38,8 @@ void TestCar::Update() {
     if (Input::GetKeyDown(KeyCode::Space)) StartDrive();
     if (!activated_) return;
     const float at = lerp.GetValue();
-    if (const AnimationClip* c = clip.Get())
-        if (GameObject* o = animatorObj.Get()) c->SampleAnimation(o, at);
-    if (const AnimationClip* c = ghostClip.Get())
-        if (GameObject* o = ghostAnimator.Get()) c->SampleAnimation(o, at + ArcadeCarGlue::GhostLookAhead);
-    const float dt = Time::deltaTime();
-    ArcadeCarGlue glue{raycastOrigin.Get(), ghostRaycastOrigin.Get(), car.Get(), cube.Get(), ghostCube.Get(),
-                       carForward.Get(), roadLayer};
-    glue.Step(vel_, deriv_, smoothTimeCar, smoothTimeCarQ, dt);
+    SampleRoute(at, ghostAnimator.Get());
+    StepGlue(smoothTimeCar, Time::deltaTime());
 }
 
 }  // namespace heft

@@ -1,6 +1,5 @@
 #include "game/setpieces/TrackCoinSpawner.h"
 
-#include "engine/anim/AnimationClip.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -8,7 +7,6 @@
 #include "engine/data/Instantiate.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "game/setpieces/ArcadeCarGlue.h"
 
 namespace heft {
 
@@ -57,13 +55,10 @@ void TrackCoinSpawner::SpawnCoins() {
 }
 
 void TrackCoinSpawner::StartRecording() {
-    const AnimationClip* c = clip.Get();
-    lerp.SetValues(0.0f, (c ? c->length() : 0.0f) - RouteEndMargin);
+    lerp.SetValues(0.0f, ClipLength() - RouteEndMargin);
     lerp.SetDuration(animtionTime);
     lerp.Start([this] { Stop(); });
-    ArcadeCarGlue glue{raycastOrigin.Get(), ghostRaycastOrigin.Get(), car.Get(), cube.Get(), ghostCube.Get(),
-                       carForward.Get(), roadLayer};
-    if (!glue.RoadUnder(prevPos)) prevPos = Vector3::zero();
+    if (!Glue().RoadUnder(prevPos)) prevPos = Vector3::zero();
     distance_ = 0.0f;
     activated_ = true;
 }
@@ -75,20 +70,14 @@ void TrackCoinSpawner::Update() {
     if (!activated_) return;
     const float dt = Time::deltaTime();
     distance_ += dt * speed;
-    if (const AnimationClip* c = clip.Get())
-        if (GameObject* o = animatorObj.Get()) c->SampleAnimation(o, distance_);
-    if (const AnimationClip* c = ghostClip.Get())
-        if (GameObject* o = ghostAnimatorObj.Get()) c->SampleAnimation(o, distance_ + ArcadeCarGlue::GhostLookAhead);
-    ArcadeCarGlue glue{raycastOrigin.Get(), ghostRaycastOrigin.Get(), car.Get(), cube.Get(), ghostCube.Get(),
-                       carForward.Get(), roadLayer};
-    glue.Step(vel_, deriv_, smoothTimeCar, smoothTimeCarQ, dt);
+    SampleRoute(distance_, ghostAnimatorObj.Get());
+    StepGlue(smoothTimeCar, dt);
     Transform* body = car.Get();
     if (body && distance_ > RecordAfter && Vector3::Distance(body->position(), prevPos) > PointSpacing) {
         spawnPoints.push_back({body->position(), body->rotation()});
         prevPos = body->position();
     }
-    const AnimationClip* c = clip.Get();
-    if (distance_ > (c ? c->length() : 0.0f) - RouteEndMargin) Stop();
+    if (distance_ > ClipLength() - RouteEndMargin) Stop();
 }
 
 }  // namespace heft

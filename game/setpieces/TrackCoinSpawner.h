@@ -6,23 +6,19 @@
 // used: on its first frame a copy of coinPrefab is laid at each, under coinParent.
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/data/AssetRef.h"
-#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "game/setpieces/ArcadeCarDrive.h"
 #include "game/setpieces/CoinPoint.h"
-#include "game/utility/FloatLerp.h"
 
 namespace heft {
 
 template <class T>
 class TypeBuilder;
-class AnimationClip;
 class GameObject;
 class Transform;
 
-class TrackCoinSpawner final : public Behaviour {
+class TrackCoinSpawner final : public ArcadeCarDrive {
 public:
     static void Reflect(TypeBuilder<TrackCoinSpawner>& t);
 
@@ -30,21 +26,8 @@ public:
     static constexpr float PointSpacing = 2.0f;  // metres
     static constexpr float RouteEndMargin = 0.6f;
 
-    Ref<Transform> raycastOrigin;
-    Ref<Transform> ghostRaycastOrigin;
-    Ref<Transform> car;
-    Ref<Transform> cube;
-    Ref<Transform> ghostCube;
-    Ref<Transform> carForward;
-    int roadLayer = 1;  // layer mask of the road surfaces
-    AssetRef<AnimationClip> clip;
-    AssetRef<AnimationClip> ghostClip;
-    Ref<GameObject> animatorObj;
     Ref<GameObject> ghostAnimatorObj;
-    FloatLerp lerp;
-    float animtionTime = 10.0f;
     float smoothTimeCar = 0.05f;
-    float smoothTimeCarQ = 0.1f;
 
     std::vector<CoinPoint> spawnPoints;
     bool spawnMode = false;
@@ -66,8 +49,6 @@ private:
 
     bool activated_ = false;
     float distance_ = 0.0f;
-    Vector3 vel_;
-    Quaternion deriv_{0, 0, 0, 0};
 };
 
 }  // namespace heft

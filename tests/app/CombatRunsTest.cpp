@@ -28,18 +28,19 @@ std::vector<std::string> Design(const RunOutput& run, const std::string& prefix)
     return out;
 }
 
+// The gunner script: start, step right into the lane of the gunner at x 1.5, 41 m down the
+// road (its gun hand's lane, x 1.14), then stand.
+nlohmann::json StandInTheGunnersLane(int level) {
+    return {{"seed", 3}, {"frames", 1500}, {"size", {1080, 1920}}, {"prefs", {{"CurrentLevel", level}}},
+            {"input", {{{"frame", 30}, {"pointer", "down"}, {"x", 540}, {"y", 480}},
+                       {{"frame", 40}, {"pointer", "move"}, {"x", 810}, {"y", 480}},
+                       {{"frame", 58}, {"pointer", "up"}}}},
+            {"probes", {{{"component", "Player"}, {"every", 30}}}},
+            {"until", {{"message", "Game_GameEnded"}, {"count", 1}, {"thenFrames", 5}}}};
+}
+
 TEST_F(CombatRunsTest, ARunnerStandingInAGunnersLaneIsShotAndTheRunEndsWithBullet) {
-    const int level = LevelNumber("FirstPunch");
-    // Start and step right into the lane of the gunner at x 1.5, 41 m down the road (its gun
-    // hand's lane, x 1.14), then stand.
-    const nlohmann::json script = {
-        {"seed", 3}, {"frames", 1500}, {"size", {1080, 1920}}, {"prefs", {{"CurrentLevel", level}}},
-        {"input", {{{"frame", 30}, {"pointer", "down"}, {"x", 540}, {"y", 480}},
-                   {{"frame", 40}, {"pointer", "move"}, {"x", 810}, {"y", 480}},
-                   {{"frame", 58}, {"pointer", "up"}}}},
-        {"probes", {{{"component", "Player"}, {"every", 30}}}},
-        {"until", {{"message", "Game_GameEnded"}, {"count", 1}, {"thenFrames", 5}}}};
-    const RunOutput run = PlayJson(script.dump(), kFreshDevice);
+    const RunOutput run = PlayJson(StandInTheGunnersLane(LevelNumber("FirstPunch")).dump(), kFreshDevice);
     ASSERT_EQ(run.summary.stopReason, "until");
     const auto deaths = run.Messages("Player_Msg_Death");
     ASSERT_EQ(deaths.size(), 1u);
@@ -49,6 +50,20 @@ TEST_F(CombatRunsTest, ARunnerStandingInAGunnersLaneIsShotAndTheRunEndsWithBulle
     EXPECT_EQ(ended[0]["fields"]["success"], false);
     EXPECT_EQ(ended[0]["fields"]["deathReason"], "Bullet");
     EXPECT_TRUE(run.Messages("Enemy_Msg_Death").empty());
+}
+
+// A bonus level won to its end leaves nothing behind for the next session in the same
+// process: the gunner's bullet still hits the runner.
+TEST_F(CombatRunsTest, AfterTheBonusLevelIsWonTheNextSessionStillTakesABullet) {
+    const RunOutput bonus = PlayJson(BotScript(LevelNumber("BonusBrawl"), 4000).dump(), kFreshDevice);
+    ASSERT_EQ(bonus.summary.stopReason, "until");
+    ASSERT_EQ(bonus.Messages("GameMode_KillAllEnemies_Msg_Completed").size(), 1u);
+
+    const RunOutput run = PlayJson(StandInTheGunnersLane(LevelNumber("FirstPunch")).dump(), kFreshDevice);
+    ASSERT_EQ(run.summary.stopReason, "until");
+    const auto deaths = run.Messages("Player_Msg_Death");
+    ASSERT_EQ(deaths.size(), 1u);
+    EXPECT_EQ(deaths[0]["fields"]["deathReason"], "Bullet");
 }
 
 TEST_F(CombatRunsTest, TheBotTakesTheFistsAndEveryKnockOutIsReportedInOrder) {

@@ -2,7 +2,7 @@
 // A state kept as a designer asset, shared by every runner that uses it: its runner and
 // callback are those of the runner that set it last. The runner calls its hooks while it
 // is current. State<> is the base runners talk to; State<R> keeps its runner typed.
-#include "engine/core/Behaviour.h"
+#include "game/library/StateMachineCore.h"
 #include "engine/data/Asset.h"
 
 namespace heft::BrioLib::ScriptableStateMachine {
@@ -13,52 +13,9 @@ template <class T = void>
 class StateMachineRunner;
 
 template <>
-class State<void> : public Asset {
-public:
-
-    bool _ShouldTriggerEnter = false;
-    bool _ShouldTriggerExit = false;
-    bool _ShouldTriggerStay = false;
-    bool _ShouldCollisionEnter = false;
-    bool _ShouldCollisionExit = false;
-    bool _ShouldCollisionStay = false;
-
-    virtual void Initialize(StateMachineRunner<>& runner) = 0;
-    virtual void OnInitialize() {}
-    virtual void Start() {}
-    virtual void Update() {}
-    virtual void Exit() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
-    virtual void OnCollisionEnter(Collision& /*collision*/) {}
-    virtual void OnCollisionExit(Collision& /*collision*/) {}
-    virtual void OnCollisionStay(Collision& /*collision*/) {}
-
-    void SetOnFinished(Action callback) { finished_ = std::move(callback); }
-
-protected:
-    void Finished() {
-        // A copy: the callback usually sets the next state, which may be this one again.
-        Action f = finished_;
-        if (f) f();
-    }
-
-private:
-    Action finished_;
-};
+class State<void> : public StateHooks<StateMachineRunner<>, Asset> {};
 
 template <class T>
-class State : public State<void> {
-public:
-    T* runner = nullptr;
-
-    void Initialize(StateMachineRunner<>& r) override {
-        runner = dynamic_cast<T*>(&r);
-        OnInitialize();
-    }
-};
+class State : public TypedRunnerLink<T, State<void>, StateMachineRunner<>> {};
 
 }  // namespace heft::BrioLib::ScriptableStateMachine

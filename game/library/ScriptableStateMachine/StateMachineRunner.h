@@ -10,33 +10,11 @@ template <>
 class StateMachineRunner<void> : public Behaviour {};
 
 template <class T>
-class StateMachineRunner : public StateMachineRunner<void> {
+class StateMachineRunner : public StateRunnerCore<T, T*, StateMachineRunner<void>> {
 public:
-    T* currentState = nullptr;
-
     void SetState(T* state, Action finished) {
-        if (currentState) currentState->Exit();
-        currentState = state;
-        if (!state) return;
-        state->Initialize(*this);
-        state->SetOnFinished(std::move(finished));
-        state->Start();
+        this->Enter(state, [&](T& s) { s.SetOnFinished(std::move(finished)); });
     }
-
-    // A pass before the first SetState has nothing to call (never a crash).
-    void Update() override { if (currentState) currentState->Update(); }
-    void LateUpdate() override { if (currentState) currentState->LateUpdate(); }
-    void FixedUpdate() override { if (currentState) currentState->FixedUpdate(); }
-
-    void OnTriggerEnter(Collider& o) override { if (Wants(&T::_ShouldTriggerEnter)) currentState->OnTriggerEnter(o); }
-    void OnTriggerExit(Collider& o) override { if (Wants(&T::_ShouldTriggerExit)) currentState->OnTriggerExit(o); }
-    void OnTriggerStay(Collider& o) override { if (Wants(&T::_ShouldTriggerStay)) currentState->OnTriggerStay(o); }
-    void OnCollisionEnter(Collision& c) override { if (Wants(&T::_ShouldCollisionEnter)) currentState->OnCollisionEnter(c); }
-    void OnCollisionExit(Collision& c) override { if (Wants(&T::_ShouldCollisionExit)) currentState->OnCollisionExit(c); }
-    void OnCollisionStay(Collision& c) override { if (Wants(&T::_ShouldCollisionStay)) currentState->OnCollisionStay(c); }
-
-private:
-    bool Wants(bool State<>::*flag) const { return currentState && currentState->*flag; }
 };
 
 }  // namespace heft::BrioLib::ScriptableStateMachine

@@ -113,6 +113,29 @@ TEST_F(TriggerTest, PairsEndedInsideAnExitHandlerLoseNoExits) {
     EXPECT_EQ(moverLog->Count("TriggerExit:Zone2"), 1);
 }
 
+// The callbacks of one step, and an overlap query's colliders, come in the order the
+// colliders were registered in this world, whatever the instance ids: those depend on the objects the process made before (a slot
+// freed earlier carries a later generation), so a second session in the same process would
+// otherwise hear its contacts in another order than a fresh one.
+TEST_F(PhysicsTest, CallbacksOfOneStepFollowRegistrationNotInstanceIds) {
+    Object::Destroy(TriggerBox("Gone", {50, 0, 0}, {1, 1, 1}));
+    Steps(1);  // the slots are free at the end of the frame
+    GameObject* first = TriggerBox("First", {0, 0, 0}, {2, 2, 2});
+    GameObject* second = TriggerBox("Second", {0, 0, 0}, {2, 2, 2});
+    ASSERT_GT(first->GetComponent<BoxCollider>()->GetInstanceID(), second->GetComponent<BoxCollider>()->GetInstanceID())
+        << "the first zone reuses the freed slots";
+    GameObject* mover = DynamicBox("Mover", {-3, 0, 0}, 0.5f);
+    mover->GetComponent<Rigidbody>()->SetIsKinematic(true);
+    auto* log = mover->AddComponent<ContactLog>();
+    Steps(1);
+    mover->transform()->SetPosition({0, 0, 0});
+    Steps(1);
+    EXPECT_EQ(log->events, (std::vector<std::string>{"TriggerEnter:First", "TriggerEnter:Second"}));
+    std::vector<std::string> overlapping;
+    for (const Collider* c : Physics::OverlapSphere({0, 0, 0}, 0.2f)) overlapping.push_back(c->gameObject()->name());
+    EXPECT_EQ(overlapping, (std::vector<std::string>{"First", "Second", "Mover"}));
+}
+
 TEST_F(PhysicsTest, StaticTriggerIgnoresStaticColliders) {
     Ground();
     GameObject* zone = TriggerBox("Zone", {0, 0, 0}, {2, 2, 2});

@@ -1,7 +1,7 @@
 #pragma once
 // One of the concurrent effects of a Staters effector runner; `finished` is the callback
 // its runner stored when it was added, run by Finished().
-#include "engine/core/Behaviour.h"
+#include "game/library/StateMachineCore.h"
 
 namespace heft::BrioLib::Staters::Effector {
 
@@ -11,19 +11,9 @@ template <class T = void>
 class EffectorRunner;
 
 template <>
-class Effector<void> {
+class Effector<void> : public EffectorHooks<EffectorRunner<>> {
 public:
-    virtual ~Effector() = default;
     Action finished;
-
-    virtual void Initialize(EffectorRunner<>& runner) = 0;
-    virtual void OnInitialize() {}
-    virtual void Start() {}
-    virtual void End() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
-    virtual void Interrupt() {}
 
 protected:
     void Finished() {
@@ -33,14 +23,6 @@ protected:
 };
 
 template <class T>
-class Effector : public Effector<void> {
-public:
-    T* runner = nullptr;
-
-    void Initialize(EffectorRunner<>& r) override {
-        runner = dynamic_cast<T*>(&r);
-        OnInitialize();
-    }
-};
+class Effector : public TypedRunnerLink<T, Effector<void>, EffectorRunner<>> {};
 
 }  // namespace heft::BrioLib::Staters::Effector

@@ -14,33 +14,17 @@ namespace heft::BrioLib::Staters::EffectorStateMachineRunnerScriptable {
 
 class EffectorStateMachineRunnerBase : public Behaviour {};
 
-template <class R>
-void EffectorStateMachine_StateOf<R>::Initialize(EffectorStateMachineRunnerBase& r) {
-    runner = dynamic_cast<R*>(&r);
-    OnInitialize();
-}
-
-template <class R>
-void EffectorStateMachine_EffectorOf<R>::Initialize(EffectorStateMachineRunnerBase& r) {
-    runner = dynamic_cast<R*>(&r);
-    OnInitialize();
-}
-
 // T = the effector type, K = the state type (both assets, kept by the asset database).
 template <class T, class K>
-class EffectorStateMachineRunner : public EffectorStateMachineRunnerBase {
+class EffectorStateMachineRunner : public StateRunnerCore<K, K*, EffectorStateMachineRunnerBase> {
+    using Core = StateRunnerCore<K, K*, EffectorStateMachineRunnerBase>;
+
 public:
     std::vector<T*> effectors;  // null: removed during the current pass
-    K* currentState = nullptr;
+    using Core::currentState;
 
     void SetState(K* state, Action finished) {
-        if (currentState) currentState->Exit();
-        currentState = state;
-        if (state) {
-            state->Initialize(*this);
-            state->SetOnFinished(finished);
-            state->Start();
-        }
+        this->Enter(state, [&](K& s) { s.SetOnFinished(finished); });
         OnSetState(state, finished);
     }
 
@@ -77,27 +61,20 @@ public:
     }
 
     void Update() override {
-        if (currentState) currentState->Update();
+        Core::Update();
         Pass(&EffectorStateMachine_Effector::Update);
         OnUpdate();
     }
     void LateUpdate() override {
-        if (currentState) currentState->LateUpdate();
+        Core::LateUpdate();
         Pass(&EffectorStateMachine_Effector::LateUpdate);
         OnLateUpdate();
     }
     void FixedUpdate() override {
-        if (currentState) currentState->FixedUpdate();
+        Core::FixedUpdate();
         Pass(&EffectorStateMachine_Effector::FixedUpdate);
         OnFixedUpdate();
     }
-
-    void OnTriggerEnter(Collider& o) override { if (Wants(&K::_ShouldTriggerEnter)) currentState->OnTriggerEnter(o); }
-    void OnTriggerExit(Collider& o) override { if (Wants(&K::_ShouldTriggerExit)) currentState->OnTriggerExit(o); }
-    void OnTriggerStay(Collider& o) override { if (Wants(&K::_ShouldTriggerStay)) currentState->OnTriggerStay(o); }
-    void OnCollisionEnter(Collision& c) override { if (Wants(&K::_ShouldCollisionEnter)) currentState->OnCollisionEnter(c); }
-    void OnCollisionExit(Collision& c) override { if (Wants(&K::_ShouldCollisionExit)) currentState->OnCollisionExit(c); }
-    void OnCollisionStay(Collision& c) override { if (Wants(&K::_ShouldCollisionStay)) currentState->OnCollisionStay(c); }
 
 protected:
     virtual void OnSetState(K* /*state*/, const Action& /*finished*/) {}
@@ -110,8 +87,6 @@ protected:
     virtual void OnFixedUpdate() {}
 
 private:
-    bool Wants(bool EffectorStateMachine_State::*flag) const { return currentState && currentState->*flag; }
-
     void Pass(void (EffectorStateMachine_Effector::*method)()) {
         if (effectors.empty()) return;
         for (size_t i = 0; i < effectors.size(); ++i) {

@@ -13,40 +13,12 @@ template <>
 class StateMachineRunner<void> : public Behaviour {};
 
 template <class T>
-class StateMachineRunner : public StateMachineRunner<void> {
+class StateMachineRunner : public StateRunnerCore<T, std::shared_ptr<T>, StateMachineRunner<void>> {
 public:
-    std::shared_ptr<T> currentState;
-
     void SetState(std::shared_ptr<T> state, Action finished, Action failed) {
-        if (currentState) currentState->Exit();
-        currentState = std::move(state);
-        if (!currentState) return;
-        // Kept alive here: the state's own Start may set the next state.
-        std::shared_ptr<T> s = currentState;
-        s->Initialize(*this);
-        s->Subscribe(std::move(finished), std::move(failed));
-        s->Start();
+        this->Enter(std::move(state),
+                    [&](T& s) { s.Subscribe(std::move(finished), std::move(failed)); });
     }
-
-    // A pass before the first SetState has nothing to call (never a crash).
-    void Update() override { Call(&T::Update); }
-    void LateUpdate() override { Call(&T::LateUpdate); }
-    void FixedUpdate() override { Call(&T::FixedUpdate); }
-
-    void OnTriggerEnter(Collider& o) override { if (Wants(&T::_ShouldTriggerEnter)) Hold()->OnTriggerEnter(o); }
-    void OnTriggerExit(Collider& o) override { if (Wants(&T::_ShouldTriggerExit)) Hold()->OnTriggerExit(o); }
-    void OnTriggerStay(Collider& o) override { if (Wants(&T::_ShouldTriggerStay)) Hold()->OnTriggerStay(o); }
-    void OnCollisionEnter(Collision& c) override { if (Wants(&T::_ShouldCollisionEnter)) Hold()->OnCollisionEnter(c); }
-    void OnCollisionExit(Collision& c) override { if (Wants(&T::_ShouldCollisionExit)) Hold()->OnCollisionExit(c); }
-    void OnCollisionStay(Collision& c) override { if (Wants(&T::_ShouldCollisionStay)) Hold()->OnCollisionStay(c); }
-
-private:
-    template <class M>
-    void Call(M method) {
-        if (std::shared_ptr<T> s = currentState) ((*s).*method)();
-    }
-    bool Wants(bool State<>::*flag) const { return currentState && (*currentState).*flag; }
-    std::shared_ptr<T> Hold() const { return currentState; }
 };
 
 }  // namespace heft::BrioLib::Staters::StateMachine
