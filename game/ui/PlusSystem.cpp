@@ -45,11 +45,15 @@ void PlusSystem::Prefill() {
     GameObject* prefab = r ? r->Prefab.Get() : nullptr;
     RectTransform* container = r ? r->Container.Get() : nullptr;
     if (!prefab || !container || !prefab->GetComponent<PlusPrefab>()) return;
+    // They wait outside the UI, under an inactive holder, so no layout pass walks them; the
+    // first use moves each into the container, where a plus made then would have gone.
+    GameObject* holder = GameObject::Create("PlusPool");
+    holder->SetActive(false);
+    holder_ = holder;
     while (pool.size() < static_cast<size_t>(std::max(0, prefilled))) {
-        GameObject* copy = Instantiate(prefab, container->position(), Quaternion::identity(), container);
+        GameObject* copy = Instantiate(prefab, container->position(), Quaternion::identity(), holder->transform());
         if (!copy) return;
-        copy->SetActive(true);  // wakes it as its first use would
-        copy->SetActive(false);
+        copy->SetActive(false);  // woken when first used, as a plus made then would be
         PlusPrefab* plus = copy->GetComponent<PlusPrefab>();
         if (!plus) return;
         pool.push_back(plus);
@@ -170,6 +174,9 @@ PlusPrefab* PlusSystem::CreatePlus(GameObject* prefab, RectTransform* container)
             const Ref<PlusPrefab> first = self->pool.front();
             self->pool.erase(self->pool.begin());
             if (PlusPrefab* plus = first.Get()) {
+                if (GameObject* holder = self->holder_.Get(); holder && container &&
+                                                              plus->transform()->parent() == holder->transform())
+                    plus->transform()->SetParent(container, false);
                 plus->gameObject()->SetActive(true);
                 return plus;
             }

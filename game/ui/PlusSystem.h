@@ -65,6 +65,7 @@ private:
     static SessionStatic<Ref<RectTransform>> plusContainer_;
     static SessionStatic<Ref<RectTransform>> plusDestination_;
     Ref<Camera> mainCam_;
+    Ref<GameObject> holder_;  // where prefilled pluses wait until first used
 };
 
 }  // namespace heft

@@ -159,13 +159,18 @@ protected:
 };
 
 TEST_F(PrefilledPlusWorld, PlayReusesTheLoadedPlusesAndStillPaysEveryCoin) {
-    ASSERT_EQ(Pluses().size(), 8u);
-    EXPECT_EQ(system->pool.size(), 8u);
-    EXPECT_TRUE(Flying().empty()) << "made at load, they wait inactive";
-    const std::vector<PlusPrefab*> loaded = Pluses();
+    ASSERT_EQ(system->pool.size(), 8u);
+    EXPECT_TRUE(Pluses().empty()) << "made at load, they wait outside the UI until used";
+    std::vector<PlusPrefab*> loaded;
+    for (const Ref<PlusPrefab>& p : system->pool) {
+        ASSERT_TRUE(p.Get());
+        EXPECT_FALSE(p->gameObject()->activeInHierarchy());
+        loaded.push_back(p.Get());
+    }
     PlusSystem::SprayPlusUI({100, 100, 0}, 5, ResourceType::Coin);
     ASSERT_EQ(Flying().size(), 5u);
     for (PlusPrefab* p : Flying()) EXPECT_NE(std::find(loaded.begin(), loaded.end(), p), loaded.end());
+    for (PlusPrefab* p : Flying()) EXPECT_EQ(p->transform()->parent(), container) << "used ones fly in the container";
     StepSeconds(kFlight * 1.2f);
     EXPECT_EQ(Coins(), 5);
     PlusSystem::SprayPlusUI({100, 100, 0}, 12, ResourceType::Coin);  // more than the pool holds
