@@ -145,7 +145,9 @@ public:
         if (EventSystem* es = EventSystem::current()) {
             for (Canvas* c : Canvas::SortedRootCanvases()) {
                 if (c->renderMode == RenderMode::WorldSpace) continue;
-                for (Slider* s : c->gameObject()->GetComponentsInChildren<Slider>())
+                sliders_.clear();  // kept between calls: steering every frame builds no list
+                c->gameObject()->GetComponentsInChildren(sliders_);
+                for (Slider* s : sliders_)
                     if (s->isActiveAndEnabled() && s->IsInteractable()) {
                         es->SimulateSliderDrag(*s, value);
                         return;
@@ -312,6 +314,7 @@ private:
     int routeToken_ = -1;
     int scannedFrame_ = -1;
     std::vector<GameObject*> candidates_;  // this call's only
+    std::vector<Slider*> sliders_;          // this call's only
     int taps_ = 0;
 };
 }  // namespace

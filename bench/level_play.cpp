@@ -88,8 +88,10 @@ void BM_LevelPlayFrame(benchmark::State& state) {
         state.counters["cpu_p99_us"] = cpuUs[std::min(cpuUs.size() - 1, cpuUs.size() * 99 / 100)];
     }
     state.counters["frames_without_allocs"] = static_cast<double>(quietFrames) / static_cast<double>(frames ? frames : 1);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::AllocationCount() - allocs0) / static_cast<double>(frames ? frames : 1);
+    const uint64_t allocs = bench::AllocationCount() - allocs0;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames ? frames : 1);
+    // Said in words, so a run shows at a glance whether the goal holds on every level.
+    state.SetLabel(allocs == 0 ? "steady play allocates nothing" : "steady play allocates (HEFT_ALLOC_TRACE=1 shows where)");
     if (Player* p = Player::instance.Get()) state.counters["player_z"] = p->transform()->position().z;
 }
 // Ten seconds of running after the start on each level of the predefined order.

@@ -1,5 +1,7 @@
 #include "game/ads/TestAdOverlay.h"
 
+#include <charconv>
+
 #include <cmath>
 #include <string>
 
@@ -54,10 +56,12 @@ void TestAdOverlay::Update() {
     GameObject* ad = fullScreen_.Get();
     GameObject* banner = banner_.Get();
     if (!ad || !banner) return;
-    const std::optional<FullScreenAd> shown = net ? net->fullScreenAd() : std::nullopt;
-    if (ad->activeSelf() != shown.has_value()) {
+    AdKind kind = AdKind::Interstitial;
+    double secondsLeft = 0;
+    const bool shown = net && net->fullScreenAdTime(kind, secondsLeft);
+    if (ad->activeSelf() != shown) {
         Debug::Log(shown ? "TestAdOverlay: full-screen test ad up" : "TestAdOverlay: full-screen test ad closed");
-        ad->SetActive(shown.has_value());
+        ad->SetActive(shown);
     }
     const bool bannerOn = net && net->bannerVisible() && !shown;
     if (banner->activeSelf() != bannerOn) banner->SetActive(bannerOn);
@@ -66,10 +70,14 @@ void TestAdOverlay::Update() {
         return;
     }
     // The text changes once a second, not every frame.
-    const int seconds = static_cast<int>(std::ceil(std::max(0.0, shown->secondsLeft)));
+    const int seconds = static_cast<int>(std::ceil(std::max(0.0, secondsLeft)));
     if (seconds != shownSeconds_ && countdown_) {
         shownSeconds_ = seconds;
-        countdown_->SetText((shown->kind == AdKind::Rewarded ? "Rewarded video - " : "") + std::to_string(seconds) + " s");
+        countdownText_.assign(kind == AdKind::Rewarded ? "Rewarded video - " : "");  // keeps its capacity
+        char buf[16];
+        countdownText_.append(buf, std::to_chars(buf, buf + sizeof buf, seconds).ptr);
+        countdownText_ += " s";
+        countdown_->SetText(countdownText_);
     }
 }
 

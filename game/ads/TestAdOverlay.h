@@ -2,6 +2,8 @@
 // What the local ad network shows, drawn with the game's UI: a full-screen test ad
 // ("Test advertisement", its countdown, a close button) on top of everything, taking all
 // pointer input while it is up, and the banner strip at the bottom of the screen.
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -23,6 +25,7 @@ private:
     Ref<Text> title_;
     Ref<Text> countdown_;
     int shownSeconds_ = -1;
+    std::string countdownText_;  // rebuilt in place once a second
 };
 
 }  // namespace heft

@@ -11,7 +11,7 @@ namespace heft {
 SessionStatic<Ref<CheckPointManager>> CheckPointManager::instance;
 
 void CheckPointManager::SendCheckpoint(const std::string& name) {
-    GAEvents::AddDesignEvent("CP:" + Level::LevelName() + "-" + name);
+    GAEvents::AddDesignEvent({"CP:", Level::LevelNameBuffer(), "-", name});
 }
 
 void CheckPointManager::Awake() { instance = this; }

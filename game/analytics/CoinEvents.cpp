@@ -32,9 +32,9 @@ void CoinEvents::OnAdded(Resource_ResourceAddedMsg& m) {
 void CoinEvents::OnUsed(Resource_ResourceUsedMsg&) {}
 
 void CoinEvents::OnGameEnded(Game_GameEnded&) {
-    const std::string name = Level::LevelName();
-    EventsManager::SendValued("Coins:InLevel:" + name, static_cast<float>(ResourceGatheredInLevel));
-    EventsManager::SendValued("Coin:Total:" + name, static_cast<float>(GamePrefs::GetInt("Resource_GatheredFromStart", 0)));
+    const std::string& name = Level::LevelNameBuffer();
+    EventsManager::SendValued({"Coins:InLevel:", name}, static_cast<float>(ResourceGatheredInLevel));
+    EventsManager::SendValued({"Coin:Total:", name}, static_cast<float>(GamePrefs::GetInt("Resource_GatheredFromStart", 0)));
 }
 
 }  // namespace heft

@@ -25,6 +25,17 @@ AnalyticsSdk* EventsManager::Analytics() {
     return sdk ? &sdk->analytics() : nullptr;
 }
 
+namespace {
+SessionStatic<std::string> g_valuedName;
+}
+
+void EventsManager::SendValued(std::initializer_list<std::string_view> parts, float value) {
+    std::string& name = g_valuedName;
+    name.clear();
+    for (std::string_view p : parts) name += p;
+    SendValued(name, value);
+}
+
 void EventsManager::SendValued(const std::string& name, float value) {
     if (AnalyticsSdk* a = Analytics()) a->NewDesignEvent(name, value);
     else Debug::LogWarning(Str("EventsManager: no analytics SDK; design event dropped: ", name));

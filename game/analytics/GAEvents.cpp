@@ -1,5 +1,7 @@
 #include "game/analytics/GAEvents.h"
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "sdk/SdkServices.h"
@@ -16,13 +18,29 @@ SessionStatic<GAEvents::Sender> g_sender{nullptr};
 
 void GAEvents::SetSender(Sender sender) { g_sender = sender; }
 
-void GAEvents::AddDesignEvent(const std::string& name) {
+void GAEvents::AddDesignEvent(const std::string& name) { AddDesignEvent({std::string_view(name)}); }
+
+void GAEvents::AddDesignEvent(std::initializer_list<std::string_view> parts) {
     GAEvents* q = instance.Get();
     if (!q) {
+        std::string name;
+        for (std::string_view p : parts) name += p;
         Debug::LogWarning(Str("GAEvents: no event queue; design event dropped: ", name));
         return;
     }
-    q->DesignEvents.push_back(name);
+    std::string& slot = q->NextSlot();
+    slot.clear();
+    for (std::string_view p : parts) slot += p;
+}
+
+std::string& GAEvents::NextSlot() {
+    if (count_ == slots_.size()) {
+        std::vector<std::string> grown(std::max<size_t>(16, slots_.size() * 2));
+        for (size_t i = 0; i < count_; ++i) grown[i] = std::move(slots_[(head_ + i) % slots_.size()]);
+        slots_ = std::move(grown);
+        head_ = 0;
+    }
+    return slots_[(head_ + count_++) % slots_.size()];
 }
 
 void GAEvents::StartSendingMsgs() {
@@ -42,10 +60,14 @@ void GAEvents::Awake() {
 
 void GAEvents::Update() {
     if (!canSendMsgs) return;
-    while (!DesignEvents.empty()) {
-        if (g_sender) g_sender(DesignEvents.front());
-        else if (SdkServices* sdk = SdkServices::current()) sdk->analytics().NewDesignEvent(DesignEvents.front());
-        DesignEvents.pop_front();
+    while (count_ > 0) {
+        // Taken off first: a sender may queue another event.
+        const size_t at = head_;
+        head_ = (head_ + 1) % slots_.size();
+        --count_;
+        sending_.swap(slots_[at]);  // the slot keeps the other buffer: nothing is freed or made
+        if (g_sender) g_sender(sending_);
+        else if (SdkServices* sdk = SdkServices::current()) sdk->analytics().NewDesignEvent(sending_);
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The design-event queue of the app run: events wait until the analytics gate opens,
 // then every frame sends all that are queued, oldest first.
-#include <deque>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -17,13 +18,16 @@ public:
     static SessionStatic<bool> alreadyInitialized;
 
     static void AddDesignEvent(const std::string& name);
+    // The name made of `parts`, written into a queue slot that keeps its capacity, so a name
+    // put together from pieces builds no string: AddDesignEvent({"Level:Win:", name}).
+    static void AddDesignEvent(std::initializer_list<std::string_view> parts);
     static void StartSendingMsgs();
 
     // Where a design event goes instead of the analytics SDK of the run (tests).
     using Sender = void (*)(std::string_view name);
     static void SetSender(Sender sender);
 
-    size_t pendingCount() const { return DesignEvents.size(); }
+    size_t pendingCount() const { return count_; }
     bool gateOpen() const { return canSendMsgs; }
 
     void Awake() override;
@@ -31,7 +35,11 @@ public:
     void OnDestroy() override;
 
 private:
-    std::deque<std::string> DesignEvents;
+    // Ring of queued names from head_; slots keep their strings' capacity between events.
+    std::vector<std::string> slots_;
+    size_t head_ = 0, count_ = 0;
+    std::string& NextSlot();
+    std::string sending_;  // the name being sent
     bool canSendMsgs = false;
 };
 

@@ -28,12 +28,12 @@ void LevelEvents::OnBusStarted() {
 }
 
 void LevelEvents::OnGameStarted(Game_GameStarted& m) {
-    const std::string name = Level::LevelName();
-    GAEvents::AddDesignEvent("Level:Started:" + name);
+    const std::string& name = Level::LevelNameBuffer();
+    GAEvents::AddDesignEvent({"Level:Started:", name});
     const std::string firstKey = "Level_FirstTime" + std::to_string(m.level);
     const bool first = GamePrefs::GetBool(firstKey, true);
     GamePrefs::SetBool(firstKey, false);
-    GAEvents::AddDesignEvent((first ? "Level:Reached:" : "Level:Repeated:") + name);
+    GAEvents::AddDesignEvent({first ? "Level:Reached:" : "Level:Repeated:", name});
     startTime = Time::time();
     const int played = GamePrefs::GetInt("Levels_Played", 0) + 1;
     GamePrefs::SetInt("Levels_Played", played);
@@ -41,12 +41,12 @@ void LevelEvents::OnGameStarted(Game_GameStarted& m) {
 }
 
 void LevelEvents::OnGameEnded(Game_GameEnded& m) {
-    const std::string name = Level::LevelName();
-    GAEvents::AddDesignEvent((m.success ? "Level:Win:" : "Level:Lose:") + name);
+    const std::string& name = Level::LevelNameBuffer();
+    GAEvents::AddDesignEvent({m.success ? "Level:Win:" : "Level:Lose:", name});
     // Scaled time: paused play does not count.
-    EventsManager::SendValued("Level:Time:" + name, std::floor(Time::time() - startTime));
+    EventsManager::SendValued({"Level:Time:", name}, std::floor(Time::time() - startTime));
 }
 
-void LevelEvents::OnRestart(Event_RestartButtonPressed&) { GAEvents::AddDesignEvent("Level:Restarted:" + Level::LevelName()); }
+void LevelEvents::OnRestart(Event_RestartButtonPressed&) { GAEvents::AddDesignEvent({"Level:Restarted:", Level::LevelNameBuffer()}); }
 
 }  // namespace heft

@@ -1,5 +1,7 @@
 #include "game/core/Level.h"
 
+#include <charconv>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/GameManager.h"
@@ -9,8 +11,18 @@ namespace heft {
 
 SessionStatic<Ref<Level>> Level::CurrentLevel;
 
-std::string Level::LevelName() {
-    std::string name = std::to_string(GameManager::CurrentLevel()) + "-";
+std::string Level::LevelName() { return LevelNameBuffer(); }
+
+namespace {
+SessionStatic<std::string> g_levelName;
+}
+
+const std::string& Level::LevelNameBuffer() {
+    std::string& name = g_levelName;
+    name.clear();
+    char digits[16];
+    name.append(digits, std::to_chars(digits, digits + sizeof digits, GameManager::CurrentLevel()).ptr);
+    name += '-';
     if (Level* l = CurrentLevel.Get()) name += l->gameObject()->name();
     return name;
 }

@@ -14,6 +14,8 @@ public:
 
     // "<CurrentLevel>-<level object's name>", e.g. "7-A": the tail of analytics names.
     static std::string LevelName();
+    // The same, written into one buffer kept for the session (valid until the next call).
+    static const std::string& LevelNameBuffer();
     // Stored "Level_Repeating": the player has gone past the predefined order.
     static bool IsRepeating();
     static void SetIsRepeating(bool value);

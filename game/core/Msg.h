@@ -26,6 +26,7 @@
 #include "engine/core/SessionState.h"
 #include "game/core/ActionList.h"
 #include "game/core/Message.h"
+#include "game/core/MessagePool.h"
 
 namespace heft {
 struct TypeInfo;
@@ -91,15 +92,16 @@ public:
     static void RemoveListener(std::string_view typeName, const MessageHandleDelegate& handler);
 
     // --- sending ---
+    // Queue and Fire make the message in pooled memory (MessagePool.h).
     static void QueueMsg(const MessagePtr& message);
     static void FireMsg(const MessagePtr& message);
     template <class T, class... A>
     static void Queue(A&&... args) {
-        QueueMsg(std::make_shared<T>(std::forward<A>(args)...));
+        QueueMsg(std::allocate_shared<T>(MessageAllocator<T>(), std::forward<A>(args)...));
     }
     template <class T, class... A>
     static void Fire(A&&... args) {
-        FireMsg(std::make_shared<T>(std::forward<A>(args)...));
+        FireMsg(std::allocate_shared<T>(MessageAllocator<T>(), std::forward<A>(args)...));
     }
     // Calls the handlers of message.type now.
     void TriggerMessage(Message& message);

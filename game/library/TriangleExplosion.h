@@ -3,6 +3,7 @@
 // (both faces drawn) that falls apart and vanishes within a second; the object itself is
 // hidden and, when asked, destroyed a second later.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace heft {
 

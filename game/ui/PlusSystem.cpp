@@ -1,5 +1,6 @@
 #include "game/ui/PlusSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -21,7 +22,7 @@ SessionStatic<Ref<RectTransform>> PlusSystem::plusContainer_;
 SessionStatic<Ref<RectTransform>> PlusSystem::plusDestination_;
 
 void PlusSystem::Reflect(TypeBuilder<PlusSystem>& t) {
-    t.Base<Behaviour>().Method("DelayedRemove", &PlusSystem::DelayedRemove);
+    t.Base<Behaviour>().Field("prefilled", &PlusSystem::prefilled).Method("DelayedRemove", &PlusSystem::DelayedRemove);
 }
 
 void PlusSystem::Awake() {
@@ -31,7 +32,32 @@ void PlusSystem::Awake() {
 
 void PlusSystem::Start() {
     pool.clear();
-    pool.reserve(64);  // a big shower in flight without growing mid-game
+    pool.reserve(std::max<size_t>(64, static_cast<size_t>(std::max(0, prefilled))));  // a big shower in flight without growing mid-game
+    Prefill();
+}
+
+// Copies the coin plus `prefilled` times into the pool at load, so the pluses of play reuse
+// them instead of being built while the player runs. Without coin set-up there is nothing to copy; the
+// first plus then says what is missing.
+void PlusSystem::Prefill() {
+    ResourceManager* manager = ResourceManager::instance.Get();
+    Resource* r = manager ? manager->dictionary.Find(ResourceType::Coin) : nullptr;
+    GameObject* prefab = r ? r->Prefab.Get() : nullptr;
+    RectTransform* container = r ? r->Container.Get() : nullptr;
+    if (!prefab || !container || !prefab->GetComponent<PlusPrefab>()) return;
+    // They wait outside the UI, under an inactive holder, so no layout pass walks them; the
+    // first use moves each into the container, where a plus made then would have gone.
+    GameObject* holder = GameObject::Create("PlusPool");
+    holder->SetActive(false);
+    holder_ = holder;
+    while (pool.size() < static_cast<size_t>(std::max(0, prefilled))) {
+        GameObject* copy = Instantiate(prefab, container->position(), Quaternion::identity(), holder->transform());
+        if (!copy) return;
+        copy->SetActive(false);  // woken when first used, as a plus made then would be
+        PlusPrefab* plus = copy->GetComponent<PlusPrefab>();
+        if (!plus) return;
+        pool.push_back(plus);
+    }
 }
 
 void PlusSystem::OnDestroy() {
@@ -148,6 +174,9 @@ PlusPrefab* PlusSystem::CreatePlus(GameObject* prefab, RectTransform* container)
             const Ref<PlusPrefab> first = self->pool.front();
             self->pool.erase(self->pool.begin());
             if (PlusPrefab* plus = first.Get()) {
+                if (GameObject* holder = self->holder_.Get(); holder && container &&
+                                                              plus->transform()->parent() == holder->transform())
+                    plus->transform()->SetParent(container, false);
                 plus->gameObject()->SetActive(true);
                 return plus;
             }

@@ -32,6 +32,8 @@ public:
 
     // Inactive pluses ready for reuse, shared by every currency.
     std::vector<Ref<PlusPrefab>> pool;
+    // Coin pluses made at load (the shipped layer sets it); 0 makes each on first need.
+    int prefilled = 0;
 
     static void CreateAPlusWorld(Vector3 worldPosition, int value, ResourceType type);
     // Uses the currency set up last; before any set-up it does nothing.
@@ -53,6 +55,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void Prefill();
     static void LaunchFromCoin(Vector3 worldPosition, int value, ResourceType type);
     static void Launch(Vector3 screenPosition, int value, ResourceType type);
     static void PayAtOnce(int value, ResourceType type);
@@ -62,6 +65,7 @@ private:
     static SessionStatic<Ref<RectTransform>> plusContainer_;
     static SessionStatic<Ref<RectTransform>> plusDestination_;
     Ref<Camera> mainCam_;
+    Ref<GameObject> holder_;  // where prefilled pluses wait until first used
 };
 
 }  // namespace heft

@@ -82,11 +82,14 @@ struct LocalAdNetwork::Impl : std::enable_shared_from_this<Impl> {
     // A uniform draw in [0, 1) that is the same on every platform for a seed.
     double Draw() { return static_cast<double>(rng() >> 11) * 0x1.0p-53; }
 
+    // Built only when the log has a listener: readiness is asked about on per-frame paths.
     static void Row(const char* kind, const std::string& unit, const std::string& result) {
-        nlohmann::json r = {{"sdk", "ads"}, {"kind", kind}};
-        if (!unit.empty()) r["unit"] = unit;
-        if (!result.empty()) r["result"] = result;
-        SdkEventLog::Append(std::move(r));
+        SdkEventLog::AppendLazy([&] {
+            nlohmann::json r = {{"sdk", "ads"}, {"kind", kind}};
+            if (!unit.empty()) r["unit"] = unit;
+            if (!result.empty()) r["result"] = result;
+            return r;
+        });
     }
     static std::string Op(const char* verb, AdKind k) { return std::string(verb) + KindName(k); }
 
@@ -397,6 +400,14 @@ std::optional<FullScreenAd> LocalAdNetwork::fullScreenAd() const {
     if (impl_->shownUnit.empty()) return std::nullopt;
     return FullScreenAd{impl_->shownUnit, impl_->shownKind,
                         std::max(0.0, impl_->closesAt - impl_->scheduler.Now())};
+}
+
+bool LocalAdNetwork::fullScreenAdTime(AdKind& kind, double& secondsLeft) const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    if (impl_->shownUnit.empty()) return false;
+    kind = impl_->shownKind;
+    secondsLeft = std::max(0.0, impl_->closesAt - impl_->scheduler.Now());
+    return true;
 }
 
 void LocalAdNetwork::CloseFullScreenAd() {

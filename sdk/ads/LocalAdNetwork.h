@@ -63,6 +63,9 @@ public:
     LocalVariableService& localVariables();
 
     // For the overlays (main thread reads, any thread writes).
+    // The shown full-screen ad's kind and time left without copying its unit (asked every
+    // frame); false when none is shown.
+    bool fullScreenAdTime(AdKind& kind, double& secondsLeft) const;
     std::optional<FullScreenAd> fullScreenAd() const;
     void CloseFullScreenAd();  // the player closes the ad now
     bool bannerVisible() const;

@@ -1,21 +1,17 @@
 #include "sdk/ads/LocalVariableService.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string_view>
 
 #include "engine/core/Debug.h"
 #include "engine/data/JsonFile.h"
 #include "engine/platform/SdkEventLog.h"
 
 namespace heft {
-
-namespace {
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-}  // namespace
 
 bool LocalVariableService::Apply(const nlohmann::json& values, const std::string& source) {
     if (!values.is_object()) {
@@ -63,7 +59,7 @@ std::string LocalVariableService::GetString(const std::string& key, const std::s
         auto it = values_.find(key);
         if (loaded_ && it != values_.end()) result = it->second;
     }
-    SdkEventLog::Append({{"sdk", "ads"}, {"kind", "GetString"}, {"key", key}, {"result", result}});
+    SdkEventLog::AppendLazy([&] { return nlohmann::json{{"sdk", "ads"}, {"kind", "GetString"}, {"key", key}, {"result", result}}; });
     return result;
 }
 
@@ -73,12 +69,18 @@ bool LocalVariableService::GetBoolean(const std::string& key, bool defaultValue)
         std::lock_guard<std::mutex> lock(mutex_);
         auto it = values_.find(key);
         if (loaded_ && it != values_.end()) {
-            std::string t = Lower(it->second);
-            if (t == "true") result = true;
-            else if (t == "false") result = false;
+            // Compared without case and without a lowered copy: asked on per-frame paths.
+            auto is = [&v = it->second](std::string_view word) {
+                return v.size() == word.size() &&
+                       std::equal(v.begin(), v.end(), word.begin(), [](char a, char b) {
+                           return std::tolower(static_cast<unsigned char>(a)) == b;
+                       });
+            };
+            if (is("true")) result = true;
+            else if (is("false")) result = false;
         }
     }
-    SdkEventLog::Append({{"sdk", "ads"}, {"kind", "GetBoolean"}, {"key", key}, {"result", result}});
+    SdkEventLog::AppendLazy([&] { return nlohmann::json{{"sdk", "ads"}, {"kind", "GetBoolean"}, {"key", key}, {"result", result}}; });
     return result;
 }
 

@@ -1,6 +1,9 @@
 #include "sdk/analytics/LocalAnalytics.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -83,10 +86,10 @@ void LocalAnalytics::LoadQueue() {
                 rewrite = true;
                 continue;
             }
-            queue_.push_back(std::move(e));
+            PushLine(e.dump());
         }
     }
-    if (queue_.size() > options_.maxQueued) {
+    if (queuedCount() > options_.maxQueued) {
         Trim();
         rewrite = true;
     }
@@ -103,7 +106,7 @@ bool LocalAnalytics::Rewrite() {
     std::error_code ec;
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        for (const auto& e : queue_) out << e.dump() << '\n';
+        out.write(text_.data() + textHead_, static_cast<std::streamsize>(text_.size() - textHead_));
         out.close();
         if (!out) {
             fs::remove(tmp, ec);
@@ -117,7 +120,7 @@ bool LocalAnalytics::Rewrite() {
         WriteFailed(Str(path_, ": cannot be replaced (", ec.message(), ")"));
         return false;
     }
-    if (writeFailed_) Debug::Log(Str("LocalAnalytics: ", path_, ": written again; ", queue_.size(), " events queued"));
+    if (writeFailed_) Debug::Log(Str("LocalAnalytics: ", path_, ": written again; ", queuedCount(), " events queued"));
     writeFailed_ = false;
     return true;
 }
@@ -129,13 +132,13 @@ void LocalAnalytics::WriteFailed(const std::string& what) {
 }
 
 void LocalAnalytics::Trim() {
-    const size_t drop = queue_.size() - options_.maxQueued;
+    const size_t drop = queuedCount() - options_.maxQueued;
     // Once per session: at the cap every new event drops one.
     if (dropped_ == 0)
         Debug::LogWarning(Str("LocalAnalytics: ", path_.empty() ? std::string("queue") : path_, ": over its cap of ",
                               options_.maxQueued, " events; dropping the oldest (", drop, " now)"));
     dropped_ += drop;
-    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(drop));
+    DropOldest(drop);
 }
 
 void LocalAnalytics::Initialize() {
@@ -172,24 +175,18 @@ void LocalAnalytics::Initialize() {
     sequence_ = 0;
 }
 
-void LocalAnalytics::Enqueue(json event, const RowMaker& row) {
+void LocalAnalytics::Enqueue(const Fields& fields, const RowMaker& row) {
     if (!initialized_) {
         json r = row();
         r["result"] = "not initialized";
         SdkEventLog::Append(std::move(r));
-        Debug::LogWarning(Str("LocalAnalytics: ", event.value("category", ""), " event before Initialize; dropped"));
+        Debug::LogWarning(Str("LocalAnalytics: ", fields.category, " event before Initialize; dropped"));
         return;
     }
     SdkEventLog::AppendLazy([&row] { return row(); });
     ++sequence_;
-    event["id"] = session_ + "-" + std::to_string(sequence_);
-    event["session"] = session_;
-    event["sessionNum"] = sessionNumber_;
-    event["seq"] = sequence_;
-    event["ts"] = Now();
-    event["dimension01"] = dimension_;
-    queue_.push_back(std::move(event));  // moved, not copied: the queue keeps the only one
-    if (queue_.size() > options_.maxQueued) {
+    AppendLine(fields);
+    if (queuedCount() > options_.maxQueued) {
         Trim();
         Rewrite();
         return;
@@ -203,7 +200,7 @@ void LocalAnalytics::Enqueue(json event, const RowMaker& row) {
     }
     if (!file_) file_ = std::fopen(path_.c_str(), "ab");
     if (!file_) return WriteFailed(Str(path_, ": cannot be opened for appending (", std::strerror(errno), ")"));
-    const std::string line = queue_.back().dump() + "\n";
+    const std::string_view line = Line(queuedCount() - 1);
     const bool written = std::fwrite(line.data(), 1, line.size(), file_) == line.size();
     if (!written || std::fflush(file_) != 0) {
         const int error = errno;
@@ -213,19 +210,150 @@ void LocalAnalytics::Enqueue(json event, const RowMaker& row) {
     }
 }
 
+namespace {
+// A JSON string as json::dump writes it (UTF-8 kept as it is). Text that is not plain
+// ASCII goes through json itself, which also mends bytes that are no UTF-8 instead of
+// throwing.
+void AppendJsonString(std::string& out, std::string_view s) {
+    for (unsigned char c : s)
+        if (c >= 0x80) {
+            out += json(std::string(s)).dump(-1, ' ', false, json::error_handler_t::replace);
+            return;
+        }
+    out += '"';
+    for (char c : s) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+                    out += buf;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+}
+
+void AppendInt(std::string& out, int64_t v) {
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+
+// A float value as json holds it (a double) and dumps it.
+void AppendNumber(std::string& out, float value) {
+    const double v = value;
+    if (!std::isfinite(v)) {
+        out += "null";
+        return;
+    }
+    char buf[64];
+    char* end = nlohmann::detail::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, end);
+}
+}  // namespace
+
+// Keys in the order json dumps an object (sorted), so the file reads as it always did.
+void LocalAnalytics::AppendLine(const Fields& f) {
+    std::string& out = text_;
+    out += "{\"category\":";
+    AppendJsonString(out, f.category);
+    out += ",\"dimension01\":";
+    AppendJsonString(out, dimension_);
+    out += ",\"id\":\"";  // session id (hex) and sequence: nothing to escape
+    out += session_;
+    out += '-';
+    AppendInt(out, sequence_);
+    out += '"';
+    if (f.level) {
+        out += ",\"level\":";
+        AppendJsonString(out, *f.level);
+    }
+    if (f.name) {
+        out += ",\"name\":";
+        AppendJsonString(out, *f.name);
+    }
+    out += ",\"seq\":";
+    AppendInt(out, sequence_);
+    out += ",\"session\":";
+    AppendJsonString(out, session_);
+    out += ",\"sessionNum\":";
+    AppendInt(out, sessionNumber_);
+    if (f.status) {
+        out += ",\"status\":";
+        AppendJsonString(out, f.status);
+    }
+    out += ",\"ts\":";
+    AppendInt(out, Now());
+    if (f.value) {
+        out += ",\"value\":";
+        AppendNumber(out, *f.value);
+    }
+    out += "}\n";
+    ends_.push_back(out.size());
+}
+
+void LocalAnalytics::PushLine(std::string_view line) {
+    text_ += line;
+    text_ += '\n';
+    ends_.push_back(text_.size());
+}
+
+std::string_view LocalAnalytics::Line(size_t i) const {
+    const size_t start = i == 0 ? textHead_ : ends_[endsHead_ + i - 1];
+    return std::string_view(text_).substr(start, ends_[endsHead_ + i] - start);
+}
+
+void LocalAnalytics::DropOldest(size_t n) {
+    n = std::min(n, queuedCount());
+    if (n == 0) return;
+    if (n == queuedCount()) {
+        text_.clear();  // keeps the capacity
+        ends_.clear();
+        textHead_ = endsHead_ = 0;
+        return;
+    }
+    textHead_ = ends_[endsHead_ + n - 1];
+    endsHead_ += n;
+    // Move the rest to the front once the dropped part is the larger, so the buffer does
+    // not grow for ever.
+    if (textHead_ > text_.size() / 2) {
+        text_.erase(0, textHead_);
+        ends_.erase(ends_.begin(), ends_.begin() + static_cast<std::ptrdiff_t>(endsHead_));
+        for (size_t& e : ends_) e -= textHead_;
+        textHead_ = endsHead_ = 0;
+    }
+}
+
+std::vector<json> LocalAnalytics::queued() const {
+    std::vector<json> out;
+    out.reserve(queuedCount());
+    for (size_t i = 0; i < queuedCount(); ++i) out.push_back(json::parse(Line(i), nullptr, false));
+    return out;
+}
+
 void LocalAnalytics::NewDesignEvent(const std::string& name) {
-    Enqueue({{"category", "design"}, {"name", name}},
+    Enqueue({.category = "design", .name = &name},
             [&name] { return json{{"sdk", "analytics"}, {"kind", "design"}, {"name", name}}; });
 }
 
 void LocalAnalytics::NewDesignEvent(const std::string& name, float value) {
-    Enqueue({{"category", "design"}, {"name", name}, {"value", value}},
+    Enqueue({.category = "design", .name = &name, .value = &value},
             [&name, value] { return json{{"sdk", "analytics"}, {"kind", "design"}, {"name", name}, {"value", value}}; });
 }
 
 void LocalAnalytics::NewProgressionEvent(ProgressionStatus status, const std::string& progression01) {
     const char* s = ProgressionStatusName(status);
-    Enqueue({{"category", "progression"}, {"status", s}, {"level", progression01}}, [s, &progression01] {
+    Enqueue({.category = "progression", .status = s, .level = &progression01}, [s, &progression01] {
         return json{{"sdk", "analytics"}, {"kind", "progression"}, {"status", s}, {"level", progression01}};
     });
 }
@@ -236,9 +364,9 @@ void LocalAnalytics::SetCustomDimension01(const std::string& value) {
 }
 
 size_t LocalAnalytics::Flush(size_t max) {
-    if (!Device::reachable() || queue_.empty()) return 0;
-    const size_t n = std::min(max, queue_.size());
-    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(n));
+    if (!Device::reachable() || queuedCount() == 0) return 0;
+    const size_t n = std::min(max, queuedCount());
+    DropOldest(n);
     Rewrite();
     return n;
 }

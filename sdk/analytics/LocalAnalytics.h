@@ -9,10 +9,11 @@
 // ("sdk": "analytics"). Main thread.
 #include <cstdint>
 #include <cstdio>
-#include <deque>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Delegate.h"
 #include "sdk/analytics/AnalyticsSdk.h"
@@ -47,7 +48,9 @@ public:
     // Sends (removes) up to `max` of the oldest queued events when the device is online;
     // returns how many went.
     size_t Flush(size_t max);
-    const std::deque<nlohmann::json>& queued() const { return queue_; }
+    // The queued events, oldest first (parsed from the queue's lines; for tests and tools).
+    std::vector<nlohmann::json> queued() const;
+    size_t queuedCount() const { return ends_.size() - endsHead_; }
     const std::string& sessionId() const { return session_; }
     int64_t sessionNumber() const { return sessionNumber_; }
     const std::string& customDimension01() const { return dimension_; }
@@ -58,7 +61,20 @@ private:
     // `row` makes the event's SdkEventLog row; it runs only when the log has a listener,
     // so play without one builds no row.
     using RowMaker = Delegate<nlohmann::json()>;
-    void Enqueue(nlohmann::json event, const RowMaker& row);
+    // The fields of one event besides those every event gets; null ones are left out.
+    struct Fields {
+        const char* category = "";
+        const std::string* name = nullptr;
+        const float* value = nullptr;
+        const char* status = nullptr;
+        const std::string* level = nullptr;
+    };
+    void Enqueue(const Fields& fields, const RowMaker& row);
+    // Formats the event into the queue as the JSON line its file holds.
+    void AppendLine(const Fields& fields);
+    void PushLine(std::string_view line);  // a line read from the file, without its newline
+    void DropOldest(size_t n);
+    std::string_view Line(size_t i) const;  // with its newline
     void LoadQueue();
     // Writes the whole queue anew; false (logged once) when the folder takes no writes.
     bool Rewrite();
@@ -71,7 +87,13 @@ private:
 
     AnalyticsOptions options_;
     std::string path_, statePath_;
-    std::deque<nlohmann::json> queue_;
+    // The queue as the lines of its file in one buffer that keeps its capacity: text_ from
+    // textHead_, each line's end (past its newline) in ends_ from endsHead_. Queueing an
+    // event formats it into the buffer; no json object is built.
+    std::string text_;
+    size_t textHead_ = 0;
+    std::vector<size_t> ends_;
+    size_t endsHead_ = 0;
     std::FILE* file_ = nullptr;
     bool initialized_ = false;
     std::string session_;

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/core/Debug.h"
 #include "engine/platform/Device.h"
@@ -228,6 +229,63 @@ TEST_F(AnalyticsTest, EventLogRowsAndSendingOnlyWhenOnline) {
     EXPECT_EQ(a->Flush(2), 2u);
     auto b = Start();
     EXPECT_EQ(b->queued().size(), 1u) << "sent events leave the file";
+}
+
+
+// Each queued line is what json makes of the event: keys in order, strings escaped as json
+// escapes them, floats written as json writes a double. Bytes that are no UTF-8 are
+// mended, not thrown on.
+TEST_F(AnalyticsTest, QueuedLinesAreTheEventsAsJsonWritesThem) {
+    using nlohmann::json;
+    auto a = Start();
+    a->SetCustomDimension01("dim \"1\"");
+    struct Case {
+        std::string name;
+        bool valued;
+        float value;
+    };
+    const Case cases[] = {{"Level:Started:1-FirstSteps", false, 0},
+                          {"quote\" back\\ tab\t nl\n ctl\x01 del\x7f", false, 0},
+                          {"caf\xc3\xa9 \xe2\x9c\x93", true, 0.1f},
+                          {"Coins:InLevel", true, 3.0f},
+                          {"big", true, 1.0e20f},
+                          {"tiny", true, -1.5e-7f},
+                          {"nan", true, std::numeric_limits<float>::quiet_NaN()}};
+    std::vector<std::string> expected;
+    int seq = 0;
+    for (const Case& c : cases) {
+        ++seq;
+        now += 7;
+        if (c.valued) a->NewDesignEvent(c.name, c.value);
+        else a->NewDesignEvent(c.name);
+        json e{{"category", "design"}, {"name", c.name}, {"dimension01", "dim \"1\""}, {"seq", seq},
+               {"session", a->sessionId()}, {"sessionNum", a->sessionNumber()}, {"ts", now},
+               {"id", a->sessionId() + "-" + std::to_string(seq)}};
+        if (c.valued) e["value"] = c.value;
+        expected.push_back(e.dump());
+    }
+    a->NewProgressionEvent(ProgressionStatus::Complete, "12");
+    expected.push_back(json{{"category", "progression"}, {"status", "Complete"}, {"level", "12"},
+                            {"dimension01", "dim \"1\""}, {"seq", seq + 1}, {"session", a->sessionId()},
+                            {"sessionNum", a->sessionNumber()}, {"ts", now},
+                            {"id", a->sessionId() + "-" + std::to_string(seq + 1)}}
+                           .dump());
+    a->NewDesignEvent(std::string("bad \xff\xfe utf8"));
+    std::ifstream in(a->queuePath());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), expected.size() + 1);
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << i;
+    const json mended = json::parse(lines.back(), nullptr, false);
+    ASSERT_FALSE(mended.is_discarded()) << lines.back();
+    EXPECT_EQ(mended["name"], "bad \xef\xbf\xbd\xef\xbf\xbd utf8");
+    // The queue reads back what the file holds, and reopens as it was left.
+    EXPECT_EQ(a->queued().size(), lines.size());
+    EXPECT_EQ(a->queued()[1]["name"], cases[1].name);
+    a.reset();
+    auto b = Start();
+    EXPECT_EQ(b->queued().size(), lines.size());
+    EXPECT_TRUE(warnings.empty());
 }
 
 }  // namespace

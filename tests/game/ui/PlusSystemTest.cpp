@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -65,8 +66,10 @@ protected:
                                                              .Destination = counter});
         m->SetActive(true);
         system = Make("PlusSystem")->AddComponent<PlusSystem>();
+        system->prefilled = prefilled;
         Step();
     }
+    int prefilled = 0;
     int Coins() { return manager->GetResource(ResourceType::Coin); }
     // The pluses under the container other than the template, flying or not.
     std::vector<PlusPrefab*> Pluses() {
@@ -144,6 +147,38 @@ TEST_F(PlusWorld, SprayLaunchesTheSplitAndPaysOnArrivalOnly) {
     // Pluses are pooled: the pool grew to the biggest spray in flight and no further.
     EXPECT_EQ(Pluses().size(), 49u);
     EXPECT_EQ(system->pool.size(), 49u);
+}
+
+// The shipped layer makes its pluses at load: play reuses them and grows the pool only past them.
+class PrefilledPlusWorld : public PlusWorld {
+protected:
+    void SetUp() override {
+        prefilled = 8;
+        PlusWorld::SetUp();
+    }
+};
+
+TEST_F(PrefilledPlusWorld, PlayReusesTheLoadedPlusesAndStillPaysEveryCoin) {
+    ASSERT_EQ(system->pool.size(), 8u);
+    EXPECT_TRUE(Pluses().empty()) << "made at load, they wait outside the UI until used";
+    std::vector<PlusPrefab*> loaded;
+    for (const Ref<PlusPrefab>& p : system->pool) {
+        ASSERT_TRUE(p.Get());
+        EXPECT_FALSE(p->gameObject()->activeInHierarchy());
+        loaded.push_back(p.Get());
+    }
+    PlusSystem::SprayPlusUI({100, 100, 0}, 5, ResourceType::Coin);
+    ASSERT_EQ(Flying().size(), 5u);
+    for (PlusPrefab* p : Flying()) EXPECT_NE(std::find(loaded.begin(), loaded.end(), p), loaded.end());
+    for (PlusPrefab* p : Flying()) EXPECT_EQ(p->transform()->parent(), container) << "used ones fly in the container";
+    StepSeconds(kFlight * 1.2f);
+    EXPECT_EQ(Coins(), 5);
+    PlusSystem::SprayPlusUI({100, 100, 0}, 12, ResourceType::Coin);  // more than the pool holds
+    EXPECT_EQ(Flying().size(), 12u);
+    StepSeconds(kFlight * 1.2f);
+    EXPECT_EQ(Coins(), 17);
+    EXPECT_EQ(Pluses().size(), 12u);
+    EXPECT_TRUE(Flying().empty());
 }
 
 TEST_F(PlusWorld, EachPlusPaysItsOwnValueWhenItReachesTheCounter) {
