@@ -472,7 +472,7 @@ def bonus_offer():
             button("bonus_no", "BonusOffer_NoThanks", rect((0.5, 0.5), (0.5, 0.5), (0, -560), (380, 110)), "#8D93A6",
                    "#5F6478", "NO, THANKS", [], label_size=46),
         ], active=False),
-        ui("bonus_counter", "Counter", [rect((0.5, 1), (0.5, 1), (0, -300), (420, 130)), image("#0B153399"),
+        ui("bonus_counter", "Counter", [rect((0.5, 1), (0.5, 1), (0, -420), (420, 130)), image("#0B153399"),
                                         {"type": "Shadow", "effectColor": "#0B153340", "effectDistance": [0, -8]}], [
             ui("bonus_counter_icon", "Icon", [rect((0, 0.5), (0, 0.5), (75, 0), (84, 84)), image("#E8374F", "circle", sliced=False)]),
             ui("bonus_count", "Count", [rect(pos=(45, 0), size=(300, 120)), text("0/0", 72)])], active=False)])]

@@ -609,7 +609,6 @@ def level_grand_tour():
     lv = Level("GrandTour", "berry")
     lv.start()
     lv.runway(12)
-    magnet_pickup(lv, 2.5)
     lv.coins(4, start=2)
     lv.closeup_zone(lv.z - 10, 8)
     lv.glass(lv.z - 1.5, route_x=0)
@@ -1375,9 +1374,67 @@ import make_arcade_levels  # noqa: E402  (it builds on Level, defined above)
 LEVELS += make_arcade_levels.levels(Level)
 
 
+import make_combat_levels  # noqa: E402
 from make_combat_levels import combat_levels  # noqa: E402  (the combat block, after the Level class)
 
 LEVELS += combat_levels(Level)
+
+
+# ---- the finale: what the order has taught, in one run ------------------------------------
+# Each piece here has a level of its own earlier in the order (the magnet in MagnetMile, the
+# size door in KeysAndDoors, glass in GlassRun, the weapon and the patrol in FirstPunch and
+# GlassAndGuards, the cannon in CannonShot, bricks in BricksAndCrates); the finale strings
+# them together.
+
+def level_grand_finale():
+    """The magnet, then coins and a helix beside the glass, a size door, the weapon and a
+    patrolling guard, the cannon over a gap, a brick wall and a slot before the finish."""
+    lv = Level("GrandFinale", "berry")
+    lv.answers = [make_combat_levels.WEAPON_ANSWER]
+    lv.start()
+    lv.runway(14)
+    lv.coins(3, start=2)
+    lv.waypoint(0, lv.z - 6, 0.5)
+    magnet_pickup(lv, lv.z - 3, wait=7.5)  # its free first use is spent by now: the video
+    lv.checkpoint()
+    lv.runway(16)
+    lv.coins(4, x=-1.5, start=3)
+    lv.coins(4, x=1.5, start=3)
+    coin_helix(lv, lv.z - 15)
+    lv.glass(lv.z - 2, route_x=0)
+    lv.checkpoint()
+    lv.runway(14)
+    lv.size_door(lv.z - 6, 0.3)
+    lv.coins(3, start=1)
+    lv.checkpoint()
+    # The weapon, then the guard pacing across the road (taught in FirstPunch and GlassAndGuards).
+    lv.runway(12)
+    lv.instance(make_combat_levels.PICKUP, (0, 0, lv.z - 5), name="WeaponPickup")
+    lv.waypoint(0, lv.z - 7.5, 0.5)
+    lv.waypoint(0, lv.z - 5, 0.5, wait=1.5)  # the pop-up opens after 0.5 s on the pad
+    lv.runway(14)
+    patrol = lv.instance("prefabs/combat/EnemyPatrol.json", (0, 0, lv.z - 6), name="EnemyPatrol")["id"]
+    lv.waypoint(0, lv.z - 10, 0.5)
+    lv.route.append({"target": "@" + patrol, "attack": True})
+    lv.checkpoint()
+    lv.runway(16)
+    lv.coins(3, start=9)
+    canon(lv, lv.z - 4, 22)
+    lv.gap(14)
+    lv.runway(14)
+    lv.coins(4, start=2)
+    lv.checkpoint()
+    lv.runway(18)
+    lv.brick_wall(lv.z - 13)
+    lv.gap_wall(lv.z - 4, gap_x=-1.2)
+    lv.waypoint(0, lv.z - 0.5, 0.5)
+    lv.add({"id": lv.uid("nav"), "name": "NavMesh",  # the guard walks the floor's navigation mesh
+            "components": [{"type": "NavMeshSurface", "layerMask": (1 << 0) | (1 << LAYER_WALL)}]})
+    lv.finish()
+    return lv
+
+
+LEVELS += [level_grand_finale]
 
 if __name__ == "__main__":
     main()

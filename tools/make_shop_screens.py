@@ -330,8 +330,10 @@ def shop_stage():
         "children": [
             node("stage_glow", "Glow", [rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, -10), (300, 300)),
                                         image("#FFFFFF60", CIRCLE)]),
-            node("stage_name", "Name", [rect((0, 0.5), (0, 0.5), (0, 0.5), (160, 125), (280, 80)),
-                                        text("", 64, "#FFFFFF", "MiddleLeft"), shade("#00000050", -4)]),
+            # Right-aligned, ending well left of the character's arms; the longest names
+            # ("Ballerina", "Web swing") still start inside the shop camera's view.
+            node("stage_name", "Name", [rect((0, 0.5), (0, 0.5), (1, 0.5), (330, 125), (300, 80)),
+                                        text("", 50, "#FFFFFF", "MiddleRight"), shade("#00000050", -4)]),
         ],
     }
     floor = {

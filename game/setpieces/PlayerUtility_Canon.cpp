@@ -87,6 +87,16 @@ void PlayerUtility_Canon::OnArrival() {
     Transform* mt = m ? m->MovementTransform.Get() : nullptr;
     if (mt) mt->SetParent(nullptr, true);
     p->transform()->SetParent(nullptr, true);
+    // Unparenting keeps the seat's aim (its pitch): stand the runner upright again,
+    // keeping only its heading, or it runs on tilted and wedges against the next wall.
+    auto upright = [](Transform* t) {
+        if (!t) return;
+        const Vector3 e = t->eulerAngles();
+        t->SetEulerAngles({0.0f, e.y, 0.0f});
+    };
+    upright(mt);
+    upright(p->transform());
+    if (m) upright(m->rotationTransform.Get());
     if (c && c->endPos) {
         const Vector3 at = c->endPos->position();
         if (mt) mt->SetPosition(at);

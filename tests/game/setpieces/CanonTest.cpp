@@ -2,6 +2,8 @@
 // from the jump in to the landing.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Scene.h"
 #include "game/manipulators/Manipulator.h"
 #include "game/player/PlayerMovement.h"
@@ -135,6 +137,28 @@ TEST_F(CanonTest, TheShotCarriesTheSeatedPlayerAlongTheArcToTheLandingAndRunning
     EXPECT_EQ(state(), &movement->normalImprovedMovement);
     EXPECT_NEAR(feet().z, 27.0f, 0.3f);
     EXPECT_EQ(checkpoints, (std::vector<std::string>{"Cannon_Started", "Cannon_ShootPlayer", "Cannon_Landed"}));
+}
+
+TEST_F(CanonTest, TheRunnerLandsUprightWhateverTheSeatWasAimedAt) {
+    Canon* c = MakeCanon(0, false);
+    Steps(1);
+    StartGame();
+    c->TriggerRelay(PlayerCollider());
+    StepSeconds(1.2f);
+    // The cannon pitches its barrel (and the seat with it) up and turns it a little.
+    c->playerHolder->SetEulerAngles({-30.0f, 20.0f, 0.0f});
+    c->Shoot(0);
+    StepSeconds(1.3f);
+    ASSERT_EQ(state(), &movement->normalImprovedMovement);
+    Transform* turned[] = {root->transform(), movement->MovementTransform.Get(), movement->rotationTransform.Get()};
+    for (Transform* t : turned) {
+        if (!t) continue;
+        SCOPED_TRACE(t->gameObject()->name());
+        const Vector3 up = t->rotation() * Vector3{0, 1, 0};
+        EXPECT_NEAR(up.y, 1.0f, 1e-3f) << "still tilted after the landing";
+    }
+    const Vector3 ahead = root->transform()->rotation() * Vector3{0, 0, 1};
+    EXPECT_NEAR(ahead.x, std::sin(20.0f * 3.14159265f / 180.0f), 1e-3f) << "the heading is kept";
 }
 
 }  // namespace
