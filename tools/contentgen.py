@@ -46,6 +46,13 @@ def lit(color, rim=(1, 1, 1, 0.25), gloss=0.3, emission=None, rim_power=2.5):
     return mat
 
 
+def clear_shell(color, rim_alpha, rim_power, gloss=0.95):
+    """A see-through shell (a ball, a windscreen): transparent colour, a bright rim."""
+    return {"type": "Material", "shader": "Transparent",
+            "colors": {"_Color": list(color), "_RimColor": [1, 1, 1, rim_alpha]},
+            "floats": {"_Glossiness": gloss, "_RimPower": rim_power}}
+
+
 # ---- scene objects ---------------------------------------------------------------------
 
 def t(pos=(0, 0, 0), rot=(0, 0, 0), scale=(1, 1, 1)):

@@ -8,7 +8,7 @@ returns; each level writes its own route clip and materials when it is made. The
 generated files are committed."""
 import math
 
-from contentgen import CUBE, CYL, LAYER_TRIGGER, SHADOW, SPHERE, lit, mesh_shape, obj, r, vec, write
+from contentgen import CUBE, CYL, LAYER_TRIGGER, SHADOW, SPHERE, clear_shell, lit, mesh_shape, obj, r, vec, write
 
 ROAD_MASK = 1  # the default layer: every runway and ramp; the car's own parts have no colliders
 
@@ -20,9 +20,7 @@ def m(name):
 MATERIALS = {
     "car_body": lit("#FF4D6D", gloss=0.65),
     "car_cabin": lit("#FFE3EA", gloss=0.4),
-    "car_glass": {"type": "Material", "shader": "Transparent",
-                  "colors": {"_Color": [0.6, 0.85, 1.0, 0.55], "_RimColor": [1, 1, 1, 0.9]},
-                  "floats": {"_Glossiness": 0.95, "_RimPower": 1.5}},
+    "car_glass": clear_shell((0.6, 0.85, 1.0, 0.55), 0.9, 1.5),
     "tyre": lit("#2B2233", gloss=0.1),
     "hub": lit("#FFD166", gloss=0.6),
     "ramp": lit("#FFB703", rim=(1, 0.95, 0.7, 0.35), gloss=0.3),

@@ -8,7 +8,7 @@ floating hint arrow over each entry: they read on a phone screen from the run ca
 Run from the repository root; the generated files are committed."""
 import math
 
-from contentgen import CAPSULE, CUBE, CYL, LAYER_TRIGGER, PARTICLE, SHADOW, SPHERE, lit, mesh_shape, obj, r, vec, write
+from contentgen import CAPSULE, CUBE, CYL, LAYER_TRIGGER, PARTICLE, SHADOW, SPHERE, clear_shell, lit, mesh_shape, obj, r, vec, write
 
 LAYER_PLAYER = 8
 LAYER_WALL = 12
@@ -34,9 +34,7 @@ MATERIALS = {
     "hint": unlit([1.0, 0.92, 0.3, 1]),
     "gate": lit("#7FE0C8", gloss=0.35),
     "gate_frame": lit("#FFFFFF", gloss=0.3),
-    "ball_shell": {"type": "Material", "shader": "Transparent",
-                   "colors": {"_Color": [0.7, 0.9, 1.0, 0.38], "_RimColor": [1, 1, 1, 0.95]},
-                   "floats": {"_Glossiness": 0.95, "_RimPower": 1.4}},
+    "ball_shell": clear_shell((0.7, 0.9, 1.0, 0.38), 0.95, 1.4),
     "ball_dot": lit("#FF5C8A", gloss=0.6),
     "ball_pad": lit("#FFFFFF", gloss=0.2),
     "canon_body": lit("#3C3F63", rim=(0.8, 0.85, 1, 0.35), gloss=0.6),
