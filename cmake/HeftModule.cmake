@@ -1,9 +1,10 @@
-# heft_unity(TARGET ON|"")
-# The largest targets compile in batches of files (HEFT_UNITY_BUILD): shared headers are
+# heft_unity(TARGET)
+# Every library and test compiles in batches of files (HEFT_UNITY_BUILD): shared headers are
 # parsed once per batch, not once per file, which cuts cold builds (CI) the most. Names with
-# internal linkage must then be unique inside the target.
-function(heft_unity name unity)
-  if(unity AND HEFT_UNITY_BUILD)
+# internal linkage must then be unique inside the target, and each file includes what it
+# uses (a batch hides a missing include only until the batches shift).
+function(heft_unity name)
+  if(HEFT_UNITY_BUILD)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${HEFT_UNITY_BATCH})
   endif()
 endfunction()
@@ -12,7 +13,7 @@ endfunction()
 # One static library per feature folder; every .cpp below the folder belongs to it,
 # so adding a class never means editing a build file.
 function(heft_module name)
-  cmake_parse_arguments(M "UNITY" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${M_DIR}/*.cpp")
   file(GLOB_RECURSE _hdr CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${M_DIR}/*.h")
   if(_src)
@@ -22,7 +23,7 @@ function(heft_module name)
     # The standard and JSON headers nearly every file includes, parsed once per library.
     target_precompile_headers(${name} PRIVATE <string> <vector> <memory> <functional> <unordered_map> <map>
                               <algorithm> <nlohmann/json.hpp>)
-    heft_unity(${name} ${M_UNITY})
+    heft_unity(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -33,7 +34,7 @@ endfunction()
 # heft_test(NAME DIR folder DEPS targets...)
 # One test executable per tested folder, discovered by CTest.
 function(heft_test name)
-  cmake_parse_arguments(T "UNITY" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${T_DIR}/*.cpp")
   if(NOT _src)
     return()
@@ -42,7 +43,7 @@ function(heft_test name)
   target_link_libraries(${name} PRIVATE ${T_DEPS} heft_test_support GTest::gtest_main GTest::gmock heft_warnings)
   # Every test file includes GoogleTest; compiling it once per executable saves CI minutes.
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector> <memory>)
-  heft_unity(${name} ${T_UNITY})
+  heft_unity(${name})
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "HEFT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

@@ -13,19 +13,19 @@ struct ScreenState {
     bool operator==(const ScreenState&) const = default;
 };
 // A resolution set by a scene holds until the session ends.
-ScreenState& S() {
+ScreenState& Shown() {
     static SessionStatic<ScreenState> s;
     return s;
 }
 }  // namespace
 
-int Screen::width() { return S().requestW > 0 ? S().requestW : S().drawableW; }
-int Screen::height() { return S().requestH > 0 ? S().requestH : S().drawableH; }
-float Screen::dpi() { return S().dpi; }
-bool Screen::fullScreen() { return S().fullscreen; }
+int Screen::width() { return Shown().requestW > 0 ? Shown().requestW : Shown().drawableW; }
+int Screen::height() { return Shown().requestH > 0 ? Shown().requestH : Shown().drawableH; }
+float Screen::dpi() { return Shown().dpi; }
+bool Screen::fullScreen() { return Shown().fullscreen; }
 
 void Screen::SetResolution(int w, int h, bool fullscreen) {
-    auto& s = S();
+    auto& s = Shown();
     if (w > 0 && h > 0) {
         s.requestW = w;
         s.requestH = h;
@@ -37,14 +37,14 @@ void Screen::SetResolution(int w, int h, bool fullscreen) {
 }
 
 void Screen::SetDrawableSize(int w, int h) {
-    S().drawableW = w > 0 ? w : 1;
-    S().drawableH = h > 0 ? h : 1;
+    Shown().drawableW = w > 0 ? w : 1;
+    Shown().drawableH = h > 0 ? h : 1;
 }
-void Screen::SetDpi(float dpi) { S().dpi = dpi > 0 ? dpi : 160.0f; }
-int Screen::drawableWidth() { return S().drawableW; }
-int Screen::drawableHeight() { return S().drawableH; }
-unsigned Screen::requestVersion() { return S().version; }
-int Screen::requestedWidth() { return S().requestW; }
-int Screen::requestedHeight() { return S().requestH; }
+void Screen::SetDpi(float dpi) { Shown().dpi = dpi > 0 ? dpi : 160.0f; }
+int Screen::drawableWidth() { return Shown().drawableW; }
+int Screen::drawableHeight() { return Shown().drawableH; }
+unsigned Screen::requestVersion() { return Shown().version; }
+int Screen::requestedWidth() { return Shown().requestW; }
+int Screen::requestedHeight() { return Shown().requestH; }
 
 }  // namespace heft

@@ -18,21 +18,21 @@ namespace heft {
 namespace ee = ExecuteEvents;
 
 namespace {
-std::vector<EventSystem*>& Enabled() {
+std::vector<EventSystem*>& EnabledSystems() {
     static std::vector<EventSystem*> v;
     return v;
 }
 }  // namespace
 
-EventSystem* EventSystem::current() { return Enabled().empty() ? nullptr : Enabled().back(); }
+EventSystem* EventSystem::current() { return EnabledSystems().empty() ? nullptr : EnabledSystems().back(); }
 
 void EventSystem::OnEnable() {
-    Enabled().push_back(this);
+    EnabledSystems().push_back(this);
     hoverScratch_.reserve(32);
 }
 
 void EventSystem::OnDisable() {
-    std::erase(Enabled(), this);
+    std::erase(EnabledSystems(), this);
     // Handlers must not stay pressed or hovered by a system that no longer runs.
     for (Pointer& p : pointers_) {
         if (p.data.pressed) {

@@ -14,7 +14,7 @@ namespace heft {
 
 namespace {
 
-std::map<std::string, std::unique_ptr<Sprite>, std::less<>>& Cache() {
+std::map<std::string, std::unique_ptr<Sprite>, std::less<>>& SpriteCache() {
     static std::map<std::string, std::unique_ptr<Sprite>, std::less<>> c;
     return c;
 }
@@ -136,7 +136,7 @@ std::unique_ptr<Sprite> Sprite::FromPixels(std::string name, int w, int h, std::
 }
 
 Sprite* Sprite::Builtin(std::string_view name) {
-    auto& cache = Cache();
+    auto& cache = SpriteCache();
     if (auto it = cache.find(name); it != cache.end()) return it->second.get();
     std::unique_ptr<Sprite> made = MakeBuiltin(name);
     Sprite* raw = made.get();

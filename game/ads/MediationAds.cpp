@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/MainThreadDispatcher.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "game/ads/AdServices.h"
 #include "game/ads/AdsMessages.h"
 #include "game/ads/DummyAds.h"
 #include "engine/core/GameObject.h"
@@ -19,14 +20,12 @@
 namespace heft {
 
 namespace {
-SessionStatic<AdNetwork*> g_network{nullptr};
-SessionStatic<const AdSettings*> g_settings{nullptr};
+AdServices g_mediationServices;
 constexpr const char* SdkName = "Mediation";
 }  // namespace
 
 void MediationAds::SetServices(AdNetwork* network, const AdSettings* settings) {
-    g_network = network;
-    g_settings = settings;
+    g_mediationServices.Override(network, settings);
 }
 
 void MediationAds::Reflect(TypeBuilder<MediationAds>& t) {
@@ -45,7 +44,7 @@ void MediationAds::OnGameStarted(Game_GameStarted&) { HideBanner(); }
 
 void MediationAds::Awake() {
     SdkServices* sdk = SdkServices::current();
-    if (!g_network && sdk && sdk->adBehaviour().manager == "DummyAds") {
+    if (!g_mediationServices.overridden() && sdk && sdk->adBehaviour().manager == "DummyAds") {
         Debug::Log("MediationAds: the ad behaviour selects DummyAds");
         Object::Destroy(this);
         gameObject()->AddComponent<DummyAds>();
@@ -55,9 +54,8 @@ void MediationAds::Awake() {
 }
 
 void MediationAds::Initialize() {
-    SdkServices* sdk = SdkServices::current();
-    network_ = g_network ? g_network.value() : sdk ? static_cast<AdNetwork*>(&sdk->ads()) : nullptr;
-    const AdSettings* settings = g_settings ? g_settings.value() : sdk ? &sdk->adSettings() : nullptr;
+    network_ = g_mediationServices.network();
+    const AdSettings* settings = g_mediationServices.settings();
     if (settings) {
         SdkKey = settings->sdkKey;
         AndroidBannerKey = settings->android.banner;

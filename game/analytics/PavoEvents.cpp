@@ -8,14 +8,14 @@
 #include "engine/platform/MainThreadDispatcher.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/analytics/EventsManager.h"
+#include "game/ads/AdServices.h"
 #include "game/analytics/GAEvents.h"
 #include "game/analytics/PavoRemoteValues.h"
 #include "game/core/Configs.h"
 #include "game/core/GameMessages.h"
 #include "game/core/Msg.h"
-#include "sdk/SdkServices.h"
+#include "sdk/ads/AdNetwork.h"
 #include "sdk/ads/AdSettings.h"
-#include "sdk/ads/LocalAdNetwork.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 
 namespace heft {
@@ -23,13 +23,11 @@ namespace heft {
 SessionStatic<Ref<PavoEvents>> PavoEvents::instance;
 
 namespace {
-SessionStatic<AdNetwork*> g_network{nullptr};
-SessionStatic<const AdSettings*> g_settings{nullptr};
+AdServices g_analyticsAdServices;
 }  // namespace
 
 void PavoEvents::SetServices(AdNetwork* network, const AdSettings* settings) {
-    g_network = network;
-    g_settings = settings;
+    g_analyticsAdServices.Override(network, settings);
 }
 
 void PavoEvents::Reflect(TypeBuilder<PavoEvents>& t) {
@@ -46,9 +44,8 @@ void PavoEvents::Awake() {
     Msg::CustomStart.Add(this, &PavoEvents::OnBusStarted);
     if (AnalyticsSdk* a = EventsManager::Analytics()) a->Initialize();
 
-    SdkServices* sdk = SdkServices::current();
-    AdNetwork* network = g_network ? g_network.value() : sdk ? static_cast<AdNetwork*>(&sdk->ads()) : nullptr;
-    const AdSettings* settings = g_settings ? g_settings.value() : sdk ? &sdk->adSettings() : nullptr;
+    AdNetwork* network = g_analyticsAdServices.network();
+    const AdSettings* settings = g_analyticsAdServices.settings();
     if (!network) {
         Debug::LogWarning("PavoEvents: no ad SDK in this run; design events stay queued");
         return;

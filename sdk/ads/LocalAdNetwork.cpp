@@ -14,8 +14,13 @@
 
 namespace heft {
 
-namespace {
+// Named, not anonymous: the network's Impl (a class with linkage) keeps one in each unit.
+namespace local_ads {
 enum class UnitState { Idle, Loading, Ready, Showing };
+}  // namespace local_ads
+using local_ads::UnitState;
+
+namespace {
 
 const char* KindName(AdKind k) {
     switch (k) {

@@ -12,7 +12,6 @@ namespace heft::app::test {
 namespace {
 
 using ArcadeRunsTest = ScriptedRunFixture;
-constexpr RunSetup kFreshDevice{.dataDir = true};
 
 nlohmann::json BotScript(int level, nlohmann::json probes) {
     return {{"seed", 5}, {"frames", 3000}, {"size", {1080, 1920}}, {"bot", true}, {"prefs", {{"CurrentLevel", level}}},

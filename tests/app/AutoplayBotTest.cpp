@@ -482,7 +482,7 @@ TEST(AutoplayBotTest, WithoutRouteOrPlayerItStartsTheRunAndStandsStill) {
     }
 }
 
-class BotRouteTest : public test::TestWorld {
+class BotRouteTest : public heft::test::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();

@@ -11,7 +11,6 @@ namespace heft::app::test {
 namespace {
 
 using CombatRunsTest = ScriptedRunFixture;
-constexpr RunSetup kFreshDevice{.dataDir = true};
 
 nlohmann::json BotScript(int level, int frames) {
     return {{"seed", 3}, {"frames", frames}, {"size", {1080, 1920}}, {"bot", true},

@@ -17,7 +17,7 @@
 namespace heft::app {
 namespace {
 
-class GameBotWorldTest : public test::UITestWorld {
+class GameBotWorldTest : public heft::test::UITestWorld {
 protected:
     void SetUp() override {
         UITestWorld::SetUp();

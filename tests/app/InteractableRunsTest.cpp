@@ -31,9 +31,8 @@ std::map<std::string, nlohmann::json> LastRows(const RunOutput& run) {
 }
 
 using InteractableRunsTest = ScriptedRunFixture;
-constexpr RunSetup kFreshDevice{.dataDir = true};
 
-struct WalkCase {
+struct PushWalkCase {
     float size;
     bool chainFalls;
 };
@@ -41,8 +40,8 @@ struct WalkCase {
 TEST_F(InteractableRunsTest, ABigRunnerTipsTheWholeDominoChainAndAThinOneLeavesItStanding) {
     const int level = LevelNumber("DominoDash");
     // The dominoes take bodies from 0.5 to 1.
-    const WalkCase cases[] = {{0.8f, true}, {0.1f, false}};
-    for (const WalkCase& c : cases) {
+    const PushWalkCase cases[] = {{0.8f, true}, {0.1f, false}};
+    for (const PushWalkCase& c : cases) {
         SCOPED_TRACE(c.size);
         // At the first domino (x -1, z 13): press (the start tap), set the size, drag towards it.
         nlohmann::json script = {

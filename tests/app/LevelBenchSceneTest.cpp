@@ -74,7 +74,7 @@ struct TriggerCounter : Behaviour {
     int entered = 0;
 };
 
-class LevelBenchSceneTest : public test::TestWorld {
+class LevelBenchSceneTest : public heft::test::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();

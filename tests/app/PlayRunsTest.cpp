@@ -14,7 +14,6 @@ namespace heft::app::test {
 namespace {
 
 // tests/scripts/play/<name> in a fresh output and data folder.
-const RunSetup kFreshDevice{.dataDir = true};
 
 std::string PlayScript(const char* name) { return std::string("play/") + name; }
 

@@ -12,7 +12,6 @@ namespace {
 
 class RunOffersRunsTest : public ScriptedRunFixture {};
 
-const RunSetup kFreshDevice{.dataDir = true};
 
 // The level's checkpoints by their own names, with the frame each was reported.
 std::vector<std::pair<std::string, int>> Checkpoints(const RunOutput& r) {

@@ -90,7 +90,7 @@ TEST(RunScriptTest, FuzzFindingsAreRefusedNamingTheFileAndReason) {
         {"number-overflow.json", "invalid JSON: [json.exception.out_of_range.406] number overflow parsing '1e309'"},
     };
     for (const Case& c : cases) {
-        const std::string path = test::SourceDir() + "/tests/fuzz/regressions/run_script/" + c.file;
+        const std::string path = heft::test::SourceDir() + "/tests/fuzz/regressions/run_script/" + c.file;
         RunScript s;
         std::string error;
         EXPECT_FALSE(LoadRunScript(path, s, error)) << c.file;

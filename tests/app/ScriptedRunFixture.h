@@ -28,6 +28,9 @@ struct RunSetup {
     bool debugBuild = false;  // --debug-build
 };
 
+// A first launch on a device: nothing stored yet.
+inline const RunSetup kFreshDevice{.dataDir = true};
+
 // What one run left behind.
 struct RunOutput {
     std::filesystem::path out;  // the output folder

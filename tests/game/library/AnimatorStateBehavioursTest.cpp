@@ -11,9 +11,9 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/library/AnimatorStateMachine/StateMachine.h"
 #include "game/library/AnimatorStateMachine/StateMachineRunner.h"
-#include "game/utility/IVibrate.h"
 #include "game/utility/Vibrator.h"
 #include "tests/support/TestWorld.h"
+#include "tests/game/utility/BuzzLog.h"
 
 namespace heft::test {
 namespace {
@@ -28,15 +28,6 @@ struct RunnerHandOff : StateMachineBehaviour {
     void OnStateEnter(Animator& a, const AnimatorStateInfo& s, int l) override { if (target) target->OnStateEnter(a, s, l); }
     void OnStateUpdate(Animator& a, const AnimatorStateInfo& s, int l) override { if (target) target->OnStateUpdate(a, s, l); }
     void OnStateExit(Animator& a, const AnimatorStateInfo& s, int l) override { if (target) target->OnStateExit(a, s, l); }
-};
-
-class BuzzLog final : public IVibrate {
-public:
-    explicit BuzzLog(std::vector<int64_t>* log) : log_(log) {}
-    void Vibrate(int64_t ms) override { log_->push_back(ms); }
-
-private:
-    std::vector<int64_t>* log_;
 };
 
 struct FixedCondition : ASM::StateMachineCondition {

@@ -25,18 +25,10 @@
 #include "game/manipulators/workers/M_VibrateWorkers.h"
 #include "game/utility/Vibrator.h"
 #include "tests/game/manipulators/ManipulatorFixture.h"
+#include "tests/game/utility/BuzzLog.h"
 
 namespace heft::test {
 namespace {
-
-class BuzzLog final : public IVibrate {
-public:
-    explicit BuzzLog(std::vector<int64_t>* out) : out_(out) {}
-    void Vibrate(int64_t ms) override { out_->push_back(ms); }
-
-private:
-    std::vector<int64_t>* out_;
-};
 
 // One-second sequences ticked in unscaled quarter seconds, so a worker that changes the
 // time scale does not change the sequence's own pace.

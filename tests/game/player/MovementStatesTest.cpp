@@ -255,13 +255,13 @@ protected:
     Transform* seat = nullptr;
 };
 
-struct BallCase {
+struct BallTorqueCase {
     float size;
     Vector2 stick;
     Vector3 torque;
 };
 
-class BallTorque : public BallState, public ::testing::WithParamInterface<BallCase> {};
+class BallTorque : public BallState, public ::testing::WithParamInterface<BallTorqueCase> {};
 
 TEST_P(BallTorque, FollowsTheStickLinearlyInSize) {
     SetUpBall();
@@ -276,10 +276,10 @@ TEST_P(BallTorque, FollowsTheStickLinearlyInSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ball, BallTorque,
-                         ::testing::Values(BallCase{0.0f, {0, 1}, {7, 0, 0}}, BallCase{1.0f, {0, 1}, {15, 0, 0}},
+                         ::testing::Values(BallTorqueCase{0.0f, {0, 1}, {7, 0, 0}}, BallTorqueCase{1.0f, {0, 1}, {15, 0, 0}},
                                            // Linear: the middle is 11, not a three-point blend.
-                                           BallCase{0.5f, {0, 1}, {11, 0, 0}}, BallCase{1.0f, {1, 0}, {0, 0, -15}},
-                                           BallCase{2.0f, {0, 1}, {15, 0, 0}}));
+                                           BallTorqueCase{0.5f, {0, 1}, {11, 0, 0}}, BallTorqueCase{1.0f, {1, 0}, {0, 0, -15}},
+                                           BallTorqueCase{2.0f, {0, 1}, {15, 0, 0}}));
 
 TEST_F(BallState, SeatFollowsTheBallAndNothingHappensBeforeTheBallIsGiven) {
     SetUpBall();

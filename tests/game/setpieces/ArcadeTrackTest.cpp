@@ -24,7 +24,7 @@
 namespace heft::test {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kTick = 1.0f / 60.0f;
 
 // Counts the route's end reports and remembers the game time of the first.
 struct EndLog {
@@ -126,7 +126,7 @@ TEST_F(ArcadeTrackTest, OnlyAPlayerAtMostPointOneBoardsEitherVehicle) {
         SCOPED_TRACE(c.size);
         CarArcade* car = MakeCar(4.0f, 8.0f, 20.0f);
         ArcadePlayerHolder* holder = MakeHolder(10.0f, 5.0f);
-        Step(1, kFrame);  // the utilities register
+        Step(1, kTick);  // the utilities register
         slider->CurrentValue = c.size;
         car->TriggerRelay(PlayerCollider());
         holder->TriggerRelay(PlayerCollider());
@@ -140,7 +140,7 @@ TEST_F(ArcadeTrackTest, OnlyAPlayerAtMostPointOneBoardsEitherVehicle) {
         movement->SetState(&movement->normalImprovedMovement);
         Object::Destroy(car->gameObject());
         Object::Destroy(holder->gameObject());
-        Step(1, kFrame);
+        Step(1, kTick);
     }
 }
 
@@ -174,20 +174,20 @@ TEST_F(ArcadeTrackTest, TheDriveEndsAtTheClipEndLessPointSixOrWhenItsTimerRunsOu
 
 TEST_F(ArcadeTrackTest, TheCarRideEndsWithTheFinishMessageHalfASecondAfterTheLandingAtTheExit) {
     CarArcade* car = MakeCar(3.0f, 6.0f, 20.0f);
-    Step(1, kFrame);
+    Step(1, kTick);
     slider->CurrentValue = 0.05f;
     car->TriggerRelay(PlayerCollider());
     EXPECT_EQ(state(), &movement->noneMovement);
 
     // Jump in: seated in the car's seat, shifting it with the cart state, car driving.
-    for (int i = 0; i < 120 && state() != &movement->playerMovement_Cart; ++i) Step(1, kFrame);
+    for (int i = 0; i < 120 && state() != &movement->playerMovement_Cart; ++i) Step(1, kTick);
     ASSERT_EQ(state(), &movement->playerMovement_Cart);
     EXPECT_EQ(root->transform()->parent(), car->characterParent.Get());
     EXPECT_EQ(movement->playerMovement_Cart.cart.Get(), car->characterHolder.Get());
     EXPECT_TRUE(car->activated());
 
     // The car drives on the ground along the route, carrying the player.
-    for (int i = 0; i < 600 && car->activated(); ++i) Step(1, kFrame);
+    for (int i = 0; i < 600 && car->activated(); ++i) Step(1, kTick);
     ASSERT_FALSE(car->activated());
     EXPECT_NEAR(car->car->position().z, 2.4f * 2.0f, 0.2f);  // where the route object stopped
     EXPECT_NEAR(car->car->position().y, 0.0f, 0.05f);
@@ -196,19 +196,19 @@ TEST_F(ArcadeTrackTest, TheCarRideEndsWithTheFinishMessageHalfASecondAfterTheLan
     EXPECT_TRUE(car->OnPathEnd.size() == 1);  // the utility let go; only the log listens
 
     // Jump out to the exit, then the finish follows half a second later.
-    for (int i = 0; i < 120 && !carUtility->lerpActivated(); ++i) Step(1, kFrame);
+    for (int i = 0; i < 120 && !carUtility->lerpActivated(); ++i) Step(1, kTick);
     ASSERT_TRUE(carUtility->lerpActivated());
-    for (int i = 0; i < 120 && carUtility->lerpActivated(); ++i) Step(1, kFrame);
+    for (int i = 0; i < 120 && carUtility->lerpActivated(); ++i) Step(1, kTick);
     const float landed = Time::time();
     EXPECT_NEAR(Vector3::Distance(root->transform()->position(), car->exit->position()), 0.0f, 1e-4f);
     EXPECT_NEAR(Vector3::Distance(feet(), car->exit->position()), 0.0f, 1e-4f);
     EXPECT_TRUE(log->entries.empty());
-    for (int i = 0; i < 120 && log->entries.empty(); ++i) Step(1, kFrame);
+    for (int i = 0; i < 120 && log->entries.empty(); ++i) Step(1, kTick);
     ASSERT_EQ(log->entries, std::vector<std::string>{"Finish"});
     // The delayed call runs in the first frame at or after 0.5 s; the bus delivers it in its next step.
     EXPECT_GE(Time::time() - landed, 0.5f - 1e-4f);
-    EXPECT_LE(Time::time() - landed, 0.5f + 2 * kFrame + 1e-4f);
-    Step(60, kFrame);
+    EXPECT_LE(Time::time() - landed, 0.5f + 2 * kTick + 1e-4f);
+    Step(60, kTick);
     EXPECT_EQ(log->entries.size(), 1u);
     // Touching the car again gives no second ride.
     car->TriggerRelay(PlayerCollider());
@@ -224,11 +224,11 @@ TEST_F(ArcadeTrackTest, TheHolderTurnsAtMostOneHundredTwentyDegreesAFrame) {
         SCOPED_TRACE(c.startYaw);
         ArcadePlayerHolder* h = MakeHolder(200.0f, 2.0f);
         h->transform()->SetRotation(Quaternion::Euler(0, c.startYaw, 0));
-        Step(1, kFrame);
+        Step(1, kTick);
         h->StartPath();
         for (size_t f = 0; f < c.turnPerFrame.size(); ++f) {
             const Quaternion before = h->transform()->rotation();
-            Step(1, kFrame);
+            Step(1, kTick);
             EXPECT_NEAR(Quaternion::Angle(before, h->transform()->rotation()), c.turnPerFrame[f], 0.05f) << f;
         }
         EXPECT_NEAR(Quaternion::Angle(h->transform()->rotation(), Quaternion::identity()), 0.0f, 0.05f);
@@ -239,15 +239,15 @@ TEST_F(ArcadeTrackTest, TheHolderTurnsAtMostOneHundredTwentyDegreesAFrame) {
 
 TEST_F(ArcadeTrackTest, APlaneRideCarriesThePlayerAlongTheRouteAndHandsItBackAtTheEnd) {
     ArcadePlayerHolder* h = MakeHolder(6.0f, 6.0f);
-    Step(1, kFrame);
+    Step(1, kTick);
     slider->CurrentValue = 0.0f;
     h->TriggerRelay(PlayerCollider());
     EXPECT_EQ(root->transform()->parent(), h->charcterParent.Get());
     EXPECT_EQ(state(), &movement->playerMovement_Cart);
-    Step(20, kFrame);
+    Step(20, kTick);
     EXPECT_TRUE(h->started());
     EXPECT_GT(root->transform()->position().z, 1.0f);  // carried along
-    for (int i = 0; i < 200 && h->started(); ++i) Step(1, kFrame);
+    for (int i = 0; i < 200 && h->started(); ++i) Step(1, kTick);
     EXPECT_FALSE(h->started());
     EXPECT_FALSE(h->trigger());
     EXPECT_EQ(root->transform()->parent(), nullptr);
@@ -259,14 +259,14 @@ TEST_F(ArcadeTrackTest, APlaneRideCarriesThePlayerAlongTheRouteAndHandsItBackAtT
 TEST_F(ArcadeTrackTest, ACarTypeHolderKeepsToTheRoadAndGivesThePlaneRide) {
     Box("Ramp", {0, 0.5f, 10}, {4, 1, 4});  // a 1 m step on the way
     ArcadePlayerHolder* h = MakeHolder(20.0f, 4.0f, PathType::Car);
-    Step(1, kFrame);
+    Step(1, kTick);
     slider->CurrentValue = 0.0f;
     h->PlayerEnterCart(player);
     EXPECT_EQ(state(), &movement->playerMovement_Cart);
-    for (int i = 0; i < 300 && h->transform()->position().z < 10.0f; ++i) Step(1, kFrame);
-    Step(3, kFrame);
+    for (int i = 0; i < 300 && h->transform()->position().z < 10.0f; ++i) Step(1, kTick);
+    Step(3, kTick);
     EXPECT_NEAR(h->transform()->position().y, 1.0f, 0.05f);  // on the step, not at the spline's 2 m
-    for (int i = 0; i < 600 && h->started(); ++i) Step(1, kFrame);
+    for (int i = 0; i < 600 && h->started(); ++i) Step(1, kTick);
     EXPECT_EQ(state(), &movement->normalImprovedMovement);
 }
 
@@ -347,7 +347,7 @@ TEST_F(ArcadeTrackTest, TheCoinRecorderKeepsAPointEveryTwoMetresAfterHalfASecond
     layer->coinPrefab = coin;
     layer->coinParent = Make("Coins")->transform();
     layer->spawnPoints = rec->spawnPoints;
-    Step(1, kFrame);
+    Step(1, kTick);
     ASSERT_EQ(layer->coinParent->childCount(), static_cast<int>(rec->spawnPoints.size()));
     for (int i = 0; i < layer->coinParent->childCount(); ++i) {
         Transform* c = layer->coinParent->GetChild(i);
