@@ -90,9 +90,9 @@ void RectTransform::OnLocalPositionWritten() {
 }
 
 void RectTransform::OnEnable() {
-    // Values that changed while inactive are laid out before anything reads or draws them.
-    if (!layoutDirty_) return;
-    UpdateLayout();
+    // Values that changed while inactive are laid out before anything reads or draws them;
+    // a moved or never laid out one is left to the canvas (as before), which is told here.
+    if (layoutDirty_) UpdateLayout();
     if (Stale()) MarkAncestors();
 }
 
@@ -162,7 +162,7 @@ bool RectTransform::ApplySelf() {
 
 void RectTransform::UpdateLayout() {
     if (!IsActive(*this)) return;
-    if (layoutDirty_ || positionWritten_) ApplySelf();
+    if (layoutDirty_ || positionWritten_ || !laidOut_) ApplySelf();
     UpdateChildren();
 }
 
@@ -172,8 +172,10 @@ void RectTransform::UpdateChildren() {
     const auto& kids = children();
     for (size_t i = 0; i < kids.size(); ++i) {
         RectTransform* c = AsRect(kids[i]);
-        if (!c || !c->Stale()) continue;
-        c->UpdateLayout();  // an inactive one keeps its marks for its activation
+        // An inactive one keeps its own marks and is taken up again by its OnEnable, so
+        // hidden screens cost the pass nothing.
+        if (!c || !c->Stale() || !IsActive(*c)) continue;
+        c->UpdateLayout();
         left = left || c->Stale();
     }
     dirtyBelow_ = left;
@@ -185,10 +187,8 @@ void RectTransform::FullUpdate() {
     const auto& kids = children();
     for (size_t i = 0; i < kids.size(); ++i) {
         RectTransform* c = AsRect(kids[i]);
-        if (!c) continue;
-        // Inactive ones are marked instead: laid out when they become active.
-        if (IsActive(*c)) c->FullUpdate();
-        else c->MarkSubtreeDirty();
+        if (!c || !IsActive(*c)) continue;
+        c->FullUpdate();
         left = left || c->Stale();
     }
     dirtyBelow_ = left;

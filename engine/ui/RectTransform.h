@@ -61,8 +61,9 @@ public:
 
     // Lays out this rectangle from the parent's one, then every RectTransform descendant.
     void ForceUpdateRectTransforms();
-    // Lays out what changed since the last layout: this rectangle when it is stale, and the
-    // active descendants that are. Inactive stale ones wait for their activation.
+    // Lays out what changed since the last layout: this rectangle when it is stale (or was
+    // never laid out), and the active descendants that are. Inactive ones wait for their
+    // activation.
     void UpdateLayout();
     // Canvases size their root rectangle directly (screen size over the scale factor).
     void SetRootRect(Vector2 size, Vector3 position, float scale);
@@ -89,7 +90,7 @@ private:
     void MarkAncestors();
     void UpdateChildren();
     void FullUpdate();
-    bool Stale() const { return layoutDirty_ || positionWritten_ || dirtyBelow_; }
+    bool Stale() const { return layoutDirty_ || positionWritten_ || dirtyBelow_ || !laidOut_; }
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
