@@ -96,7 +96,8 @@ GameObject* EventSystem::RaycastIn(Transform* t, Vector2 p) const {
         best = go;
     // Later siblings draw on top, so the last hit in draw order wins.
     for (Transform* c : t->children())
-        if (GameObject* h = RaycastIn(c, p)) best = h;
+        if (c->gameObject()->activeInHierarchy())  // hidden screens: not even a call
+            if (GameObject* h = RaycastIn(c, p)) best = h;
     return best;
 }
 
