@@ -275,7 +275,10 @@ private:
             const size_t bar = all.find('|');
             const std::string_view name = all.substr(0, bar);
             for (const auto& go : e->activeScene()->objects()) {
-                if (!go->activeInHierarchy() || go->name() != name) continue;
+                // Length first: most objects differ in it, and this runs over the whole
+                // scene every frame while an answer waits for its screen.
+                const std::string& n = go->name();
+                if (n.size() != name.size() || !go->activeInHierarchy() || n != name) continue;
                 Button* b = go->GetComponent<Button>();
                 if (b && b->isActiveAndEnabled() && f(go.get(), b, name)) return true;
             }

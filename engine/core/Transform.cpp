@@ -36,6 +36,7 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
 void Transform::SetLocalPosition(Vector3 p) {
     localPosition_ = p;
     MarkDirty();
+    if (hearsLocalPosition_) OnLocalPositionWritten();
 }
 void Transform::SetLocalRotation(Quaternion r) {
     localRotation_ = r.normalized();

@@ -80,6 +80,10 @@ protected:
     // RectTransform and friends hear about hierarchy changes.
     virtual void OnTransformParentChanged() {}
     virtual void OnTransformChildrenChanged() {}
+    // Called on SetLocalPosition (and so SetPosition) when hearsLocalPosition_ is set: a
+    // RectTransform keeps its layout position and hears about code that moves it directly.
+    virtual void OnLocalPositionWritten() {}
+    bool hearsLocalPosition_ = false;
 
 private:
     friend class GameObject;

@@ -22,7 +22,11 @@ std::vector<Canvas*>& SortedScratch() {
 }
 }  // namespace
 
-void Canvas::OnEnable() { Enabled().push_back(this); }
+void Canvas::OnEnable() {
+    Enabled().push_back(this);
+    // Its rectangles may never have been laid out under a canvas: the next layout walks them.
+    RectTransform::created_ = true;
+}
 void Canvas::OnDisable() { std::erase(Enabled(), this); }
 
 bool Canvas::isRootCanvas() const {
@@ -45,21 +49,25 @@ const std::vector<Canvas*>& Canvas::SortedRootCanvases() {
     return out;
 }
 
-void Canvas::UpdateLayout() {
+void Canvas::UpdateLayout(bool everyRect) {
     RectTransform* rt = rectTransform();
     if (!rt) return;
-    if (renderMode == RenderMode::WorldSpace) {
-        rt->ForceUpdateRectTransforms();
-        return;
+    if (renderMode != RenderMode::WorldSpace) {
+        if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
+            SetScaleFactor(scaler->ComputeScaleFactor(screenSize_));
+        Vector2 size = screenSize_ / scaleFactor_;
+        rt->SetRootRect(size, {screenSize_.x * 0.5f, screenSize_.y * 0.5f, 0}, scaleFactor_);
     }
-    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
-        SetScaleFactor(scaler->ComputeScaleFactor(screenSize_));
-    Vector2 size = screenSize_ / scaleFactor_;
-    rt->SetRootRect(size, {screenSize_.x * 0.5f, screenSize_.y * 0.5f, 0}, scaleFactor_);
+    if (everyRect) rt->FullUpdate();
+    else rt->UpdateLayout();
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* c : SortedRootCanvases()) c->UpdateLayout();
+    // After rectangles were made (a scene load, a spawned prefab) every active one is
+    // visited once; otherwise only what changed is.
+    const bool everyRect = RectTransform::created_;
+    RectTransform::created_ = false;
+    for (Canvas* c : SortedRootCanvases()) c->UpdateLayout(everyRect);
 }
 
 void Canvas::Reflect(TypeBuilder<Canvas>& t) {

@@ -32,8 +32,9 @@ public:
     bool isRootCanvas() const;
     RectTransform* rectTransform() const;
 
-    // Lays out this canvas: scaler, root rectangle, every rectangle below it.
-    void UpdateLayout();
+    // Lays out this canvas: scaler, root rectangle, and the rectangles below it that changed
+    // (every active one with everyRect).
+    void UpdateLayout(bool everyRect = false);
 
     // The screen in pixels; the renderer or the app sets it when the window or target changes.
     static Vector2 screenSize() { return screenSize_; }

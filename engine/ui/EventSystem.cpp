@@ -79,14 +79,25 @@ EventSystem::Pointer& EventSystem::PointerFor(int id) {
 GameObject* EventSystem::RaycastIn(Transform* t, Vector2 p) const {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return nullptr;
-    if (auto* m = go->GetComponent<Mask>(); m && m->isActiveAndEnabled() && !m->Contains(p)) return nullptr;
+    // The first mask and the first graphic, as GetComponent finds them, in one walk over
+    // the components (this runs for every object under the canvases, per pointer and frame).
+    Mask* m = nullptr;
+    Graphic* g = nullptr;
+    const auto& components = go->components();
+    for (size_t i = 1; i < components.size() && !(m && g); ++i) {  // [0] is the transform
+        Component* c = components[i].get();
+        if (c->IsDestroying()) continue;
+        if (!m) m = ComponentCast<Mask>::Of(c);
+        if (!g) g = ComponentCast<Graphic>::Of(c);
+    }
+    if (m && m->isActiveAndEnabled() && !m->Contains(p)) return nullptr;
     GameObject* best = nullptr;
-    if (auto* g = go->GetComponent<Graphic>();
-        g && g->isActiveAndEnabled() && g->raycastTarget && g->Raycast(p) && CanvasGroup::BlocksRaycastsFor(go))
+    if (g && g->isActiveAndEnabled() && g->raycastTarget && g->Raycast(p) && CanvasGroup::BlocksRaycastsFor(go))
         best = go;
     // Later siblings draw on top, so the last hit in draw order wins.
     for (Transform* c : t->children())
-        if (GameObject* h = RaycastIn(c, p)) best = h;
+        if (c->gameObject()->activeInHierarchy())  // hidden screens: not even a call
+            if (GameObject* h = RaycastIn(c, p)) best = h;
     return best;
 }
 

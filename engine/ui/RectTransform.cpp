@@ -7,30 +7,51 @@
 
 namespace heft {
 
+SessionStatic<bool> RectTransform::created_{false};
+
+namespace {
+RectTransform* AsRect(Transform* t) { return ComponentCast<RectTransform>::Of(t); }
+bool IsActive(const Component& c) {
+    const GameObject* go = c.gameObject();
+    return go && go->activeInHierarchy();
+}
+// Exact: a rectangle that moved by less than Vector2's tolerance still moved.
+bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+Rect ParentRect(const Transform* parent) {
+    if (auto* p = ComponentCast<const RectTransform>::Of(parent)) return p->rect();
+    return {};
+}
+}  // namespace
+
+RectTransform::RectTransform() {
+    hearsLocalPosition_ = true;
+    created_ = true;
+}
+
 void RectTransform::SetAnchorMin(Vector2 v) {
     anchorMin_ = v;
-    ForceUpdateRectTransforms();
+    ValuesChanged();
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
     anchorMax_ = v;
-    ForceUpdateRectTransforms();
+    ValuesChanged();
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     anchorMin_ = min;
     anchorMax_ = max;
-    ForceUpdateRectTransforms();
+    ValuesChanged();
 }
 void RectTransform::SetPivot(Vector2 v) {
     pivot_ = v;
-    ForceUpdateRectTransforms();
+    ValuesChanged();
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     anchoredPosition_ = v;
-    ForceUpdateRectTransforms();
+    ValuesChanged();
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
     sizeDelta_ = v;
-    ForceUpdateRectTransforms();
+    ValuesChanged();
 }
 void RectTransform::Set(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 anchoredPosition,
                         Vector2 sizeDelta) {
@@ -39,22 +60,52 @@ void RectTransform::Set(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vec
     pivot_ = pivot;
     anchoredPosition_ = anchoredPosition;
     sizeDelta_ = sizeDelta;
-    ForceUpdateRectTransforms();
+    ValuesChanged();
 }
-
-namespace {
-Rect ParentRect(const Transform* parent) {
-    if (auto* p = ComponentCast<const RectTransform>::Of(parent)) return p->rect();
-    return {};
-}
-}  // namespace
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     Rect p = ParentRect(parent());
     Vector2 psize = p.size();
     float spread = (anchorMax_[axis] - anchorMin_[axis]) * psize[axis];
     sizeDelta_[axis] = size - spread;
-    ForceUpdateRectTransforms();
+    ValuesChanged();
+}
+
+void RectTransform::ValuesChanged() {
+    if (IsActive(*this)) {
+        layoutDirty_ = true;
+        UpdateLayout();
+    } else {
+        MarkSubtreeDirty();
+    }
+    if (Stale()) MarkAncestors();
+}
+
+void RectTransform::OnTransformParentChanged() { ValuesChanged(); }
+
+void RectTransform::OnLocalPositionWritten() {
+    if (applying_ || positionWritten_) return;
+    positionWritten_ = true;
+    MarkAncestors();
+}
+
+void RectTransform::OnEnable() {
+    // Values that changed while inactive are laid out before anything reads or draws them;
+    // a moved or never laid out one is left to the canvas (as before), which is told here.
+    if (layoutDirty_) UpdateLayout();
+    if (Stale()) MarkAncestors();
+}
+
+void RectTransform::MarkSubtreeDirty() {
+    if (layoutDirty_) return;  // a dirty rectangle's descendants are dirty already
+    layoutDirty_ = true;
+    const auto& kids = children();
+    for (size_t i = 0; i < kids.size(); ++i)
+        if (RectTransform* c = AsRect(kids[i])) c->MarkSubtreeDirty();
+}
+
+void RectTransform::MarkAncestors() {
+    for (RectTransform* p = AsRect(parent()); p && !p->dirtyBelow_; p = AsRect(p->parent())) p->dirtyBelow_ = true;
 }
 
 void RectTransform::SetRootRect(Vector2 size, Vector3 position, float scale) {
@@ -63,34 +114,98 @@ void RectTransform::SetRootRect(Vector2 size, Vector3 position, float scale) {
     size_ = size;
     anchorMin_ = anchorMax_ = Vector2{0, 0};
     pivot_ = {0.5f, 0.5f};
+    applying_ = true;
     if (localPosition() != position) SetLocalPosition(position);
+    applying_ = false;
     Vector3 s{scale, scale, scale};
     if (localScale() != s) SetLocalScale(s);
-    for (Transform* c : children())
-        if (auto* r = ComponentCast<RectTransform>::Of(c)) r->ForceUpdateRectTransforms();
+    ApplySelf();
+    UpdateChildren();
 }
 
-void RectTransform::ApplySelf() {
-    if (rootRect_) return;
-    Rect p = ParentRect(parent());
-    Vector2 psize = p.size();
-    Vector2 aMin = p.min() + Vector2::Scale(anchorMin_, psize);
-    Vector2 aMax = p.min() + Vector2::Scale(anchorMax_, psize);
-    size_ = (aMax - aMin) + sizeDelta_;
-    Vector2 ref = aMin + Vector2::Scale(aMax - aMin, pivot_);
-    Vector2 at = ref + anchoredPosition_;
-    Vector3 lp = localPosition();
-    // Only a real change marks the hierarchy dirty (layout runs every frame).
-    if (lp.x != at.x || lp.y != at.y) SetLocalPosition({at.x, at.y, lp.z});
+bool RectTransform::ApplySelf() {
+    if (!rootRect_) {
+        Rect p = ParentRect(parent());  // lays out a stale parent first
+        Vector2 psize = p.size();
+        Vector2 aMin = p.min() + Vector2::Scale(anchorMin_, psize);
+        Vector2 aMax = p.min() + Vector2::Scale(anchorMax_, psize);
+        size_ = (aMax - aMin) + sizeDelta_;
+        Vector2 ref = aMin + Vector2::Scale(aMax - aMin, pivot_);
+        Vector2 at = ref + anchoredPosition_;
+        Vector3 lp = localPosition();
+        // Only a real change marks the hierarchy dirty.
+        if (lp.x != at.x || lp.y != at.y) {
+            applying_ = true;
+            SetLocalPosition({at.x, at.y, lp.z});
+            applying_ = false;
+        }
+    }
+    layoutDirty_ = false;
+    positionWritten_ = false;
+    if (laidOut_ && Same(size_, laidSize_) && Same(pivot_, laidPivot_)) return false;
+    laidOut_ = true;
+    laidSize_ = size_;
+    laidPivot_ = pivot_;
+    bool any = false;
+    const auto& kids = children();
+    for (size_t i = 0; i < kids.size(); ++i)
+        if (RectTransform* c = AsRect(kids[i])) {
+            c->MarkSubtreeDirty();
+            any = true;
+        }
+    if (any) {
+        dirtyBelow_ = true;
+        MarkAncestors();
+    }
+    return true;
+}
+
+void RectTransform::UpdateLayout() {
+    if (!IsActive(*this)) return;
+    if (layoutDirty_ || positionWritten_ || !laidOut_) ApplySelf();
+    UpdateChildren();
+}
+
+void RectTransform::UpdateChildren() {
+    if (!dirtyBelow_) return;
+    bool left = false;
+    const auto& kids = children();
+    for (size_t i = 0; i < kids.size(); ++i) {
+        RectTransform* c = AsRect(kids[i]);
+        // An inactive one keeps its own marks and is taken up again by its OnEnable, so
+        // hidden screens cost the pass nothing.
+        if (!c || !c->Stale() || !IsActive(*c)) continue;
+        c->UpdateLayout();
+        left = left || c->Stale();
+    }
+    dirtyBelow_ = left;
+}
+
+void RectTransform::FullUpdate() {
+    if (layoutDirty_ || positionWritten_ || !laidOut_) ApplySelf();
+    bool left = false;
+    const auto& kids = children();
+    for (size_t i = 0; i < kids.size(); ++i) {
+        RectTransform* c = AsRect(kids[i]);
+        if (!c || !IsActive(*c)) continue;
+        c->FullUpdate();
+        left = left || c->Stale();
+    }
+    dirtyBelow_ = left;
 }
 
 void RectTransform::ForceUpdateRectTransforms() {
+    layoutDirty_ = true;
     ApplySelf();
-    for (Transform* c : children())
-        if (auto* r = ComponentCast<RectTransform>::Of(c)) r->ForceUpdateRectTransforms();
+    const auto& kids = children();
+    for (size_t i = 0; i < kids.size(); ++i)
+        if (RectTransform* c = AsRect(kids[i])) c->ForceUpdateRectTransforms();
+    dirtyBelow_ = false;
 }
 
 Rect RectTransform::rect() const {
+    // A rectangle whose values changed while it was inactive is laid out when read.
+    if (layoutDirty_) const_cast<RectTransform*>(this)->ApplySelf();
     return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y};
 }
 

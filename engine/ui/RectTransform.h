@@ -2,8 +2,13 @@
 // A Transform laid out as a rectangle inside its parent's rectangle. The anchors are
 // fractions of the parent rectangle; the pivot is a fraction of this one.
 // anchoredPosition places the pivot relative to the anchor reference point, and
-// sizeDelta is the size beyond the anchors' spread. Setting any of them lays out this
-// rectangle and its RectTransform descendants at once, so world corners are current.
+// sizeDelta is the size beyond the anchors' spread. Setting any of them on an active
+// rectangle lays it out at once (and the descendants whose parent rectangle changed), so
+// world corners are current. Layout is incremental: a rectangle is recomputed only when
+// its own values, its parent's rectangle or the screen changed, never while it is
+// inactive in the hierarchy; an inactive one is laid out when it becomes active, or when
+// its rectangle is read.
+#include "engine/core/SessionState.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -56,16 +61,36 @@ public:
 
     // Lays out this rectangle from the parent's one, then every RectTransform descendant.
     void ForceUpdateRectTransforms();
+    // Lays out what changed since the last layout: this rectangle when it is stale (or was
+    // never laid out), and the active descendants that are. Inactive ones wait for their
+    // activation.
+    void UpdateLayout();
     // Canvases size their root rectangle directly (screen size over the scale factor).
     void SetRootRect(Vector2 size, Vector3 position, float scale);
+    // True while this rectangle waits for a layout of changed values (it was inactive
+    // when they changed); for tests and tools.
+    bool layoutPending() const { return layoutDirty_; }
+
+    RectTransform();
+    void OnEnable() override;
 
     static void Reflect(TypeBuilder<RectTransform>& t);
 
 protected:
-    void OnTransformParentChanged() override { ForceUpdateRectTransforms(); }
+    void OnTransformParentChanged() override;
+    void OnLocalPositionWritten() override;
 
 private:
-    void ApplySelf();
+    // Recomputes size and position; true when the rectangle the children are laid out in
+    // (size or pivot) changed, and then the children are marked stale.
+    bool ApplySelf();
+    // After a change of this rectangle's values: laid out now when active, else marked.
+    void ValuesChanged();
+    void MarkSubtreeDirty();
+    void MarkAncestors();
+    void UpdateChildren();
+    void FullUpdate();
+    bool Stale() const { return layoutDirty_ || positionWritten_ || dirtyBelow_ || !laidOut_; }
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
@@ -73,6 +98,24 @@ private:
     Vector2 sizeDelta_{100, 100};
     Vector2 size_{100, 100};
     bool rootRect_ = false;
+    // layoutDirty_: size and position must be recomputed from changed values (every
+    // rectangle below a dirty one is dirty too, so a read checks one flag). A new rectangle
+    // is not dirty but not laidOut_: the canvas lays it out, as do its setters. positionWritten_: code
+    // moved the transform directly; the next canvas layout puts it back at its anchored
+    // position. dirtyBelow_: a rectangle below has one of the two (the pass follows these).
+    bool layoutDirty_ = true;
+    bool positionWritten_ = false;
+    bool dirtyBelow_ = false;
+    bool applying_ = false;
+    bool laidOut_ = false;
+    // The rectangle the children were last laid out in.
+    Vector2 laidSize_{};
+    Vector2 laidPivot_{};
+
+    friend class Canvas;
+    // Set when a rectangle is made: the next canvas layout walks every active rectangle
+    // once, as a new one may hang below a parent that does not know it yet.
+    static SessionStatic<bool> created_;
 };
 
 }  // namespace heft

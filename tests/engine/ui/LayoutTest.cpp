@@ -101,5 +101,125 @@ TEST_F(LayoutTest, WorldCornersFollowRotationAndSizeWithCurrentAnchors) {
     EXPECT_FALSE(rt->ContainsWorldPoint({540 + 200, 960}));
 }
 
+// Layout is incremental: what changed is laid out, inactive rectangles wait for their
+// activation. Each case changes the parent of a stretched child (and of the child's
+// top-right badge) in one way; an active child must follow at the next layout, an
+// inactive one must be right the moment it is activated, before any layout pass.
+struct ParentChangeCase {
+    const char* name;
+    void (*change)(RectTransform& panel);
+    Rect child;  // world rectangles at 1080 x 1920 after the change
+    Rect badge;
+};
+
+TEST_F(LayoutTest, ParentChangesReachActiveChildrenAtOnceAndInactiveOnesOnActivation) {
+    const ParentChangeCase cases[] = {
+        {"size", [](RectTransform& p) { p.SetSizeDelta({600, 400}); }, {250, 770, 580, 380}, {780, 1100, 50, 50}},
+        {"anchors", [](RectTransform& p) { p.SetAnchors({0, 0}, {1, 1}); }, {-190, -90, 1460, 2100}, {1220, 1960, 50, 50}},
+        {"pivot", [](RectTransform& p) { p.SetPivot({0, 0}); }, {550, 970, 380, 180}, {880, 1100, 50, 50}},
+        {"moved only", [](RectTransform& p) { p.SetAnchoredPosition({100, -200}); }, {450, 670, 380, 180},
+         {780, 800, 50, 50}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Resize(1080, 1920);
+        RectTransform* panel = MakeRect("Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200});
+        RectTransform* shown = MakeRect("Shown", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}, panel);
+        RectTransform* hidden = MakeRect("Hidden", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}, panel);
+        RectTransform* badge = MakeRect("Badge", {1, 1}, {1, 1}, {1, 1}, {0, 0}, {50, 50}, hidden);
+        hidden->gameObject()->SetActive(false);
+        Canvas::ForceUpdateCanvases();
+
+        c.change(*panel);
+        Canvas::ForceUpdateCanvases();
+        auto expectRect = [](Rect got, Rect want) {
+            EXPECT_NEAR(got.x, want.x, 1e-3f);
+            EXPECT_NEAR(got.y, want.y, 1e-3f);
+            EXPECT_NEAR(got.width, want.width, 1e-3f);
+            EXPECT_NEAR(got.height, want.height, 1e-3f);
+        };
+        expectRect(shown->worldRect(), c.child);
+
+        // No layout pass in between: activation alone must place the child and its badge,
+        // world position included (what drawing and hit tests read).
+        hidden->gameObject()->SetActive(true);
+        EXPECT_FALSE(hidden->layoutPending());
+        EXPECT_FALSE(badge->layoutPending());
+        EXPECT_NEAR(badge->position().x, c.badge.x + 50, 1e-3f);
+        EXPECT_NEAR(badge->position().y, c.badge.y + 50, 1e-3f);
+        expectRect(hidden->worldRect(), c.child);
+        expectRect(badge->worldRect(), c.badge);
+        engine->DestroyNow(panel->gameObject());
+    }
+}
+
+TEST_F(LayoutTest, AScreenShownAfterTheScreenSizeChangedIsLaidOutAndHitAtItsNewPlaceAtOnce) {
+    Resize(1080, 1920);
+    RectTransform* screen = MakeRect("Screen", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    // A button in the top-right corner of the screen.
+    Image* button = MakeImage("Button", {0, 0}, {200, 100}, screen);
+    auto* brt = dynamic_cast<RectTransform*>(button->transform());
+    brt->Set({1, 1}, {1, 1}, {1, 1}, {0, 0}, {200, 100});
+    screen->gameObject()->SetActive(false);
+
+    Resize(540, 1400);  // scale 0.5; the reference-unit screen is 1080 x 2800
+    EXPECT_TRUE(screen->layoutPending());  // not laid out while hidden
+
+    screen->gameObject()->SetActive(true);
+    // Straight to the event system, no layout first: the hit test reads the new rectangle.
+    EXPECT_EQ(events->RaycastTopmost({540 - 50, 1400 - 25}), button->gameObject());
+    // Where the stale rectangle would be: the old screen centred in the taller one.
+    EXPECT_EQ(events->RaycastTopmost({490, 1155}), nullptr);
+    Rect r = brt->worldRect();
+    EXPECT_NEAR(r.xMax(), 540, 1e-3f);
+    EXPECT_NEAR(r.yMax(), 1400, 1e-3f);
+    EXPECT_NEAR(r.width, 100, 1e-3f);
+}
+
+TEST_F(LayoutTest, AnchorsSetByCodeTakeEffectAndHitTestsFollowThem) {
+    Resize(1080, 1920);
+    Image* button = MakeImage("Button", {0, 0}, {200, 100});
+    auto* rt = dynamic_cast<RectTransform*>(button->transform());
+    ASSERT_EQ(events->RaycastTopmost({540, 960}), button->gameObject());
+
+    // Active: at once, without a layout pass.
+    rt->SetAnchors({0, 0}, {0, 0});
+    EXPECT_EQ(events->RaycastTopmost({5, 5}), button->gameObject());
+    EXPECT_EQ(events->RaycastTopmost({540, 960}), nullptr);
+
+    // Hidden while its anchors change, then shown again.
+    button->gameObject()->SetActive(false);
+    rt->SetAnchorMin({1, 0});
+    rt->SetAnchorMax({1, 0});
+    button->gameObject()->SetActive(true);
+    EXPECT_EQ(events->RaycastTopmost({1075, 5}), button->gameObject());
+    EXPECT_EQ(events->RaycastTopmost({5, 5}), nullptr);
+
+    // A stretched anchor spread resizes it with the screen at the next layout.
+    rt->SetAnchors({0, 0}, {1, 0});
+    rt->SetSizeDelta({0, 100});
+    Resize(540, 960);
+    EXPECT_EQ(events->RaycastTopmost({10, 10}), button->gameObject());
+    EXPECT_EQ(events->RaycastTopmost({530, 10}), button->gameObject());
+}
+
+TEST_F(LayoutTest, CodeThatMovesARectangleDirectlyIsPutBackAtTheNextLayoutAsBefore) {
+    Resize(1080, 1920);
+    RectTransform* rt = MakeRect("Moved", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 100});
+    // A rectangle made without any setter is laid out by the next canvas layout too.
+    GameObject* bare = Make("Bare", canvasObject->transform());
+    auto* brt = bare->AddComponent<RectTransform>();
+    brt->SetLocalPosition({-300, 7, 0});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_NEAR(brt->position().x, 540, 1e-3f);
+    EXPECT_NEAR(brt->position().y, 960, 1e-3f);
+
+    rt->SetPosition({100, 100, 0});
+    EXPECT_NEAR(rt->position().x, 100, 1e-3f);  // as written until the layout
+    Canvas::ForceUpdateCanvases();
+    EXPECT_NEAR(rt->position().x, 550, 1e-3f);
+    EXPECT_NEAR(rt->position().y, 980, 1e-3f);
+}
+
 }  // namespace
 }  // namespace heft::test
