@@ -84,9 +84,19 @@ void RectTransform::ValuesChanged() {
 void RectTransform::OnTransformParentChanged() { ValuesChanged(); }
 
 void RectTransform::OnLocalPositionWritten() {
-    if (applying_ || positionWritten_) return;
-    positionWritten_ = true;
-    MarkAncestors();
+    if (applying_ || rootRect_) return;
+    // Moved by code (a flying coin plus, a pointer): the new place is its layout place.
+    const Vector3 lp = localPosition();
+    anchoredPosition_ = Vector2{lp.x, lp.y} - AnchorReference();
+}
+
+Vector2 RectTransform::AnchorReference(Vector2* spread) const {
+    Rect p = ParentRect(parent());  // lays out a stale parent first
+    Vector2 psize = p.size();
+    Vector2 aMin = p.min() + Vector2::Scale(anchorMin_, psize);
+    Vector2 aMax = p.min() + Vector2::Scale(anchorMax_, psize);
+    if (spread) *spread = aMax - aMin;
+    return aMin + Vector2::Scale(aMax - aMin, pivot_);
 }
 
 void RectTransform::OnEnable() {
@@ -125,13 +135,9 @@ void RectTransform::SetRootRect(Vector2 size, Vector3 position, float scale) {
 
 bool RectTransform::ApplySelf() {
     if (!rootRect_) {
-        Rect p = ParentRect(parent());  // lays out a stale parent first
-        Vector2 psize = p.size();
-        Vector2 aMin = p.min() + Vector2::Scale(anchorMin_, psize);
-        Vector2 aMax = p.min() + Vector2::Scale(anchorMax_, psize);
-        size_ = (aMax - aMin) + sizeDelta_;
-        Vector2 ref = aMin + Vector2::Scale(aMax - aMin, pivot_);
-        Vector2 at = ref + anchoredPosition_;
+        Vector2 spread;
+        Vector2 at = AnchorReference(&spread) + anchoredPosition_;
+        size_ = spread + sizeDelta_;
         Vector3 lp = localPosition();
         // Only a real change marks the hierarchy dirty.
         if (lp.x != at.x || lp.y != at.y) {
@@ -141,7 +147,6 @@ bool RectTransform::ApplySelf() {
         }
     }
     layoutDirty_ = false;
-    positionWritten_ = false;
     if (laidOut_ && Same(size_, laidSize_) && Same(pivot_, laidPivot_)) return false;
     laidOut_ = true;
     laidSize_ = size_;
@@ -162,7 +167,7 @@ bool RectTransform::ApplySelf() {
 
 void RectTransform::UpdateLayout() {
     if (!IsActive(*this)) return;
-    if (layoutDirty_ || positionWritten_ || !laidOut_) ApplySelf();
+    if (layoutDirty_ || !laidOut_) ApplySelf();
     UpdateChildren();
 }
 
@@ -182,7 +187,7 @@ void RectTransform::UpdateChildren() {
 }
 
 void RectTransform::FullUpdate() {
-    if (layoutDirty_ || positionWritten_ || !laidOut_) ApplySelf();
+    if (layoutDirty_ || !laidOut_) ApplySelf();
     bool left = false;
     const auto& kids = children();
     for (size_t i = 0; i < kids.size(); ++i) {

@@ -7,7 +7,8 @@
 // world corners are current. Layout is incremental: a rectangle is recomputed only when
 // its own values, its parent's rectangle or the screen changed, never while it is
 // inactive in the hierarchy; an inactive one is laid out when it becomes active, or when
-// its rectangle is read.
+// its rectangle is read. Code that moves the transform itself (SetPosition,
+// SetLocalPosition) moves its anchored position with it, so the layout keeps the new place.
 #include "engine/core/SessionState.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
@@ -84,13 +85,15 @@ private:
     // Recomputes size and position; true when the rectangle the children are laid out in
     // (size or pivot) changed, and then the children are marked stale.
     bool ApplySelf();
+    // The anchor reference point in the parent's rectangle, and the anchors' spread.
+    Vector2 AnchorReference(Vector2* spread = nullptr) const;
     // After a change of this rectangle's values: laid out now when active, else marked.
     void ValuesChanged();
     void MarkSubtreeDirty();
     void MarkAncestors();
     void UpdateChildren();
     void FullUpdate();
-    bool Stale() const { return layoutDirty_ || positionWritten_ || dirtyBelow_ || !laidOut_; }
+    bool Stale() const { return layoutDirty_ || dirtyBelow_ || !laidOut_; }
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
@@ -100,11 +103,9 @@ private:
     bool rootRect_ = false;
     // layoutDirty_: size and position must be recomputed from changed values (every
     // rectangle below a dirty one is dirty too, so a read checks one flag). A new rectangle
-    // is not dirty but not laidOut_: the canvas lays it out, as do its setters. positionWritten_: code
-    // moved the transform directly; the next canvas layout puts it back at its anchored
-    // position. dirtyBelow_: a rectangle below has one of the two (the pass follows these).
+    // is not dirty but not laidOut_: the canvas lays it out, as do its setters.
+    // dirtyBelow_: a rectangle below has one of the two (the pass follows these).
     bool layoutDirty_ = true;
-    bool positionWritten_ = false;
     bool dirtyBelow_ = false;
     bool applying_ = false;
     bool laidOut_ = false;

@@ -203,22 +203,33 @@ TEST_F(LayoutTest, AnchorsSetByCodeTakeEffectAndHitTestsFollowThem) {
     EXPECT_EQ(events->RaycastTopmost({530, 10}), button->gameObject());
 }
 
-TEST_F(LayoutTest, CodeThatMovesARectangleDirectlyIsPutBackAtTheNextLayoutAsBefore) {
+// Coin pluses fly and pointers follow a finger by moving their rectangles from code: the
+// layout must keep them where they were put, until their anchored values are set again.
+TEST_F(LayoutTest, CodeThatMovesARectangleMovesItsAnchoredPlaceAndTheLayoutKeepsIt) {
     Resize(1080, 1920);
     RectTransform* rt = MakeRect("Moved", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 100});
-    // A rectangle made without any setter is laid out by the next canvas layout too.
+    EXPECT_NEAR(rt->position().x, 550, 1e-3f);
+
+    rt->SetPosition({100, 100, 0});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_NEAR(rt->position().x, 100, 1e-3f);
+    EXPECT_NEAR(rt->position().y, 100, 1e-3f);
+    EXPECT_NEAR(rt->anchoredPosition().x, -440, 1e-3f);
+    EXPECT_NEAR(rt->anchoredPosition().y, -860, 1e-3f);
+
+    // A rectangle made without any setter and moved at once keeps its place too.
     GameObject* bare = Make("Bare", canvasObject->transform());
     auto* brt = bare->AddComponent<RectTransform>();
     brt->SetLocalPosition({-300, 7, 0});
     Canvas::ForceUpdateCanvases();
-    EXPECT_NEAR(brt->position().x, 540, 1e-3f);
-    EXPECT_NEAR(brt->position().y, 960, 1e-3f);
+    EXPECT_NEAR(brt->position().x, 240, 1e-3f);
+    EXPECT_NEAR(brt->position().y, 967, 1e-3f);
 
-    rt->SetPosition({100, 100, 0});
-    EXPECT_NEAR(rt->position().x, 100, 1e-3f);  // as written until the layout
+    // The anchored value set afterwards wins again.
+    rt->SetAnchoredPosition({0, 0});
     Canvas::ForceUpdateCanvases();
-    EXPECT_NEAR(rt->position().x, 550, 1e-3f);
-    EXPECT_NEAR(rt->position().y, 980, 1e-3f);
+    EXPECT_NEAR(rt->position().x, 540, 1e-3f);
+    EXPECT_NEAR(rt->position().y, 960, 1e-3f);
 }
 
 }  // namespace
