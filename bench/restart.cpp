@@ -4,7 +4,9 @@
 // stand-ins). Interstitials are switched off so the restart does not wait for an ad.
 // Counters: frames_to_reload (frames from the request to the first frame of the new
 // scene, inclusive; on the runner level, to the frame its generated track is complete)
-// and allocs_per_restart.
+// and allocs_per_restart (from the request to the reloaded level's first frame; the frames
+// the level settles in between requests are not counted). With HEFT_ALLOC_TRACE set, the
+// allocations of the restarts write their call stacks to stderr.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -59,8 +61,10 @@ void RestartUntilReady(benchmark::State& state, int level) {
         return;
     }
     int64_t frames = 0, restarts = 0;
-    const uint64_t allocs0 = bench::AllocationCount();
+    uint64_t allocs = 0;
     for (auto _ : state) {
+        const uint64_t allocs0 = bench::AllocationCount();
+        bench::TraceAllocations(true);
         const int loaded = engine.scenesLoaded();
         Msg::Queue<Game_RestartGame>();
         int n = 0;
@@ -74,6 +78,8 @@ void RestartUntilReady(benchmark::State& state, int level) {
             engine.Step(kDt);
             ++n;
         }
+        bench::TraceAllocations(false);
+        allocs += bench::AllocationCount() - allocs0;
         frames += n;
         ++restarts;
         if (engine.scenesLoaded() == loaded) {
@@ -86,7 +92,7 @@ void RestartUntilReady(benchmark::State& state, int level) {
     }
     const double r = restarts ? static_cast<double>(restarts) : 1.0;
     state.counters["frames_to_reload"] = static_cast<double>(frames) / r;
-    state.counters["allocs_per_restart"] = static_cast<double>(bench::AllocationCount() - allocs0) / r;
+    state.counters["allocs_per_restart"] = static_cast<double>(allocs) / r;
 }
 void BM_RestartToFirstFrame(benchmark::State& state) { RestartUntilReady(state, 1); }
 BENCHMARK(BM_RestartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(30);
