@@ -24,3 +24,24 @@ public:
 };
 
 }  // namespace heft
+
+namespace heft {
+
+// A standard allocator on ObjectStorage, for the small lists every object has (its
+// components, a transform's children): a reload reuses them like the objects.
+template <class T>
+struct StorageAllocator {
+    using value_type = T;
+    static_assert(alignof(T) <= ObjectStorage::kGranule, "ObjectStorage blocks are 16-byte aligned");
+    StorageAllocator() noexcept = default;
+    template <class U>
+    StorageAllocator(const StorageAllocator<U>&) noexcept {}  // NOLINT: rebinding
+    T* allocate(std::size_t n) { return static_cast<T*>(ObjectStorage::Allocate(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { ObjectStorage::Free(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const StorageAllocator<U>&) const noexcept {
+        return true;
+    }
+};
+
+}  // namespace heft
