@@ -18,6 +18,7 @@
 #include "app/GameSession.h"
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/HeadlessGame.h"
+#include "bench/support/ShippedLevels.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -97,9 +98,15 @@ void RestartUntilReady(benchmark::State& state, int level) {
 void BM_RestartToFirstFrame(benchmark::State& state) { RestartUntilReady(state, 1); }
 BENCHMARK(BM_RestartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(30);
 
-// Level 10 (RunnerBends), a runner level: the track is generated as the level loads.
-void BM_RestartRunnerLevelToTrackBuilt(benchmark::State& state) { RestartUntilReady(state, 10); }
+// RunnerBends, a runner level: the track is generated as the level loads.
+void BM_RestartRunnerLevelToTrackBuilt(benchmark::State& state) {
+    RestartUntilReady(state, bench::ShippedLevelNumber("RunnerBends", 15));
+}
 BENCHMARK(BM_RestartRunnerLevelToTrackBuilt)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// Every level of the predefined order (the argument is the level number).
+void BM_RestartLevel(benchmark::State& state) { RestartUntilReady(state, static_cast<int>(state.range(0))); }
+BENCHMARK(BM_RestartLevel)->Apply(bench::EveryShippedLevel)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 
