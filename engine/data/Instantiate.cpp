@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -114,8 +115,9 @@ private:
     std::unique_ptr<CopyMap> map_;
 };
 
-GameObject* CopyTree(const GameObject* src, Transform* parent, CopyMap& m) {
-    GameObject* dst = GameObject::Create(src->name(), parent);
+// `name` names the copy of `src` (null: the template's own name).
+GameObject* CopyTree(const GameObject* src, Transform* parent, CopyMap& m, std::string* name = nullptr) {
+    GameObject* dst = GameObject::Create(name ? std::move(*name) : src->name(), parent);
     if (!dst) return nullptr;
     dst->SetTag(src->tag());
     dst->SetLayer(src->layer());
@@ -175,13 +177,16 @@ GameObject* CloneObject(const GameObject* original, Transform* parent, bool worl
         return nullptr;
     }
     Engine::ConstructionScope scope;  // Awake and OnEnable once the whole copy exists
-    GameObject* root = CopyTree(original, parent, m);
+    // The copy is named "(Clone)" from the start: one string instead of a name and a rename.
+    std::string name;
+    name.reserve(original->name().size() + 7);
+    name.append(original->name()).append("(Clone)");
+    GameObject* root = CopyTree(original, parent, m, &name);
     if (!root) return nullptr;
     for (auto& [src, dst] : m.components) {
         const TypeInfo* t = TypeRegistry::Instance().TypeOf(*src);
         detail::CopyRecord(t->type, t->fromObject(dst), t->fromObject(const_cast<Component*>(src)), m);
     }
-    root->SetName(original->name() + "(Clone)");
     Place(root, parent, worldPositionStays, position, rotation, original->transform());
     CopyActive(original, m);
     return root;

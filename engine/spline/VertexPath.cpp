@@ -88,6 +88,9 @@ VertexPath VertexPath::Build(const BezierPath& input, float spacing, Vector3 up)
     int count = input.closed ? Mathf::Max(3, steps) : steps + 1;
     int divisions = input.closed ? count : count - 1;
     Vector3 normal{};
+    for (auto* v : {&out.positions, &out.tangents, &out.normals, &out.ups}) v->reserve(static_cast<size_t>(count));
+    out.distances.reserve(static_cast<size_t>(count));
+    out.times.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         float d = out.length * static_cast<float>(i) / static_cast<float>(divisions);
         auto it = std::upper_bound(cum.begin(), cum.end(), d);
