@@ -55,8 +55,15 @@ Seg SegmentOf(const BezierPath& path, int s) {
 VertexPath VertexPath::Build(const BezierPath& input, float spacing, Vector3 up) {
     VertexPath out;
     out.closed = input.closed;
-    BezierPath path = input;
-    path.FillMissingControls();
+    // A path with all its controls is read as it is; only a short one is copied to fill them.
+    BezierPath filled;
+    const bool complete = input.controlsBefore.size() == input.anchors.size() &&
+                          input.controlsAfter.size() == input.anchors.size();
+    if (!complete) {
+        filled = input;
+        filled.FillMissingControls();
+    }
+    const BezierPath& path = complete ? input : filled;
     int segs = path.segmentCount();
     if (segs == 0) {
         if (!path.anchors.empty()) {
