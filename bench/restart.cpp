@@ -4,7 +4,9 @@
 // stand-ins). Interstitials are switched off so the restart does not wait for an ad.
 // Counters: frames_to_reload (frames from the request to the first frame of the new
 // scene, inclusive; on the runner level, to the frame its generated track is complete)
-// and allocs_per_restart.
+// and allocs_per_restart (from the request to the reloaded level's first frame; the frames
+// the level settles in between requests are not counted). With HEFT_ALLOC_TRACE set, the
+// allocations of the restarts write their call stacks to stderr.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -16,6 +18,7 @@
 #include "app/GameSession.h"
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/HeadlessGame.h"
+#include "bench/support/ShippedLevels.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -59,8 +62,10 @@ void RestartUntilReady(benchmark::State& state, int level) {
         return;
     }
     int64_t frames = 0, restarts = 0;
-    const uint64_t allocs0 = bench::AllocationCount();
+    uint64_t allocs = 0;
     for (auto _ : state) {
+        const uint64_t allocs0 = bench::AllocationCount();
+        bench::TraceAllocations(true);
         const int loaded = engine.scenesLoaded();
         Msg::Queue<Game_RestartGame>();
         int n = 0;
@@ -74,6 +79,8 @@ void RestartUntilReady(benchmark::State& state, int level) {
             engine.Step(kDt);
             ++n;
         }
+        bench::TraceAllocations(false);
+        allocs += bench::AllocationCount() - allocs0;
         frames += n;
         ++restarts;
         if (engine.scenesLoaded() == loaded) {
@@ -86,14 +93,20 @@ void RestartUntilReady(benchmark::State& state, int level) {
     }
     const double r = restarts ? static_cast<double>(restarts) : 1.0;
     state.counters["frames_to_reload"] = static_cast<double>(frames) / r;
-    state.counters["allocs_per_restart"] = static_cast<double>(bench::AllocationCount() - allocs0) / r;
+    state.counters["allocs_per_restart"] = static_cast<double>(allocs) / r;
 }
 void BM_RestartToFirstFrame(benchmark::State& state) { RestartUntilReady(state, 1); }
 BENCHMARK(BM_RestartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(30);
 
-// Level 10 (RunnerBends), a runner level: the track is generated as the level loads.
-void BM_RestartRunnerLevelToTrackBuilt(benchmark::State& state) { RestartUntilReady(state, 10); }
+// RunnerBends, a runner level: the track is generated as the level loads.
+void BM_RestartRunnerLevelToTrackBuilt(benchmark::State& state) {
+    RestartUntilReady(state, bench::ShippedLevelNumber("RunnerBends", 15));
+}
 BENCHMARK(BM_RestartRunnerLevelToTrackBuilt)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// Every level of the predefined order (the argument is the level number).
+void BM_RestartLevel(benchmark::State& state) { RestartUntilReady(state, static_cast<int>(state.range(0))); }
+BENCHMARK(BM_RestartLevel)->Apply(bench::EveryShippedLevel)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

@@ -139,12 +139,19 @@ void Engine::NoteCreated(GameObject* go) {
 }
 
 void Engine::EndConstruction() {
+    // The list goes back to a shelf afterwards (a hook may build and end a scope of its own).
     std::vector<Ref<GameObject>> built;
+    if (!spareBuilt_.empty()) {
+        built.swap(spareBuilt_.back());
+        spareBuilt_.pop_back();
+    }
     built.swap(constructed_);
     for (auto& r : built)
         if (GameObject* g = r.Get()) g->deferred_ = false;
     for (auto& r : built)
         if (GameObject* g = r.Get()) g->RefreshComponents();
+    built.clear();
+    spareBuilt_.push_back(std::move(built));
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -642,6 +649,8 @@ void Engine::DoSceneLoad() {
     int index = pendingScene_;
     pendingScene_ = -1;
     if (activeScene_) {
+        lastSceneObjects_ = activeScene_->objects_.size();
+        lastSceneRoots_ = activeScene_->roots_.size();
         std::vector<ObjectId> batch;
         for (GameObject* r : activeScene_->GetRootGameObjects()) batch.push_back(r->GetObjectId());
         DestroyBatch(batch);
@@ -653,6 +662,9 @@ void Engine::DoSceneLoad() {
 void Engine::BuildScene(int buildIndex) {
     const SceneEntry* entry = SceneManager::GetBuildEntry(buildIndex);
     activeScene_ = std::make_unique<Scene>(entry ? entry->name : "Missing", buildIndex);
+    // A reload holds about as many objects as the scene it replaces.
+    activeScene_->objects_.reserve(lastSceneObjects_);
+    activeScene_->roots_.reserve(lastSceneRoots_);
     Time::state().levelLoadTime = Time::state().time;
     if (entry && entry->build) {
         ConstructionScope scope;

@@ -181,6 +181,8 @@ private:
     std::vector<std::unique_ptr<CoroutineRecord>> freeRoutines_;
     uint32_t nextRoutineId_ = 1;
     std::vector<Ref<GameObject>> constructed_;
+    std::vector<std::vector<Ref<GameObject>>> spareBuilt_;
+    size_t lastSceneObjects_ = 0, lastSceneRoots_ = 0;
     int constructionDepth_ = 0;
     double fixedAccumulator_ = 0.0;
     int pendingScene_ = -1;

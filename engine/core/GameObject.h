@@ -13,6 +13,9 @@ namespace heft {
 
 class Scene;
 
+// An object's components, [0] the transform (storage reused across reloads).
+using ComponentList = std::vector<std::unique_ptr<Component>, StorageAllocator<std::unique_ptr<Component>>>;
+
 class GameObject final : public Object {
 public:
     // Creates an active object in the active scene, or under `parent` (in its scene).
@@ -65,7 +68,7 @@ public:
         out = GetComponent<T>();
         return out != nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
 
     // First active object with this name (or "a/b" path from a root) in the loaded scenes.
     static GameObject* Find(std::string_view nameOrPath);
@@ -81,7 +84,7 @@ private:
     void RefreshComponents();
     void ReplaceTransform(std::unique_ptr<Transform> t);
 
-    std::vector<std::unique_ptr<Component>> components_;  // [0] is the transform
+    ComponentList components_;  // [0] is the transform
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     std::string tag_ = "Untagged";

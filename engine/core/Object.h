@@ -1,7 +1,10 @@
 #pragma once
 // Base of everything the engine tracks: game objects, components and assets.
+#include <cstddef>
+#include <new>
 #include <string>
 
+#include "engine/core/ObjectStorage.h"
 #include "engine/core/ObjectTable.h"
 
 namespace heft {
@@ -14,6 +17,14 @@ public:
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+
+    // Objects live in ObjectStorage: a reload reuses the memory of the scene before it.
+    static void* operator new(std::size_t size) { return ObjectStorage::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { ObjectStorage::Free(p, size); }
+    static void* operator new(std::size_t size, std::align_val_t a) { return ::operator new(size, a); }
+    static void operator delete(void* p, std::size_t size, std::align_val_t a) noexcept { ::operator delete(p, size, a); }
+    static void* operator new(std::size_t, void* place) noexcept { return place; }
+    static void operator delete(void*, void*) noexcept {}
 
     const std::string& name() const { return name_; }
     virtual void SetName(std::string n) { name_ = std::move(n); }

@@ -1,9 +1,14 @@
 #include "engine/data/Instantiate.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SessionState.h"
 #include "engine/data/DataError.h"
 #include "engine/data/Prefab.h"
 #include "engine/data/SceneLoader.h"
@@ -14,23 +19,109 @@ namespace heft {
 
 namespace {
 
+// Originals to copies, open-addressed by address. Maps are kept between copies (a level
+// start copies dozens of templates): a reused one keeps its capacity and starts empty.
 class CopyMap : public CloneContext {
 public:
     Object* Remap(Object* original) const override {
         if (!original) return nullptr;
-        auto it = map.find(original);
-        return it == map.end() ? original : it->second;
+        Object* copy = Find(original);
+        return copy ? copy : original;
     }
-    std::unordered_map<const Object*, Object*> map;
+    Object* Find(const Object* original) const {
+        if (slots_.empty()) return nullptr;
+        for (size_t i = Hash(original) & mask_;; i = (i + 1) & mask_) {
+            const Slot& s = slots_[i];
+            if (s.original == original) return s.copy;
+            if (!s.original) return nullptr;
+        }
+    }
+    void Set(const Object* original, Object* copy) {
+        if ((used_ + 1) * 4 > slots_.size() * 3) Grow();
+        for (size_t i = Hash(original) & mask_;; i = (i + 1) & mask_) {
+            Slot& s = slots_[i];
+            if (s.original == original) {
+                s.copy = copy;
+                return;
+            }
+            if (!s.original) {
+                s = {original, copy};
+                ++used_;
+                return;
+            }
+        }
+    }
+    void Clear() {
+        if (used_) std::fill(slots_.begin(), slots_.end(), Slot{});
+        used_ = 0;
+        components.clear();
+    }
     std::vector<std::pair<const Component*, Component*>> components;
+
+private:
+    struct Slot {
+        const Object* original = nullptr;
+        Object* copy = nullptr;
+    };
+    static size_t Hash(const Object* o) {
+        auto v = reinterpret_cast<uintptr_t>(o);
+        v ^= v >> 17;
+        v *= 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(v ^ (v >> 29));
+    }
+    void Grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+        mask_ = slots_.size() - 1;
+        used_ = 0;
+        for (const Slot& s : old)
+            if (s.original) Set(s.original, s.copy);
+    }
+    std::vector<Slot> slots_;
+    size_t mask_ = 0;
+    size_t used_ = 0;
 };
 
-GameObject* CopyTree(const GameObject* src, Transform* parent, CopyMap& m) {
-    GameObject* dst = GameObject::Create(src->name(), parent);
+// Maps of finished copies, reused by the next (copies may nest: each takes its own).
+struct SpareMaps {
+    SpareMaps() = default;
+    SpareMaps(const SpareMaps&) = delete;
+    SpareMaps& operator=(const SpareMaps&) = delete;
+    SpareMaps(SpareMaps&&) = default;
+    SpareMaps& operator=(SpareMaps&&) = default;
+    std::vector<std::unique_ptr<CopyMap>> list;
+};
+SessionStatic<SpareMaps> g_spareMaps;
+
+class CopyMapLease {
+public:
+    CopyMapLease() {
+        if (g_spareMaps.list.empty()) {
+            map_ = std::make_unique<CopyMap>();
+        } else {
+            map_ = std::move(g_spareMaps.list.back());
+            g_spareMaps.list.pop_back();
+        }
+    }
+    ~CopyMapLease() {
+        map_->Clear();
+        g_spareMaps.list.push_back(std::move(map_));
+    }
+    CopyMapLease(const CopyMapLease&) = delete;
+    CopyMapLease& operator=(const CopyMapLease&) = delete;
+    CopyMap& operator*() const { return *map_; }
+
+private:
+    std::unique_ptr<CopyMap> map_;
+};
+
+// `name` names the copy of `src` (null: the template's own name).
+GameObject* CopyTree(const GameObject* src, Transform* parent, CopyMap& m, std::string* name = nullptr) {
+    GameObject* dst = GameObject::Create(name ? std::move(*name) : src->name(), parent);
     if (!dst) return nullptr;
     dst->SetTag(src->tag());
     dst->SetLayer(src->layer());
-    m.map[src] = dst;
+    m.Set(src, dst);
     const TypeRegistry& reg = TypeRegistry::Instance();
     for (const auto& c : src->components()) {
         if (c->IsDestroying()) continue;
@@ -48,7 +139,7 @@ GameObject* CopyTree(const GameObject* src, Transform* parent, CopyMap& m) {
             continue;
         }
         if (!copy) continue;
-        m.map[c.get()] = copy;
+        m.Set(c.get(), copy);
         if (t) m.components.emplace_back(c.get(), copy);
     }
     for (Transform* child : src->transform()->children()) {
@@ -59,9 +150,9 @@ GameObject* CopyTree(const GameObject* src, Transform* parent, CopyMap& m) {
 }
 
 void CopyActive(const GameObject* src, CopyMap& m) {
-    auto* dst = static_cast<GameObject*>(m.map[src]);
+    auto* dst = static_cast<GameObject*>(m.Find(src));
     for (Transform* child : src->transform()->children())
-        if (m.map.count(child->gameObject())) CopyActive(child->gameObject(), m);
+        if (m.Find(child->gameObject())) CopyActive(child->gameObject(), m);
     if (dst && !src->activeSelf()) dst->SetActive(false);
 }
 
@@ -86,13 +177,16 @@ GameObject* CloneObject(const GameObject* original, Transform* parent, bool worl
         return nullptr;
     }
     Engine::ConstructionScope scope;  // Awake and OnEnable once the whole copy exists
-    GameObject* root = CopyTree(original, parent, m);
+    // The copy is named "(Clone)" from the start: one string instead of a name and a rename.
+    std::string name;
+    name.reserve(original->name().size() + 7);
+    name.append(original->name()).append("(Clone)");
+    GameObject* root = CopyTree(original, parent, m, &name);
     if (!root) return nullptr;
     for (auto& [src, dst] : m.components) {
         const TypeInfo* t = TypeRegistry::Instance().TypeOf(*src);
         detail::CopyRecord(t->type, t->fromObject(dst), t->fromObject(const_cast<Component*>(src)), m);
     }
-    root->SetName(original->name() + "(Clone)");
     Place(root, parent, worldPositionStays, position, rotation, original->transform());
     CopyActive(original, m);
     return root;
@@ -115,13 +209,13 @@ GameObject* BuildFromPrefab(const Prefab* prefab, Transform* parent, const Vecto
 }  // namespace
 
 GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
-    CopyMap m;
-    return CloneObject(original, parent, worldPositionStays, nullptr, nullptr, m);
+    CopyMapLease m;
+    return CloneObject(original, parent, worldPositionStays, nullptr, nullptr, *m);
 }
 
 GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
-    CopyMap m;
-    return CloneObject(original, parent, true, &position, &rotation, m);
+    CopyMapLease m;
+    return CloneObject(original, parent, true, &position, &rotation, *m);
 }
 
 GameObject* Instantiate(const Prefab* prefab, Transform* parent, bool) {
@@ -138,10 +232,9 @@ Component* InstantiateComponent(const Component* original, Transform* parent, co
         Debug::LogError("Instantiate: the template is null");
         return nullptr;
     }
-    CopyMap m;
-    if (!CloneObject(original->gameObject(), parent, false, position, rotation, m)) return nullptr;
-    auto it = m.map.find(original);
-    return it == m.map.end() ? nullptr : static_cast<Component*>(it->second);
+    CopyMapLease m;
+    if (!CloneObject(original->gameObject(), parent, false, position, rotation, *m)) return nullptr;
+    return static_cast<Component*>((*m).Find(original));
 }
 
 }  // namespace heft

@@ -2,7 +2,8 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <unordered_map>
+#include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +21,71 @@ namespace {
 
 using nlohmann::json;
 
+class FileScope;
+
+// Where an id was declared, and what it names.
+struct IdEntry {
+    GameObject* object = nullptr;
+    FileScope* nested = nullptr;  // the instance's own scope, for a prefab instance
+    size_t pathAt = 0, pathLength = 0;  // where the id was declared, in the scope's id paths
+};
+
+// A file's ids, open-addressed. Keys are views of the id strings in the document being
+// built (it outlives the build); cleared tables keep their capacity for the next file.
+class IdTable {
+public:
+    const IdEntry* Find(std::string_view id) const {
+        if (slots_.empty()) return nullptr;
+        for (size_t i = Hash(id) & mask_;; i = (i + 1) & mask_) {
+            const Slot& s = slots_[i];
+            if (!s.used) return nullptr;
+            if (s.key == id) return &s.entry;
+        }
+    }
+    void Set(std::string_view id, const IdEntry& e) {
+        if ((used_ + 1) * 4 > slots_.size() * 3) Grow();
+        for (size_t i = Hash(id) & mask_;; i = (i + 1) & mask_) {
+            Slot& s = slots_[i];
+            if (!s.used) {
+                s = {id, e, true};
+                ++used_;
+                return;
+            }
+            if (s.key == id) {
+                s.entry = e;
+                return;
+            }
+        }
+    }
+    void Clear() {
+        if (used_) std::fill(slots_.begin(), slots_.end(), Slot{});
+        used_ = 0;
+    }
+
+private:
+    struct Slot {
+        std::string_view key;
+        IdEntry entry;
+        bool used = false;
+    };
+    static size_t Hash(std::string_view k) {
+        uint64_t h = 1469598103934665603ull;  // FNV-1a
+        for (char c : k) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return static_cast<size_t>(h ^ (h >> 32));
+    }
+    void Grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+        mask_ = slots_.size() - 1;
+        used_ = 0;
+        for (const Slot& o : old)
+            if (o.used) Set(o.key, o.entry);
+    }
+    std::vector<Slot> slots_;
+    size_t mask_ = 0;
+    size_t used_ = 0;
+};
+
 // The objects of one file, or of one prefab instance: ids resolve inside it.
 class FileScope : public ReadContext {
 public:
@@ -30,7 +96,7 @@ public:
     void Reuse(const std::string& file, DataErrors& errors) {
         file_.assign(file);
         errors_ = &errors;
-        ids.clear();
+        ids.Clear();
         pending_.clear();
         paths_.clear();
         idPaths_.clear();
@@ -40,10 +106,11 @@ public:
     void Error(std::string_view reason) override { errors_->Add(file_, Path(), std::string(reason)); }
     void ErrorAt(const std::string& path, std::string reason) { errors_->Add(file_, path, std::move(reason)); }
     void Reference(std::string_view text, const RefSlot& slot) override {
-        // Paths are kept in one buffer: most references resolve and never need theirs.
+        // Paths are kept in one buffer: most references resolve and never need theirs. The
+        // text is a string of the document being built, which outlives the build.
         const size_t at = paths_.size();
         AppendPath(paths_);
-        pending_.push_back({slot, std::string(text), at, paths_.size() - at});
+        pending_.push_back({slot, text, at, paths_.size() - at});
     }
     Object* LoadAsset(std::string_view path, const std::type_info& want, const char* wantName) override {
         std::string reason;
@@ -55,18 +122,13 @@ public:
     const std::string& file() const { return file_; }
     DataErrors& errors() { return *errors_; }
 
-    struct IdEntry {
-        GameObject* object = nullptr;
-        FileScope* nested = nullptr;  // the instance's own scope, for a prefab instance
-        size_t pathAt = 0, pathLength = 0;  // where the id was declared, in idPaths_
-    };
-    std::unordered_map<std::string, IdEntry> ids;
+    IdTable ids;
 
     // Declares `id` at the current path. Paths live in one buffer: only a duplicate needs one.
-    void DeclareId(const std::string& id, GameObject* object, FileScope* nested) {
+    void DeclareId(std::string_view id, GameObject* object, FileScope* nested) {
         const size_t at = idPaths_.size();
         AppendPath(idPaths_);
-        ids[id] = {object, nested, at, idPaths_.size() - at};
+        ids.Set(id, {object, nested, at, idPaths_.size() - at});
     }
     std::string DeclaredAt(const IdEntry& e) const { return idPaths_.substr(e.pathAt, e.pathLength); }
 
@@ -79,9 +141,9 @@ public:
         while (scope && !rest.empty()) {
             const size_t slash = rest.find('/');
             std::string_view seg = rest.substr(0, slash);
-            auto it = scope->ids.find(std::string(seg));
-            if (it == scope->ids.end()) break;
-            found = &it->second;
+            const IdEntry* e = scope->ids.Find(seg);
+            if (!e) break;
+            found = e;
             rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
             scope = found->nested;
         }
@@ -93,7 +155,7 @@ public:
 private:
     struct Pending {
         RefSlot slot;
-        std::string text;
+        std::string_view text;
         size_t pathAt = 0, pathLength = 0;  // in paths_
     };
     std::string paths_;
@@ -123,32 +185,32 @@ void FileScope::ResolveAll() {
         const IdEntry* e = Walk(text, rest);
         if (!e) {
             const std::string_view id = text.substr(0, text.find('/'));
-            ErrorAt(at(), "broken reference '" + p.text + "': no object with id '" + std::string(id) + "'");
+            ErrorAt(at(), "broken reference '" + std::string(p.text) + "': no object with id '" + std::string(id) + "'");
             continue;
         }
         Object* target = nullptr;
         if (rest.empty()) {
             target = p.slot.pick ? p.slot.pick(e->object) : e->object;
             if (!target) {
-                ErrorAt(at(), "broken reference '" + p.text + "': object has no " + p.slot.wantName);
+                ErrorAt(at(), "broken reference '" + std::string(p.text) + "': object has no " + p.slot.wantName);
                 continue;
             }
         } else {
             const TypeInfo* t = TypeRegistry::Instance().Find(rest);
             if (!t) {
-                ErrorAt(at(), "broken reference '" + p.text + "': unknown type '" + std::string(rest) + "'");
+                ErrorAt(at(), "broken reference '" + std::string(p.text) + "': unknown type '" + std::string(rest) + "'");
                 continue;
             }
             target = t->kind == TypeKind::GameObject ? static_cast<Object*>(e->object) : FirstComponentOf(e->object, *t);
             if (!target) {
-                ErrorAt(at(), "broken reference '" + p.text + "': object has no " + t->name + " component");
+                ErrorAt(at(), "broken reference '" + std::string(p.text) + "': object has no " + t->name + " component");
                 continue;
             }
         }
         std::string why;
         if (!p.slot.set(p.slot.target, target, why)) {
-            ErrorAt(at(), why.empty() ? "broken reference '" + p.text + "': not a " + p.slot.wantName
-                                        : "'" + p.text + "': " + why);
+            ErrorAt(at(), why.empty() ? "broken reference '" + std::string(p.text) + "': not a " + p.slot.wantName
+                                        : "'" + std::string(p.text) + "': " + why);
         }
     }
     pending_.clear();
@@ -201,7 +263,7 @@ public:
             s.Error(std::string("wrong value type: expected an object, got ") + detail::JsonKind(j));
             return nullptr;
         }
-        std::string id;
+        std::string_view id;
         if (!ReadId(j, s, id)) return nullptr;
         if (j.contains("prefab")) return BuildInstance(j, parent, s, id);
 
@@ -246,10 +308,10 @@ public:
         return go;
     }
 
-    std::vector<std::string> prefabStack;
+    std::vector<std::string_view> prefabStack;  // views of paths that outlive the build
 
 private:
-    bool ReadId(const json& j, FileScope& s, std::string& id) {
+    bool ReadId(const json& j, FileScope& s, std::string_view& id) {
         auto it = j.find("id");
         if (it == j.end()) return true;
         PathScope ps(s, "id");
@@ -257,14 +319,14 @@ private:
             s.Error(std::string("wrong value type: expected a non-empty string, got ") + detail::JsonKind(*it));
             return true;  // the object is fine without its id
         }
-        id = it->get<std::string>();
-        if (id.find('/') != std::string::npos || id[0] == '@') {
-            s.Error("invalid id '" + id + "' (no '/' or leading '@')");
-            id.clear();
+        id = it->get_ref<const std::string&>();
+        if (id.find('/') != std::string_view::npos || id[0] == '@') {
+            s.Error("invalid id '" + std::string(id) + "' (no '/' or leading '@')");
+            id = {};
             return true;
         }
-        if (auto d = s.ids.find(id); d != s.ids.end()) {
-            s.Error("duplicate id '" + id + "' (first at " + s.DeclaredAt(d->second) + "); object skipped");
+        if (const IdEntry* d = s.ids.Find(id)) {
+            s.Error("duplicate id '" + std::string(id) + "' (first at " + s.DeclaredAt(*d) + "); object skipped");
             return false;
         }
         return true;
@@ -298,6 +360,24 @@ private:
             PathScope ps(s, "layer");
             int64_t layer = 0;
             if (detail::ReadInteger(*it, s, 0, 31, layer)) go->SetLayer(static_cast<int>(layer));
+        }
+    }
+
+    // One object property of an override ("name", "tag", "layer" or "active").
+    void ApplyProp(const std::string& key, const json& v, GameObject* go, FileScope& s) {
+        PathScope ps(s, key);
+        if (key == "name") {
+            std::string name;
+            if (ReadValue(name, v, s)) go->SetName(std::move(name));
+        } else if (key == "tag") {
+            std::string tag;
+            if (ReadValue(tag, v, s)) go->SetTag(std::move(tag));
+        } else if (key == "layer") {
+            int64_t layer = 0;
+            if (detail::ReadInteger(v, s, 0, 31, layer)) go->SetLayer(static_cast<int>(layer));
+        } else {
+            bool active = true;
+            if (ReadValue(active, v, s)) go->SetActive(active);
         }
     }
 
@@ -382,7 +462,7 @@ private:
         }
     }
 
-    GameObject* BuildInstance(const json& j, Transform* parent, FileScope& s, const std::string& id) {
+    GameObject* BuildInstance(const json& j, Transform* parent, FileScope& s, std::string_view id) {
         static const char* const keys[] = {"id", "prefab", "name", "tag", "layer", "active", "transform",
                                            "overrides", "components", "children"};
         CheckKeys(j, s, keys, std::size(keys), "a prefab instance");
@@ -392,30 +472,36 @@ private:
             s.Error(std::string("wrong value type: expected a prefab path, got ") + detail::JsonKind(pj));
             return nullptr;
         }
-        std::string path, reason;
-        if (!NormalizeContentPath(pj.get_ref<const std::string&>(), path, reason)) {
-            s.Error("prefab '" + pj.get<std::string>() + "': " + reason);
-            return nullptr;
+        // A path written in normal form (as content is) is used as it stands.
+        std::string normalized, reason;
+        std::string_view path = pj.get_ref<const std::string&>();
+        if (!IsNormalContentPath(path)) {
+            if (!NormalizeContentPath(path, normalized, reason)) {
+                s.Error("prefab '" + pj.get<std::string>() + "': " + reason);
+                return nullptr;
+            }
+            path = normalized;
         }
-        for (const std::string& p : prefabStack) {
+        for (std::string_view p : prefabStack) {
             if (p != path) continue;
             std::string chain;
-            for (const std::string& q : prefabStack) chain += q + " -> ";
-            s.Error("reference cycle in prefabs: " + chain + path + "; instance skipped");
+            for (std::string_view q : prefabStack) (chain += q) += " -> ";
+            s.Error("reference cycle in prefabs: " + chain + std::string(path) + "; instance skipped");
             return nullptr;
         }
         Asset* a = AssetDatabase::Load(path, errors_);
         auto* prefab = dynamic_cast<Prefab*>(a);
         if (!prefab) {
-            s.Error(a ? "'" + path + "' is not a prefab (a list of objects)" : "prefab '" + path + "' did not load");
+            s.Error(a ? "'" + std::string(path) + "' is not a prefab (a list of objects)"
+                      : "prefab '" + std::string(path) + "' did not load");
             return nullptr;
         }
-        prefabStack.push_back(path);
+        prefabStack.push_back(prefab->path());
         FileScope* inner = nullptr;
-        GameObject* root = BuildPrefabRoot(prefab->document(), path, parent, inner);
+        GameObject* root = BuildPrefabRoot(prefab->document(), prefab->path(), parent, inner);
         prefabStack.pop_back();
         if (!root) {
-            s.Error("prefab '" + path + "' has no root object");
+            s.Error("prefab '" + std::string(path) + "' has no root object");
             return nullptr;
         }
         s.Pop();  // back to the instance object
@@ -443,7 +529,7 @@ private:
         for (auto it = o.begin(); it != o.end(); ++it) {
             PathScope ks(s, it.key());
             std::string_view rest;
-            const FileScope::IdEntry* e = it.key() == "." ? nullptr : inner.Walk(it.key(), rest);
+            const IdEntry* e = it.key() == "." ? nullptr : inner.Walk(it.key(), rest);
             if (it.key() != "." && (!e || !rest.empty())) {
                 s.Error("override target '" + it.key() + "': no object with that id in " + inner.file());
                 continue;
@@ -456,10 +542,8 @@ private:
             GameObject* go = e ? e->object : root;
             for (auto f = v.begin(); f != v.end(); ++f) {
                 const std::string& k = f.key();
-                if (k == "name" || k == "tag" || k == "layer") {
-                    ApplyObjectProps(json{{k, f.value()}}, go, s, true);
-                } else if (k == "active") {
-                    ApplyActive(json{{k, f.value()}}, go, s);
+                if (k == "name" || k == "tag" || k == "layer" || k == "active") {
+                    ApplyProp(k, f.value(), go, s);
                 } else if (k == "transform") {
                     ApplyTransform(f.value(), go, s);
                 } else {
@@ -537,12 +621,28 @@ bool LoadSceneFile(const std::string& path, Scene& scene, DataErrors* errors) {
         e.Add(norm, "", "scene files load into the active scene");
         return false;
     }
-    json doc;
-    if (!ReadJsonFile(AssetDatabase::FullPath(norm), doc, reason)) {
-        e.Add(norm, "", reason);
-        return false;
+    // A scene's document is read once and kept with the assets: a reload builds from it
+    // without reading or parsing the file again. A file that cannot be read is tried again.
+    const Prefab* cached = dynamic_cast<const Prefab*>(AssetDatabase::Find(norm));
+    if (!cached) {
+        json doc;
+        if (!ReadJsonFile(AssetDatabase::FullPath(norm), doc, reason)) {
+            e.Add(norm, "", reason);
+            return false;
+        }
+        if (!doc.is_array()) {
+            LoadObjects(doc, norm, nullptr, e, nullptr);  // reports the wrong shape
+            return false;
+        }
+        auto prefab = std::make_unique<Prefab>();
+        prefab->SetDocument(std::move(doc));
+        cached = dynamic_cast<const Prefab*>(AssetDatabase::Add(norm, std::move(prefab)));
+        if (!cached) {
+            e.Add(norm, "", "the scene's path names another asset");
+            return false;
+        }
     }
-    LoadObjects(doc, norm, nullptr, e, nullptr);
+    LoadObjects(cached->document(), norm, nullptr, e, nullptr);
     return e.size() == before;
 }
 

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -52,84 +54,12 @@ void ToArray(Vector3 v, float* out) {
     out[2] = v.z;
 }
 Vector3 FromArray(const float* a) { return {a[0], a[1], a[2]}; }
-}  // namespace
 
-struct NavigationSystem::Impl {
-    dtNavMesh* mesh = nullptr;
-    dtNavMeshQuery* query = nullptr;
-    dtCrowd* crowd = nullptr;
-    dtQueryFilter filter;
-    int polygons = 0;
-    Impl() = default;
-    Impl(const Impl&) = delete;
-    Impl& operator=(const Impl&) = delete;
-    ~Impl() { Free(); }
-    void Free() {
-        dtFreeCrowd(crowd);
-        dtFreeNavMeshQuery(query);
-        dtFreeNavMesh(mesh);
-        crowd = nullptr;
-        query = nullptr;
-        mesh = nullptr;
-        polygons = 0;
-    }
-};
-
-NavigationSystem::NavigationSystem() : impl_(std::make_unique<Impl>()) {}
-
-NavigationSystem::~NavigationSystem() { Shutdown(); }
-
-void NavigationSystem::Shutdown() {
-    for (NavMeshAgent* a : agents_) {
-        a->system_ = nullptr;
-        a->crowdIndex_ = -1;
-    }
-    for (NavMeshSurface* s : surfaces_) s->system_ = nullptr;
-    agents_.clear();
-    surfaces_.clear();
-    impl_->Free();
-}
-
-NavigationSystem* NavigationSystem::Find() {
-    Engine* e = Engine::current();
-    return e ? e->GetSystem<NavigationSystem>() : nullptr;
-}
-
-dtNavMeshQuery* NavigationSystem::query() const { return impl_->query; }
-dtCrowd* NavigationSystem::crowd() const { return impl_->crowd; }
-bool NavigationSystem::built() const { return impl_->mesh != nullptr; }
-int NavigationSystem::polygonCount() const { return impl_->polygons; }
-
-void NavigationSystem::Clear() {
-    for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1, a->hasPath_ = false;
-    impl_->Free();
-}
-
-bool NavigationSystem::Build(const std::vector<float>& vertices, const std::vector<int>& triangles,
-                             const NavMeshBuildSettings& s, std::string& error) {
+// Recast's bake of one tile: the Detour tile data (dtAlloc'ed) and its polygon count.
+bool BakeTile(const std::vector<float>& vertices, const std::vector<int>& triangles, const NavMeshBuildSettings& s,
+              unsigned char*& data, int& size, int& polygons, std::string& error) {
     const int nv = static_cast<int>(vertices.size() / 3);
     const int nt = static_cast<int>(triangles.size() / 3);
-    if (nv == 0 || nt == 0) {
-        error = "no geometry to bake";
-        return false;
-    }
-    for (int i : triangles) {
-        if (i < 0 || i >= nv) {
-            error = "a triangle index is out of range";
-            return false;
-        }
-    }
-    for (float v : vertices) {
-        if (!std::isfinite(v)) {
-            error = "a vertex is not a finite number";
-            return false;
-        }
-    }
-    if (!(s.cellSize > 0.0f) || !(s.cellHeight > 0.0f) || !(s.agentHeight > 0.0f) || s.agentRadius < 0.0f) {
-        error = "cell sizes and agent height must be above 0";
-        return false;
-    }
-
     rcConfig cfg;
     std::memset(&cfg, 0, sizeof(cfg));
     cfg.cs = s.cellSize;
@@ -217,11 +147,127 @@ bool NavigationSystem::Build(const std::vector<float>& vertices, const std::vect
     p.cs = cfg.cs;
     p.ch = cfg.ch;
     p.buildBvTree = true;
-    unsigned char* data = nullptr;
-    int size = 0;
+    polygons = b.pmesh->npolys;
     if (!dtCreateNavMeshData(&p, &data, &size)) {
         error = "too many vertices for one mesh tile";
         return false;
+    }
+    return true;
+}
+
+bool SameSettings(const NavMeshBuildSettings& a, const NavMeshBuildSettings& b) {
+    return a.agentRadius == b.agentRadius && a.agentHeight == b.agentHeight && a.agentClimb == b.agentClimb &&
+           a.agentSlope == b.agentSlope && a.cellSize == b.cellSize && a.cellHeight == b.cellHeight &&
+           a.minRegionArea == b.minRegionArea;
+}
+}  // namespace
+
+struct NavigationSystem::Impl {
+    dtNavMesh* mesh = nullptr;
+    dtNavMeshQuery* query = nullptr;
+    dtCrowd* crowd = nullptr;
+    dtQueryFilter filter;
+    int polygons = 0;
+    // Inputs and result of the last successful bake.
+    struct LastBake {
+        std::vector<float> vertices;
+        std::vector<int> triangles;
+        NavMeshBuildSettings settings;
+        std::vector<unsigned char> data;
+        int polygons = 0;
+    } last;
+    Impl() = default;
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+    ~Impl() { Free(); }
+    void Free() {
+        dtFreeCrowd(crowd);
+        dtFreeNavMeshQuery(query);
+        dtFreeNavMesh(mesh);
+        crowd = nullptr;
+        query = nullptr;
+        mesh = nullptr;
+        polygons = 0;
+    }
+};
+
+NavigationSystem::NavigationSystem() : impl_(std::make_unique<Impl>()) {}
+
+NavigationSystem::~NavigationSystem() { Shutdown(); }
+
+void NavigationSystem::Shutdown() {
+    for (NavMeshAgent* a : agents_) {
+        a->system_ = nullptr;
+        a->crowdIndex_ = -1;
+    }
+    for (NavMeshSurface* s : surfaces_) s->system_ = nullptr;
+    agents_.clear();
+    surfaces_.clear();
+    impl_->Free();
+}
+
+NavigationSystem* NavigationSystem::Find() {
+    Engine* e = Engine::current();
+    return e ? e->GetSystem<NavigationSystem>() : nullptr;
+}
+
+dtNavMeshQuery* NavigationSystem::query() const { return impl_->query; }
+dtCrowd* NavigationSystem::crowd() const { return impl_->crowd; }
+bool NavigationSystem::built() const { return impl_->mesh != nullptr; }
+int NavigationSystem::polygonCount() const { return impl_->polygons; }
+
+void NavigationSystem::Clear() {
+    for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1, a->hasPath_ = false;
+    impl_->Free();
+}
+
+bool NavigationSystem::Build(const std::vector<float>& vertices, const std::vector<int>& triangles,
+                             const NavMeshBuildSettings& s, std::string& error) {
+    const int nv = static_cast<int>(vertices.size() / 3);
+    const int nt = static_cast<int>(triangles.size() / 3);
+    if (nv == 0 || nt == 0) {
+        error = "no geometry to bake";
+        return false;
+    }
+    for (int i : triangles) {
+        if (i < 0 || i >= nv) {
+            error = "a triangle index is out of range";
+            return false;
+        }
+    }
+    for (float v : vertices) {
+        if (!std::isfinite(v)) {
+            error = "a vertex is not a finite number";
+            return false;
+        }
+    }
+    if (!(s.cellSize > 0.0f) || !(s.cellHeight > 0.0f) || !(s.agentHeight > 0.0f) || s.agentRadius < 0.0f) {
+        error = "cell sizes and agent height must be above 0";
+        return false;
+    }
+
+    // A reload bakes the same level again: the tile of the last bake from the same geometry
+    // and settings is reused (the bake is deterministic, so the mesh is the same).
+    unsigned char* data = nullptr;
+    int size = 0;
+    int polygons = 0;
+    Impl::LastBake& last = impl_->last;
+    if (!last.data.empty() && last.vertices == vertices && last.triangles == triangles && SameSettings(last.settings, s)) {
+        size = static_cast<int>(last.data.size());
+        data = static_cast<unsigned char*>(dtAlloc(last.data.size(), DT_ALLOC_PERM));
+        if (!data) {
+            error = "out of memory for the mesh tile";
+            return false;
+        }
+        std::memcpy(data, last.data.data(), last.data.size());
+        polygons = last.polygons;
+    } else {
+        if (!BakeTile(vertices, triangles, s, data, size, polygons, error)) return false;
+        last.vertices = vertices;
+        last.triangles = triangles;
+        last.settings = s;
+        last.data.assign(data, data + size);
+        last.polygons = polygons;
     }
     dtNavMesh* mesh = dtAllocNavMesh();
     if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
@@ -244,7 +290,7 @@ bool NavigationSystem::Build(const std::vector<float>& vertices, const std::vect
     impl_->mesh = mesh;
     impl_->query = query;
     impl_->crowd = crowd;
-    impl_->polygons = b.pmesh->npolys;
+    impl_->polygons = polygons;
     for (NavMeshAgent* a : agents_) PlaceAgent(a);
     return true;
 }

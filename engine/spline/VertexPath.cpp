@@ -55,8 +55,15 @@ Seg SegmentOf(const BezierPath& path, int s) {
 VertexPath VertexPath::Build(const BezierPath& input, float spacing, Vector3 up) {
     VertexPath out;
     out.closed = input.closed;
-    BezierPath path = input;
-    path.FillMissingControls();
+    // A path with all its controls is read as it is; only a short one is copied to fill them.
+    BezierPath filled;
+    const bool complete = input.controlsBefore.size() == input.anchors.size() &&
+                          input.controlsAfter.size() == input.anchors.size();
+    if (!complete) {
+        filled = input;
+        filled.FillMissingControls();
+    }
+    const BezierPath& path = complete ? input : filled;
     int segs = path.segmentCount();
     if (segs == 0) {
         if (!path.anchors.empty()) {
@@ -88,6 +95,9 @@ VertexPath VertexPath::Build(const BezierPath& input, float spacing, Vector3 up)
     int count = input.closed ? Mathf::Max(3, steps) : steps + 1;
     int divisions = input.closed ? count : count - 1;
     Vector3 normal{};
+    for (auto* v : {&out.positions, &out.tangents, &out.normals, &out.ups}) v->reserve(static_cast<size_t>(count));
+    out.distances.reserve(static_cast<size_t>(count));
+    out.times.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         float d = out.length * static_cast<float>(i) / static_cast<float>(divisions);
         auto it = std::upper_bound(cum.begin(), cum.end(), d);

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Instantiate.h"
+#include "engine/data/Prefab.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/math/SystemRandom.h"
 #include "game/analytics/PavoRemoteValues.h"
@@ -40,13 +41,12 @@ void RemoteSpawner::LoadLevels() {
     std::string name = UsePredefined ? std::string() : PavoRemoteValues::Get("Level" + std::to_string(n), std::string());
     if (name.empty() && n - 1 >= 0 && n - 1 < orderSize) name = (*order)[n - 1];
 
-    const Ref<GameObject>* entry = name.empty() ? nullptr : dic.Find(name);
-    GameObject* chosen = entry ? entry->Get() : nullptr;
-    if (!chosen) {
+    const LevelSource* entry = name.empty() ? nullptr : dic.Find(name);
+    if (!entry || !entry->valid()) {
         SpawnRandom(n);
         return;
     }
-    Spawn(chosen);
+    Spawn(*entry);
 }
 
 int RemoteSpawner::RandomIndex(int level, int count) {
@@ -58,29 +58,39 @@ int RemoteSpawner::RandomIndex(int level, int count) {
 }
 
 void RemoteSpawner::SpawnRandom(int level) {
-    std::vector<GameObject*> useable;
+    std::vector<const LevelSource*> useable;
     for (const auto& r : UseableLevels)
-        if (GameObject* g = r.Get()) useable.push_back(g);
+        if (r.valid()) useable.push_back(&r);
     if (useable.empty()) {
         // Level data fault; the game must go on with some level.
-        GameObject* first = nullptr;
+        const LevelSource* first = nullptr;
         for (const auto& r : AllLevels)
-            if ((first = r.Get())) break;
+            if (r.valid()) {
+                first = &r;
+                break;
+            }
         if (!first) {
             Debug::LogError(Str("RemoteSpawner: UseableLevels and AllLevels are empty; no level for level ", level));
             return;
         }
         Debug::LogError(Str("RemoteSpawner: UseableLevels is empty; spawning the first of AllLevels (", first->name(), ")"));
-        Spawn(first);
+        Spawn(*first);
         return;
     }
-    Spawn(useable[size_t(RandomIndex(level, static_cast<int>(useable.size())))]);
+    Spawn(*useable[size_t(RandomIndex(level, static_cast<int>(useable.size())))]);
 }
 
-GameObject* RemoteSpawner::Spawn(GameObject* levelTemplate) {
-    if (!levelTemplate) return nullptr;
-    Transform* t = levelTemplate->transform();
-    GameObject* go = Instantiate(levelTemplate, t->position(), t->rotation(), nullptr);
+GameObject* RemoteSpawner::Spawn(const LevelSource& level) {
+    GameObject* go = nullptr;
+    if (const Prefab* prefab = level.prefab()) {
+        // At the root's own pose, as a template standing at the scene's origin would be.
+        go = Instantiate(prefab, nullptr);
+    } else if (GameObject* levelTemplate = level.Get()) {
+        Transform* t = levelTemplate->transform();
+        go = Instantiate(levelTemplate, t->position(), t->rotation(), nullptr);
+    } else {
+        return nullptr;
+    }
     if (go) {
         if (go->transform()->parent()) go->transform()->SetParent(nullptr);
         go->SetActive(true);
@@ -91,8 +101,9 @@ GameObject* RemoteSpawner::Spawn(GameObject* levelTemplate) {
 
 void RemoteSpawner::CheckLevels() {
     for (const auto& r : AllLevels) {
-        GameObject* g = r.Get();
-        if (g && !dic.ContainsKey(g->name())) dic.Set(g->name(), r);
+        if (!r.valid()) continue;
+        std::string name = r.name();
+        if (!dic.ContainsKey(name)) dic.Set(name, r);
     }
     for (const auto& order : PreDefined)
         for (const auto& name : order.list)

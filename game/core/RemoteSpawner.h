@@ -1,13 +1,15 @@
 #pragma once
 // Chooses and instantiates the level for the stored level number: a remote level name
 // first, then the predefined order, and past its end a pseudo-random pick seeded with
-// the level number (so a level number always gives the same template).
+// the level number (so a level number always gives the same template). Levels are
+// prefabs (built only when chosen) or inactive scene objects (copied).
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Dictionary.h"
+#include "game/core/LevelSource.h"
 #include "game/utility/SerializableList.h"
 
 namespace heft {
@@ -17,21 +19,21 @@ class TypeBuilder;
 
 class GameObject;
 
-// Level name -> level template.
-using StringLevelDic = Dictionary<std::string, Ref<GameObject>>;
+// Level name -> level.
+using StringLevelDic = Dictionary<std::string, LevelSource>;
 
 class RemoteSpawner final : public Behaviour {
 public:
     static void Reflect(TypeBuilder<RemoteSpawner>& t);
     bool UsePredefined = false;
     StringLevelDic dic;
-    std::vector<Ref<GameObject>> AllLevels;
-    std::vector<Ref<GameObject>> UseableLevels;
+    std::vector<LevelSource> AllLevels;
+    std::vector<LevelSource> UseableLevels;
     std::vector<StringList> PreDefined;
 
     void LoadLevels();
     void SpawnRandom(int level);
-    GameObject* Spawn(GameObject* levelTemplate);
+    GameObject* Spawn(const LevelSource& level);
     // Designer validation: fills dic from AllLevels and reports order names it lacks.
     void CheckLevels();
 

@@ -31,6 +31,12 @@ void CreatePathFromSpline::SetStyle(float w, float t, Material* roadMat, Materia
 
 BezierPath CreatePathFromSpline::PathOf(const BezierSpline& spline, int first, int last) {
     BezierPath path;
+    if (last >= first) {
+        const size_t n = static_cast<size_t>(last - first) + 1;
+        path.anchors.reserve(n);
+        path.controlsBefore.reserve(n);
+        path.controlsAfter.reserve(n);
+    }
     for (int i = first; i <= last; ++i) {
         path.anchors.push_back(spline.GetPointPosition(i));
         path.controlsBefore.push_back(spline.GetHandle1Position(i));

@@ -64,6 +64,11 @@ void M_RoadMeshCreator::BuildMesh(const VertexPath& path, float halfWidth, float
     static constexpr uint32_t kSides[12] = {4, 6, 14, 12, 4, 14, 5, 15, 7, 13, 15, 5};
     std::vector<uint32_t> top, under, sides;
     const int segments = path.closed ? n : n - 1;
+    if (segments > 0) {
+        top.reserve(static_cast<size_t>(segments) * 6);
+        under.reserve(static_cast<size_t>(segments) * 6);
+        sides.reserve(static_cast<size_t>(segments) * 12);
+    }
     for (int i = 0; i < segments; ++i) {
         const uint32_t a = static_cast<uint32_t>(i) * 8;
         // The closing segment of a loop wraps its second row back to the first point.

@@ -4,7 +4,9 @@
 
 namespace heft {
 
-std::vector<Transform*> TransformUtilty::GetChildren(const Transform& transform) { return transform.children(); }
+std::vector<Transform*> TransformUtilty::GetChildren(const Transform& transform) {
+    return {transform.children().begin(), transform.children().end()};
+}
 float TransformUtilty::GetX(const Transform& transform) { return transform.position().x; }
 float TransformUtilty::GetY(const Transform& transform) { return transform.position().y; }
 float TransformUtilty::GetZ(const Transform& transform) { return transform.position().z; }

@@ -177,6 +177,48 @@ TEST_F(NavigationTest, RebakeOnRequestAndBakeErrors) {
     EXPECT_TRUE(LogContains("2 triangle indices are not whole triangles; skipped"));
 }
 
+// A reload bakes the same level again and gets the tile of the last bake; other geometry in
+// between is baked afresh, so the kept tile never answers for a different level.
+TEST_F(NavigationTest, BakingTheSameGeometryAgainGivesTheSameMeshAndOtherGeometryItsOwn) {
+    auto pathCorners = [&] {
+        std::vector<Vector3> corners;
+        EXPECT_TRUE(NavMesh::CalculatePath({1, 0, -6}, {1, 0, 6}, corners));
+        return corners;
+    };
+    auto withWall = [&] {
+        surface->ClearSources();
+        surface->AddBox({0, -0.5f, 0}, {20, 1, 20});
+        surface->AddBox({0, 1, 0}, {8, 2, 1});
+    };
+    withWall();
+    ASSERT_TRUE(surface->BuildNavMesh());
+    const int polygons = nav->polygonCount();
+    const std::vector<Vector3> around = pathCorners();
+    ASSERT_GE(around.size(), 3u);
+    const struct {
+        const char* name;
+        bool wall;
+    } steps[] = {{"same level again", true}, {"a level without the wall", false}, {"the first level again", true}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.wall) {
+            withWall();
+        } else {
+            surface->ClearSources();
+            surface->AddBox({0, -0.5f, 0}, {20, 1, 20});
+        }
+        ASSERT_TRUE(surface->BuildNavMesh());
+        const std::vector<Vector3> corners = pathCorners();
+        if (step.wall) {
+            EXPECT_EQ(nav->polygonCount(), polygons);
+            ASSERT_EQ(corners.size(), around.size());
+            for (size_t i = 0; i < corners.size(); ++i) EXPECT_EQ(corners[i], around[i]) << i;
+        } else {
+            EXPECT_EQ(corners.size(), 2u) << "the straight way, not the kept tile's";
+        }
+    }
+}
+
 // The level's own colliders make the mesh: static ones block, moving bodies, triggers
 // and colliders on layers the surface leaves out do not.
 TEST_F(NavigationTest, StaticCollidersOnChosenLayersShapeTheMesh) {

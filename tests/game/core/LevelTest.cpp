@@ -2,7 +2,11 @@
 
 #include <cstdlib>
 
+#include "engine/data/AssetDatabase.h"
+#include "engine/data/Prefab.h"
+#include "engine/data/SceneLoader.h"
 #include "game/core/Configs.h"
+#include "game/core/InvokeEventOnMessage.h"
 #include "game/core/Level.h"
 #include "game/core/RemoteSpawner.h"
 #include "tests/game/core/BusFixture.h"
@@ -188,6 +192,48 @@ TEST_F(LevelTest, CheckLevelsFillsTheDictionaryAndReportsUnknownNames) {
     EXPECT_EQ(s->dic.Find("A")->Get(), templates["C"]);
     EXPECT_EQ(s->dic.Find("B")->Get(), templates["B"]);
     EXPECT_TRUE(LogContains("Level Not Found Zed"));
+}
+
+// Levels named by prefab path are built only when chosen, wired inside themselves; a level
+// file that does not load is named in the error and the spawner goes on with a usable one.
+TEST_F(LevelTest, LevelPrefabsAreBuiltWhenChosenAndOneThatDoesNotLoadFallsBack) {
+    auto prefab = std::make_unique<Prefab>();
+    prefab->SetDocument(nlohmann::json::parse(R"([{"id": "root", "name": "Meadow",
+        "components": [{"type": "Level"}],
+        "children": [{"id": "gate", "name": "Gate", "components": [{"type": "InvokeEventOnMessage", "MsgName": "Game_GameEnded"}]}]}])"));
+    ASSERT_NE(AssetDatabase::Add("levels/TestMeadow.json", std::move(prefab)), nullptr);
+    const std::string spawner = R"([{"name": "Spawner", "components": [{"type": "RemoteSpawner", "UsePredefined": true,
+        "dic": [{"key": "Meadow", "value": "levels/TestMeadow.json"}, {"key": "Gone", "value": "levels/TestGone.json"}],
+        "AllLevels": ["levels/TestMeadow.json"], "UseableLevels": ["levels/TestMeadow.json"],
+        "PreDefined": [{"list": ["Meadow", "Gone"]}]}]}])";
+    const struct {
+        const char* name;
+        int level;
+    } cases[] = {{"order names the prefab", 1}, {"order names the file that does not load", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GamePrefs::SetInt("CurrentLevel", c.level);
+        DataErrors errors;
+        errors.quiet = true;
+        std::vector<GameObject*> roots;
+        LoadObjectsFromText(spawner, "scenes/test_level.json", nullptr, errors, &roots);
+        bool named = false;
+        for (const auto& e : errors.list()) named |= e.ToString().find("levels/TestGone.json") != std::string::npos;
+        EXPECT_TRUE(named) << "the entry's error names the level file";
+        ASSERT_EQ(roots.size(), 1u);
+        auto* s = roots[0]->GetComponent<RemoteSpawner>();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(SpawnedName(s), "Meadow");
+        GameObject* level = s->spawned();
+        ASSERT_NE(level, nullptr);
+        EXPECT_TRUE(level->activeInHierarchy());
+        ASSERT_EQ(level->transform()->childCount(), 1);
+        EXPECT_NE(level->transform()->GetChild(0)->gameObject()->GetComponent<InvokeEventOnMessage>(), nullptr);
+        EXPECT_EQ(s->dic.Find("Meadow")->name(), "Meadow");
+        Object::Destroy(roots[0]);
+        Object::Destroy(level);
+        Step();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+#include "engine/core/ObjectStorage.h"
+
+#include <atomic>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define HEFT_OBJECT_STORAGE_PASSTHROUGH 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HEFT_OBJECT_STORAGE_PASSTHROUGH 1
+#endif
+#endif
+
+namespace heft {
+
+namespace {
+
+constexpr std::size_t kClasses = ObjectStorage::kLargest / ObjectStorage::kGranule;
+constexpr std::size_t kChunkBytes = 32 * 1024;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+// Plain zero-initialised state: usable from static constructors, never destroyed.
+constinit FreeBlock* g_free[kClasses] = {};
+constinit std::size_t g_inUse = 0;
+constinit std::size_t g_onLists = 0;
+constinit std::atomic_flag g_lock = ATOMIC_FLAG_INIT;
+
+struct Lock {
+    Lock() {
+        while (g_lock.test_and_set(std::memory_order_acquire)) {
+        }
+    }
+    ~Lock() { g_lock.clear(std::memory_order_release); }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+};
+
+std::size_t ClassOf(std::size_t size) { return (size + ObjectStorage::kGranule - 1) / ObjectStorage::kGranule - 1; }
+
+// A chunk of blocks of one class onto its free list (one heap allocation for many objects).
+void Refill(std::size_t cls) {
+    const std::size_t block = (cls + 1) * ObjectStorage::kGranule;
+    std::size_t count = kChunkBytes / block;
+    if (count < 4) count = 4;
+    auto* chunk = static_cast<unsigned char*>(::operator new(block * count));
+    for (std::size_t i = count; i-- > 0;) {
+        auto* b = reinterpret_cast<FreeBlock*>(chunk + i * block);
+        b->next = g_free[cls];
+        g_free[cls] = b;
+    }
+    g_onLists += count;
+}
+
+}  // namespace
+
+void* ObjectStorage::Allocate(std::size_t size) {
+#ifdef HEFT_OBJECT_STORAGE_PASSTHROUGH
+    return ::operator new(size);
+#else
+    if (size == 0) size = 1;
+    if (size > kLargest) return ::operator new(size);
+    const std::size_t cls = ClassOf(size);
+    Lock lock;
+    if (!g_free[cls]) Refill(cls);
+    FreeBlock* b = g_free[cls];
+    g_free[cls] = b->next;
+    --g_onLists;
+    ++g_inUse;
+    return b;
+#endif
+}
+
+void ObjectStorage::Free(void* block, std::size_t size) noexcept {
+    if (!block) return;
+#ifdef HEFT_OBJECT_STORAGE_PASSTHROUGH
+    ::operator delete(block, size);
+#else
+    if (size == 0) size = 1;
+    if (size > kLargest) {
+        ::operator delete(block, size);
+        return;
+    }
+    const std::size_t cls = ClassOf(size);
+    Lock lock;
+    auto* b = static_cast<FreeBlock*>(block);
+    b->next = g_free[cls];
+    g_free[cls] = b;
+    ++g_onLists;
+    --g_inUse;
+#endif
+}
+
+std::size_t ObjectStorage::blocksInUse() {
+    Lock lock;
+    return g_inUse;
+}
+
+std::size_t ObjectStorage::blocksFree() {
+    Lock lock;
+    return g_onLists;
+}
+
+}  // namespace heft
