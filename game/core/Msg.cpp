@@ -195,7 +195,12 @@ std::string Msg::FieldsJson(const Message& message) {
     return ToJson(*t, dynamic_cast<const void*>(&message)).dump();
 }
 
-void Msg::Awake() { instance = this; }
+void Msg::Awake() {
+    instance = this;
+    // The queue's ring and the names of a drain are made at load, not by the first burst.
+    if (ring_.empty()) ring_.resize(64);
+    messages.reserve(64);
+}
 
 void Msg::OnEnable() { closed_ = false; }
 
