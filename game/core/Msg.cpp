@@ -200,6 +200,9 @@ void Msg::Awake() {
     // The queue's ring and the names of a drain are made at load, not by the first burst.
     if (ring_.empty()) ring_.resize(64);
     messages.reserve(64);
+    // Blocks for the messages of a burst (a shower of coins sends two each), in every class a
+    // message and its count fit in.
+    for (std::size_t bytes = 16; bytes <= 256; bytes += 16) message_pool::Reserve(bytes, 32);
 }
 
 void Msg::OnEnable() { closed_ = false; }
