@@ -40,6 +40,11 @@ void AudioManager::Reflect(TypeBuilder<AudioManager>& t) {
 void AudioManager::Awake() { instance = this; }
 
 void AudioManager::Start() {
+    if (prefilled > kMostPrefilled) {
+        Debug::LogError(Str("AudioManager on '", gameObject()->name(), "': prefilled ", prefilled, " is more than ",
+                            kMostPrefilled, "; ", kMostPrefilled, " players made"));
+        prefilled = kMostPrefilled;
+    }
     const size_t n = static_cast<size_t>(std::max(0, prefilled));
     prefabs.reserve(n + 8);  // returns never grow the list in play
     while (prefabs.size() < n) {

@@ -33,7 +33,8 @@ public:
     static SessionStatic<Ref<AudioManager>> instance;
 
     Ref<heft::AudioPrefab> AudioPrefab;  // the template
-    int prefilled = 0;                   // players made at load
+    int prefilled = 0;                   // players made at load, at most kMostPrefilled
+    static constexpr int kMostPrefilled = 64;
 
     // volume 0..1
     static void PlayAudio(AudioClip* clip, float volume);

@@ -41,6 +41,11 @@ void PosFeedbackManager::Prefill() {
         if (GameObject* go = r.Get()) originals.push_back(go);
     for (const auto& [kind, r] : dictionary)
         if (GameObject* go = r.Get()) originals.push_back(go);
+    if (prefilled > kMostPrefilled) {
+        Debug::LogError(Str("PosFeedbackManager on '", gameObject()->name(), "': prefilled ", prefilled, " is more than ",
+                            kMostPrefilled, "; ", kMostPrefilled, " copies of each praise made"));
+        prefilled = kMostPrefilled;
+    }
     // Room for a few more copies of each, made in play, without growing then.
     copies_.reserve(originals.size() * static_cast<size_t>(std::max(0, prefilled) + 4));
     if (prefilled <= 0 || originals.empty()) return;

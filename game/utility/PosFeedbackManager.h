@@ -47,7 +47,8 @@ public:
     std::vector<Ref<GameObject>> generalFeedbacks;
     FeedbackDic dictionary;
     Ref<Transform> ContentPanel;
-    int prefilled = 0;  // copies of each template made at load
+    int prefilled = 0;  // copies of each template made at load, at most kMostPrefilled
+    static constexpr int kMostPrefilled = 16;
 
     void Awake() override;
     void Start() override;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/math/AnimationCurve.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -106,6 +108,29 @@ TEST_F(PraisePoolTest, WithoutPrefilledCopiesEveryRequestStillShowsOne) {
     Step(2);
     EXPECT_EQ(bare->copiesMade(), 1u);
     EXPECT_NE(Shown(), nullptr);
+}
+
+// The count made at load comes from content: none below one, and a count past the most is cut
+// there with an error naming the field, instead of filling memory.
+TEST_F(PraisePoolTest, PrefilledCountsOutsideTheirRangeAreKeptInIt) {
+    struct Case {
+        int prefilled;
+        size_t made;
+        bool error;
+    };
+    for (const Case c : {Case{-3, 0, false}, Case{0, 0, false}, Case{3, 3, false},
+                         Case{1000000, static_cast<size_t>(PosFeedbackManager::kMostPrefilled), true}}) {
+        SCOPED_TRACE(c.prefilled);
+        const size_t logged = logLines().size();
+        auto* m = Make("Praise " + std::to_string(c.prefilled))->AddComponent<PosFeedbackManager>();
+        m->generalFeedbacks = {Ref<GameObject>(great)};
+        m->prefilled = c.prefilled;
+        Step();
+        EXPECT_EQ(m->copiesMade(), c.made);
+        bool error = false;
+        for (size_t k = logged; k < logLines().size(); ++k) error |= logLines()[k].find("prefilled 1000000") != std::string::npos;
+        EXPECT_EQ(error, c.error);
+    }
 }
 
 }  // namespace
