@@ -73,6 +73,10 @@ void BM_LevelPlayFrame(benchmark::State& state) {
     bool ended = false;  // the level's run is over: what follows is the end screen and restart
     // A reload (a restart without an end, or a scene change) ends the run as well.
     const GameManager* const runManager = GameManager::instance.Get();
+    if (!runManager) {
+        state.SkipWithError("no game manager in the level");
+        return;
+    }
     // Books one frame's allocations to the run or, once it is over, to what follows.
     const auto book = [&](uint64_t made) {
         const GameManager* gm = GameManager::instance.Get();
@@ -84,7 +88,7 @@ void BM_LevelPlayFrame(benchmark::State& state) {
         allocs += made;
         if (made == 0) ++quietFrames;
         ++frames;
-        ended = gm->gameEnded;
+        ended = !gm || gm->gameEnded;
     };
     std::vector<double> cpuUs;
     cpuUs.reserve(kFrames);
