@@ -1,11 +1,14 @@
-// Steady play on the shipped first level, headless as heft run plays it: the autoplay bot
+// Steady play on each shipped level, headless as heft run plays it: the autoplay bot
 // steers and resizes the character through the level while the frame is timed and heap
-// allocations are counted. Per-frame code must allocate nothing in steady state; the
-// rare allocations left are one-off events (a coin's pay message, a pane shattering).
-// Counters: allocs_per_frame over the timed frames, the share of frames that allocate
-// nothing at all, the 99th percentile of the frame's CPU time (thread CPU clock, so other
-// load on the machine does not count) and the level's position reached. Every shipped
-// level, by its number.
+// allocations are counted. Steady play is the level's run, from the first seconds after
+// the start tap up to and including the frame the level ends in (its game events, coins,
+// pop-ups, sounds and analytics rows): it must allocate nothing. The timed frames are the
+// first ten seconds; the rest of the run is played untimed for the count. The end screen's
+// offers and the restart that fall inside the timed frames are counted apart (end_allocs):
+// they are not the run. Counters: allocs_per_frame over the run's frames, the share of
+// them that allocate nothing at all, run_frames, run_allocs, run_ended, end_allocs, the
+// 99th percentile of the timed frames' CPU time (thread CPU clock, so other load on the
+// machine does not count) and the position reached. Every shipped level, by its number.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -30,6 +33,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/GameCoreRuntime.h"
+#include "game/core/GameManager.h"
 #include "game/player/Player.h"
 
 namespace {
@@ -37,6 +41,7 @@ using namespace heft;
 
 constexpr float kDt = 1.0f / 60.0f;
 constexpr int kFrames = 600;
+constexpr int kRestFrames = 60 * 120;  // a run longer than two minutes more is cut there
 
 double ThreadCpuUs() {
     timespec ts{};
@@ -64,9 +69,29 @@ void BM_LevelPlayFrame(benchmark::State& state) {
         return;
     }
     int64_t frames = 0, quietFrames = 0;
+    uint64_t allocs = 0, endAllocs = 0;
+    bool ended = false;  // the level's run is over: what follows is the end screen and restart
+    // A reload (a restart without an end, or a scene change) ends the run as well.
+    const GameManager* const runManager = GameManager::instance.Get();
+    if (!runManager) {
+        state.SkipWithError("no game manager in the level");
+        return;
+    }
+    // Books one frame's allocations to the run or, once it is over, to what follows.
+    const auto book = [&](uint64_t made) {
+        const GameManager* gm = GameManager::instance.Get();
+        if (!ended && gm != runManager) ended = true;  // reloaded in this frame: the restart's
+        if (ended) {
+            endAllocs += made;
+            return;
+        }
+        allocs += made;
+        if (made == 0) ++quietFrames;
+        ++frames;
+        ended = !gm || gm->gameEnded;
+    };
     std::vector<double> cpuUs;
     cpuUs.reserve(kFrames);
-    const uint64_t allocs0 = bench::AllocationCount();
     bench::TraceAllocations(true);
     for (auto _ : state) {
         const uint64_t before = bench::AllocationCount();
@@ -74,27 +99,40 @@ void BM_LevelPlayFrame(benchmark::State& state) {
         bot.Frame(kDt);
         engine.Step(kDt);
         const double t1 = ThreadCpuUs();
-        if (bench::AllocationCount() == before) ++quietFrames;
-        ++frames;
+        const uint64_t made = bench::AllocationCount() - before;
         state.PauseTiming();
         bench::TraceAllocations(false);
+        book(made);
         cpuUs.push_back(t1 - t0);
-        bench::TraceAllocations(true);
+        // Only the run's allocations are traced.
+        bench::TraceAllocations(!ended);
         state.ResumeTiming();
     }
+    // The rest of the run, untimed, so the count covers the level up to its end.
+    bench::TraceAllocations(!ended);
+    for (int i = 0; !ended && i < kRestFrames; ++i) {
+        const uint64_t before = bench::AllocationCount();
+        bot.Frame(kDt);
+        engine.Step(kDt);
+        book(bench::AllocationCount() - before);
+    }
     bench::TraceAllocations(false);
+    state.counters["run_ended"] = ended ? 1 : 0;
     if (!cpuUs.empty()) {
         std::sort(cpuUs.begin(), cpuUs.end());
         state.counters["cpu_p99_us"] = cpuUs[std::min(cpuUs.size() - 1, cpuUs.size() * 99 / 100)];
     }
     state.counters["frames_without_allocs"] = static_cast<double>(quietFrames) / static_cast<double>(frames ? frames : 1);
-    const uint64_t allocs = bench::AllocationCount() - allocs0;
+    state.counters["run_frames"] = static_cast<double>(frames);
+    state.counters["run_allocs"] = static_cast<double>(allocs);
+    state.counters["end_allocs"] = static_cast<double>(endAllocs);
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames ? frames : 1);
     // Said in words, so a run shows at a glance whether the goal holds on every level.
     state.SetLabel(allocs == 0 ? "steady play allocates nothing" : "steady play allocates (HEFT_ALLOC_TRACE=1 shows where)");
     if (Player* p = Player::instance.Get()) state.counters["player_z"] = p->transform()->position().z;
 }
-// Ten seconds of running after the start on each level of the predefined order.
+// Ten seconds timed after the first seconds of running on each level of the predefined
+// order; the allocation count goes on, untimed, to the end of the level's run.
 BENCHMARK(BM_LevelPlayFrame)->Apply(bench::EveryShippedLevel)->Unit(benchmark::kMicrosecond)->Iterations(kFrames);
 
 }  // namespace

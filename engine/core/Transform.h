@@ -63,6 +63,8 @@ public:
     Transform* GetChild(int index) const;
     using ChildList = std::vector<Transform*, StorageAllocator<Transform*>>;
     const ChildList& children() const { return children_; }
+    // Room for n children, so children moved in during play do not grow the list then.
+    void ReserveChildren(size_t n) { children_.reserve(n); }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }

@@ -64,7 +64,9 @@ void PhysicsWorld::Detach(ColliderRecord& c) {
 }
 
 void PhysicsWorld::ReattachUnder(Transform* root) {
-    std::vector<Collider*> found;
+    // The kept list is taken for this call: a nested call finds none and makes its own.
+    std::vector<Collider*> found = std::move(reattachList_);
+    found.clear();
     root->gameObject()->GetComponentsInChildren(found);
     for (Collider* c : found) {
         ColliderRecord* r = LiveRecord(c);
@@ -73,6 +75,7 @@ void PhysicsWorld::ReattachUnder(Transform* root) {
         Detach(*r);
         Attach(*r);
     }
+    if (found.capacity() > reattachList_.capacity()) reattachList_ = std::move(found);
 }
 
 // ---------------------------------------------------------------- collider objects

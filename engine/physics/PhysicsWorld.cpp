@@ -37,6 +37,7 @@ PhysicsWorld::PhysicsWorld() {
     // A controller's first hits on bodies must not be what grows these mid-run.
     moveHits_.reserve(16);
     moveContacts_.reserve(16);
+    reattachList_.reserve(64);  // a pane's shards woken at once
     collisions_.push_back(std::make_unique<Collision>());
     collisions_.back()->contacts_.reserve(8);
     current_ = this;

@@ -294,6 +294,8 @@ private:
     // pairs of its own); a deque keeps outer lists in place while inner ones are added.
     std::deque<std::vector<Event>> endedPairs_;
     size_t endPairsDepth_ = 0;
+    // ReattachUnder's list, taken while in use (a handler it reaches may reattach too).
+    std::vector<Collider*> reattachList_;
     uint32_t settingsVersion_ = 0;
     int stepCount_ = 0;
     uint64_t nextColliderOrder_ = 0;

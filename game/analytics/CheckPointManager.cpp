@@ -10,7 +10,7 @@ namespace heft {
 
 SessionStatic<Ref<CheckPointManager>> CheckPointManager::instance;
 
-void CheckPointManager::SendCheckpoint(const std::string& name) {
+void CheckPointManager::SendCheckpoint(std::string_view name) {
     GAEvents::AddDesignEvent({"CP:", Level::LevelNameBuffer(), "-", name});
 }
 

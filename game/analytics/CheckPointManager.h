@@ -1,6 +1,7 @@
 #pragma once
 // Turns checkpoint names into design events "CP:<level name>-<name>".
 #include <string>
+#include <string_view>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -14,7 +15,7 @@ class CheckPointManager final : public Behaviour {
 public:
     static SessionStatic<Ref<CheckPointManager>> instance;
 
-    static void SendCheckpoint(const std::string& name);
+    static void SendCheckpoint(std::string_view name);
 
     void Awake() override;
     void Start() override;

@@ -6,6 +6,7 @@
 #include "game/combat/EnemyMessages.h"
 #include "game/core/Level.h"
 #include "game/core/Msg.h"
+#include "game/utility/NumberText.h"
 
 namespace heft {
 
@@ -24,7 +25,7 @@ void EnemyEvents::OnBusStarted() {
 
 void EnemyEvents::OnEnemyDeath(Enemy_Msg_Death&) {
     ++DeadEnemies;
-    GAEvents::AddDesignEvent("Enemy:Killed:" + Level::LevelName() + "-" + std::to_string(DeadEnemies));
+    GAEvents::AddDesignEvent({"Enemy:Killed:", Level::LevelNameBuffer(), "-", NumberChars(DeadEnemies).view()});
 }
 
 }  // namespace heft

@@ -48,6 +48,7 @@ void EventsManager::Awake() {
     }
     instance = this;
     Object::DontDestroyOnLoad(gameObject());
+    static_cast<std::string&>(g_valuedName).reserve(96);  // room for a long name, made at load
 }
 
 void EventsManager::OnDestroy() {

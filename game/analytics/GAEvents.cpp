@@ -34,13 +34,16 @@ void GAEvents::AddDesignEvent(std::initializer_list<std::string_view> parts) {
 }
 
 std::string& GAEvents::NextSlot() {
-    if (count_ == slots_.size()) {
-        std::vector<std::string> grown(std::max<size_t>(16, slots_.size() * 2));
-        for (size_t i = 0; i < count_; ++i) grown[i] = std::move(slots_[(head_ + i) % slots_.size()]);
-        slots_ = std::move(grown);
-        head_ = 0;
-    }
+    if (count_ == slots_.size()) Grow();
     return slots_[(head_ + count_++) % slots_.size()];
+}
+
+void GAEvents::Grow() {
+    std::vector<std::string> grown(std::max<size_t>(16, slots_.size() * 2));
+    for (size_t i = 0; i < count_; ++i) grown[i] = std::move(slots_[(head_ + i) % slots_.size()]);
+    for (size_t i = count_; i < grown.size(); ++i) grown[i].reserve(kSlotChars);
+    slots_ = std::move(grown);
+    head_ = 0;
 }
 
 void GAEvents::StartSendingMsgs() {
@@ -56,6 +59,9 @@ void GAEvents::Awake() {
     alreadyInitialized = true;
     // The queue lives for the app run, on the long-lived analytics object.
     Object::DontDestroyOnLoad(gameObject());
+    // The ring and the sending buffer are made at load, with room for a long name each.
+    Grow();
+    sending_.reserve(kSlotChars);
 }
 
 void GAEvents::Update() {

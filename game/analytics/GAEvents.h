@@ -36,9 +36,11 @@ public:
 
 private:
     // Ring of queued names from head_; slots keep their strings' capacity between events.
+    static constexpr size_t kSlotChars = 96;  // room made in each slot: names are shorter
     std::vector<std::string> slots_;
     size_t head_ = 0, count_ = 0;
     std::string& NextSlot();
+    void Grow();  // twice the slots (16 at first), the queued names kept in order
     std::string sending_;  // the name being sent
     bool canSendMsgs = false;
 };

@@ -23,17 +23,17 @@ void GameMode_KillAllEnemies_Events::OnBusStarted() {
 }
 
 void GameMode_KillAllEnemies_Events::OnActivated(GameMode_KillAllEnemies_Msg_Activated&) {
-    GAEvents::AddDesignEvent("Bonus:Activated:" + Level::LevelName());
+    GAEvents::AddDesignEvent({"Bonus:Activated:", Level::LevelNameBuffer()});
 }
 void GameMode_KillAllEnemies_Events::OnStarted(GameMode_KillAllEnemies_Msg_Started&) {
-    GAEvents::AddDesignEvent("Bonus:Started:" + Level::LevelName());
+    GAEvents::AddDesignEvent({"Bonus:Started:", Level::LevelNameBuffer()});
 }
 void GameMode_KillAllEnemies_Events::OnSkipped(GameMode_KillAllEnemies_Msg_Skipped&) {
-    GAEvents::AddDesignEvent("Bonus:Skipped:" + Level::LevelName());
+    GAEvents::AddDesignEvent({"Bonus:Skipped:", Level::LevelNameBuffer()});
 }
 // The same pattern as the other three, so a finished bonus run can be told from a started one.
 void GameMode_KillAllEnemies_Events::OnCompleted(GameMode_KillAllEnemies_Msg_Completed&) {
-    GAEvents::AddDesignEvent("Bonus:Completed:" + Level::LevelName());
+    GAEvents::AddDesignEvent({"Bonus:Completed:", Level::LevelNameBuffer()});
 }
 
 }  // namespace heft

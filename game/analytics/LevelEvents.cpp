@@ -10,6 +10,7 @@
 #include "game/core/GamePrefs.h"
 #include "game/core/Level.h"
 #include "game/core/Msg.h"
+#include "game/utility/NumberText.h"
 
 namespace heft {
 
@@ -37,7 +38,7 @@ void LevelEvents::OnGameStarted(Game_GameStarted& m) {
     startTime = Time::time();
     const int played = GamePrefs::GetInt("Levels_Played", 0) + 1;
     GamePrefs::SetInt("Levels_Played", played);
-    GAEvents::AddDesignEvent("Level:Played:" + std::to_string(played));
+    GAEvents::AddDesignEvent({"Level:Played:", NumberChars(played).view()});
 }
 
 void LevelEvents::OnGameEnded(Game_GameEnded& m) {

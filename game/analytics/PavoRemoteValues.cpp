@@ -19,6 +19,7 @@ SessionStatic<Ref<PavoRemoteValues>> PavoRemoteValues::instance;
 namespace {
 SessionStatic<AdVariableService*> g_service{nullptr};
 SessionStatic<PavoRemoteValues::DimensionSetter> g_dimension{nullptr};
+SessionStatic<std::string> g_read;  // the text of the number being read; keeps its capacity
 
 AdVariableService* Service() {
     if (g_service) return g_service;
@@ -35,19 +36,22 @@ void PavoRemoteValues::SetService(AdVariableService* service) { g_service = serv
 AdVariableService* PavoRemoteValues::service() { return Service(); }
 void PavoRemoteValues::SetDimensionSetter(DimensionSetter setter) { g_dimension = setter; }
 
-bool PavoRemoteValues::Get(const std::string& key, bool d) {
+bool PavoRemoteValues::Get(std::string_view key, bool d) {
     if (UseDefaults()) return d;
-    return Service()->GetBoolean(key, d);
+    return Service()->ReadBoolean(key, d);
 }
 
-std::string PavoRemoteValues::Get(const std::string& key, const std::string& d) {
+std::string PavoRemoteValues::Get(std::string_view key, const std::string& d) {
     if (UseDefaults()) return d;
-    return Service()->GetString(key, d);
+    std::string text;
+    Service()->ReadString(key, d, text);
+    return text;
 }
 
-int PavoRemoteValues::Get(const std::string& key, int d) {
+int PavoRemoteValues::Get(std::string_view key, int d) {
     if (UseDefaults()) return d;
-    std::string text = Service()->GetString(key, WriteNumber(d));
+    std::string& text = g_read;
+    Service()->ReadString(key, WriteNumber(d), text);
     int v = d;
     if (!ParseNumber(text, v)) {
         Debug::LogWarning(Str("PavoRemoteValues: remote value of \"", key, "\" is not an integer (\"", text,
@@ -57,9 +61,10 @@ int PavoRemoteValues::Get(const std::string& key, int d) {
     return v;
 }
 
-float PavoRemoteValues::Get(const std::string& key, float d) {
+float PavoRemoteValues::Get(std::string_view key, float d) {
     if (UseDefaults()) return d;
-    std::string text = Service()->GetString(key, WriteNumber(d));
+    std::string& text = g_read;
+    Service()->ReadString(key, WriteNumber(d), text);
     float v = d;
     if (!ParseNumber(text, v)) {
         Debug::LogWarning(Str("PavoRemoteValues: remote value of \"", key, "\" is not a number (\"", text,
@@ -69,11 +74,11 @@ float PavoRemoteValues::Get(const std::string& key, float d) {
     return v;
 }
 
-bool PavoRemoteValues::Contains(const std::string& key) {
+bool PavoRemoteValues::Contains(std::string_view key) {
     // The service answers the empty text by default, so any answer counts.
     AdVariableService* s = Service();
     if (!s) return false;
-    (void)s->GetString(key, "");
+    s->ReadString(key, "", g_read);
     return true;
 }
 

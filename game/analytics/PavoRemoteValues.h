@@ -22,12 +22,14 @@ public:
     static SessionStatic<Ref<PavoRemoteValues>> instance;
     bool ReturnDefaults = false;
 
-    static bool Get(const std::string& key, bool defaultValue);
-    static int Get(const std::string& key, int defaultValue);
-    static float Get(const std::string& key, float defaultValue);
-    static std::string Get(const std::string& key, const std::string& defaultValue);
-    static std::string Get(const std::string& key, const char* defaultValue) { return Get(key, std::string(defaultValue)); }
-    static bool Contains(const std::string& key);
+    // Keys are views and numbers are read through a kept buffer: reads on per-frame paths
+    // build no string.
+    static bool Get(std::string_view key, bool defaultValue);
+    static int Get(std::string_view key, int defaultValue);
+    static float Get(std::string_view key, float defaultValue);
+    static std::string Get(std::string_view key, const std::string& defaultValue);
+    static std::string Get(std::string_view key, const char* defaultValue) { return Get(key, std::string(defaultValue)); }
+    static bool Contains(std::string_view key);
 
     // The variable service: the ad SDK's of the run, unless one is set (tests).
     static void SetService(AdVariableService* service);

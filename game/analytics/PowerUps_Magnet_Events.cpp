@@ -7,6 +7,7 @@
 #include "game/core/Level.h"
 #include "game/core/Msg.h"
 #include "game/powerups/PowerUps_MagnetMessages.h"
+#include "game/utility/NumberText.h"
 
 namespace heft {
 
@@ -24,13 +25,13 @@ void PowerUps_Magnet_Events::OnBusStarted() {
 }
 
 void PowerUps_Magnet_Events::OnSpawned(PowerUps_Magnet_Msg_Spawned&) {
-    GAEvents::AddDesignEvent("Magnet:Spawned:" + Level::LevelName());
+    GAEvents::AddDesignEvent({"Magnet:Spawned:", Level::LevelNameBuffer()});
 }
 
 void PowerUps_Magnet_Events::OnActivated(PowerUps_Magnet_Msg_Activated&) {
     const int count = GamePrefs::GetInt("Magnet_ActivatedCount", 1);
-    GAEvents::AddDesignEvent("Magnet:Activated:" + Level::LevelName());
-    GAEvents::AddDesignEvent("Magnet:ActivatedCount:" + std::to_string(count));
+    GAEvents::AddDesignEvent({"Magnet:Activated:", Level::LevelNameBuffer()});
+    GAEvents::AddDesignEvent({"Magnet:ActivatedCount:", NumberChars(count).view()});
     GamePrefs::SetInt("Magnet_ActivatedCount", count + 1);
 }
 

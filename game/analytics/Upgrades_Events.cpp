@@ -6,6 +6,7 @@
 #include "game/core/GamePrefs.h"
 #include "game/core/Msg.h"
 #include "game/economy/Upgrades_Speed_Msg.h"
+#include "game/utility/NumberText.h"
 
 namespace heft {
 
@@ -21,8 +22,8 @@ void Upgrades_Events::OnBusStarted() { Msg::AddListener<Upgrades_Speed_Msg>(this
 
 void Upgrades_Events::OnSpeedUpgrade(Upgrades_Speed_Msg& m) {
     const int count = GamePrefs::GetInt("Upgrades_Speed_UpgradeCount", 1);
-    GAEvents::AddDesignEvent("Upgrades:Speed:Upgrade:" + std::to_string(m.Upgrade) + "_" + (m.Rv ? "RV" : "Coins"));
-    GAEvents::AddDesignEvent("Upgrades:Speed:UpgradeCount:" + std::to_string(count));
+    GAEvents::AddDesignEvent({"Upgrades:Speed:Upgrade:", NumberChars(m.Upgrade).view(), "_", m.Rv ? "RV" : "Coins"});
+    GAEvents::AddDesignEvent({"Upgrades:Speed:UpgradeCount:", NumberChars(count).view()});
     GamePrefs::SetInt("Upgrades_Speed_UpgradeCount", count + 1);
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/GamePrefs.h"
 #include "game/core/Level.h"
 #include "game/core/Msg.h"
+#include "game/utility/NumberText.h"
 
 namespace heft {
 
@@ -24,15 +25,15 @@ void WeaponSystem_Events::OnBusStarted() {
 }
 
 void WeaponSystem_Events::OnSpawned(WeaponSystem_Msg_Spawned& m) {
-    GAEvents::AddDesignEvent("Weapon:Spawned:" + Level::LevelName());
-    GAEvents::AddDesignEvent("Weapon:Type:Spawned:" + m.WeaponName);
+    GAEvents::AddDesignEvent({"Weapon:Spawned:", Level::LevelNameBuffer()});
+    GAEvents::AddDesignEvent({"Weapon:Type:Spawned:", m.WeaponName});
 }
 
 void WeaponSystem_Events::OnActivated(WeaponSystem_Msg_Activated& m) {
     const int count = GamePrefs::GetInt("WeaponSystem_ActivatedCount", 1);
-    GAEvents::AddDesignEvent("Weapon:Activated:" + Level::LevelName());
-    GAEvents::AddDesignEvent("Weapon:Type:Activated:" + m.WeaponName);
-    GAEvents::AddDesignEvent("Weapon:ActivatedCount:" + std::to_string(count));
+    GAEvents::AddDesignEvent({"Weapon:Activated:", Level::LevelNameBuffer()});
+    GAEvents::AddDesignEvent({"Weapon:Type:Activated:", m.WeaponName});
+    GAEvents::AddDesignEvent({"Weapon:ActivatedCount:", NumberChars(count).view()});
     GamePrefs::SetInt("WeaponSystem_ActivatedCount", count + 1);
 }
 

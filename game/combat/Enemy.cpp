@@ -73,19 +73,27 @@ void Enemy::GetPunched(Vector3 direction) {
     OverKill = true;
 }
 
+// Every body of the active hierarchy but the enemy's own, in GetComponentsInChildren's order,
+// without gathering them first (an enemy is pushed once: a kept list would be made for it).
+void Enemy::PushBodies(const GameObject* go, Vector3 impulse) {
+    if (!go->activeInHierarchy()) return;
+    for (const auto& c : go->components()) {
+        if (c->IsDestroying()) continue;
+        Rigidbody* b = ComponentCast<Rigidbody>::Of(c.get());
+        if (!b || b == myBody.Get()) continue;
+        b->SetVelocity(Vector3::zero());
+        b->SetAngularVelocity(Vector3::zero());
+        b->AddForce(impulse, ForceMode::Impulse);
+    }
+    for (Transform* child : go->transform()->children()) PushBodies(child->gameObject(), impulse);
+}
+
 void Enemy::OnPush(Vector3 direction, float up, float force) {
     if (isDead) return;
     // Off any carrier (patrol, circling point): the body must not follow it any more.
     transform()->SetParent(nullptr, true);
     direction.y = up;
-    bodies_.clear();
-    gameObject()->GetComponentsInChildren(bodies_);
-    for (Rigidbody* b : bodies_) {
-        if (b == myBody.Get()) continue;
-        b->SetVelocity(Vector3::zero());
-        b->SetAngularVelocity(Vector3::zero());
-        b->AddForce(direction * force, ForceMode::Impulse);
-    }
+    PushBodies(gameObject(), direction * force);
     Die();
     PlusSystem::SprayPlusWorld(transform()->position() + Vector3(0, 1, 0), EnemyCoinsOnDeath() + ExtraCoinsOnDeath,
                                ResourceType::Coin);

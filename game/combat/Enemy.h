@@ -78,7 +78,7 @@ private:
     bool isDead = false;
     bool OverKill = false;
     std::vector<Ref<GameObject>> ignoreObjects;
-    std::vector<Rigidbody*> bodies_;  // reused by each push
+    void PushBodies(const GameObject* go, Vector3 impulse);
 };
 
 }  // namespace heft

@@ -44,6 +44,21 @@ bool BotRoute::RideOf(size_t i) const { return i < waypoints.size() && waypoints
 
 bool BotRoute::AttackOf(size_t i) const { return i < waypoints.size() && waypoints[i].attack; }
 
+namespace {
+// The first live enemy of an active subtree, in GetComponentsInChildren's order, without
+// gathering them (the bot asks every frame).
+Enemy* FirstLiveEnemyIn(const GameObject* go) {
+    if (!go->activeInHierarchy()) return nullptr;
+    for (const auto& c : go->components()) {
+        if (c->IsDestroying()) continue;
+        if (auto* e = ComponentCast<Enemy>::Of(c.get()); e && !e->IsDead()) return e;
+    }
+    for (Transform* child : go->transform()->children())
+        if (Enemy* e = FirstLiveEnemyIn(child->gameObject())) return e;
+    return nullptr;
+}
+}  // namespace
+
 Enemy* BotRoute::LiveEnemyOf(size_t i) const {
     if (i >= waypoints.size()) return nullptr;
     Transform* t = waypoints[i].target.Get();
@@ -51,9 +66,7 @@ Enemy* BotRoute::LiveEnemyOf(size_t i) const {
     if (Enemy* e = t->gameObject()->GetComponentInParent<Enemy>()) return e->IsDead() ? nullptr : e;
     // A carrier of enemies (a patrol, a circle): the first of them still alive. The dead
     // ones have left it (a push detaches them).
-    for (Enemy* e : t->gameObject()->GetComponentsInChildren<Enemy>())
-        if (!e->IsDead()) return e;
-    return nullptr;
+    return FirstLiveEnemyIn(t->gameObject());
 }
 
 bool BotRoute::TargetDefeated(size_t i) const { return !AttackOf(i) || LiveEnemyOf(i) == nullptr; }

@@ -48,7 +48,8 @@ void GameManager::StartGame(Message&) {
 void GameManager::EndGame(Game_EndGame& message) {
     if (gameEnded) return;
     gameEnded = true;
-    auto ended = std::make_shared<Game_GameEnded>(CurrentLevel(), message.success, message.deathReason);
+    auto ended = std::allocate_shared<Game_GameEnded>(MessageAllocator<Game_GameEnded>(), CurrentLevel(), message.success,
+                                                       message.deathReason);
     ended->SetValues(message.GetValues());
     Msg::QueueMsg(ended);
     if (message.success) shouldIncreaseLevel = true;

@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/core/MessagePool.h"
+
 namespace heft {
 
 class Message {
@@ -47,9 +49,12 @@ public:
         return T{};
     }
     const std::shared_ptr<Values>& GetValues() const { return values; }
-    void SetValues(std::shared_ptr<Values> v) { values = v ? std::move(v) : std::make_shared<Values>(); }
+    void SetValues(std::shared_ptr<Values> v) { values = v ? std::move(v) : NewValues(); }
 
-    std::shared_ptr<Values> values = std::make_shared<Values>();
+    std::shared_ptr<Values> values = NewValues();
+
+    // An empty dictionary in the bus's pooled memory (MessagePool.h), as the message itself.
+    static std::shared_ptr<Values> NewValues() { return std::allocate_shared<Values>(MessageAllocator<Values>()); }
 
 protected:
     explicit MessageDic(std::string_view typeName) : Message(typeName) {}

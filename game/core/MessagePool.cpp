@@ -18,8 +18,20 @@ std::array<FreeBlock*, kClasses>& Heads() {
     return heads;
 }
 
+// Free blocks per class, so Reserve knows what is already there.
+std::array<std::size_t, kClasses>& Counts() {
+    static std::array<std::size_t, kClasses> counts{};
+    return counts;
+}
+
 std::size_t ClassOf(std::size_t bytes) { return bytes == 0 ? 0 : (bytes - 1) / kGrain; }
 }  // namespace
+
+void Reserve(std::size_t bytes, std::size_t count) {
+    const std::size_t c = ClassOf(bytes);
+    if (c >= kClasses) return;
+    while (Counts()[c] < count) Free(::operator new((c + 1) * kGrain), bytes);
+}
 
 void* Allocate(std::size_t bytes) {
     const std::size_t c = ClassOf(bytes);
@@ -27,6 +39,7 @@ void* Allocate(std::size_t bytes) {
     FreeBlock*& head = Heads()[c];
     if (FreeBlock* b = head) {
         head = b->next;
+        --Counts()[c];
         return b;
     }
     return ::operator new((c + 1) * kGrain);
@@ -42,6 +55,7 @@ void Free(void* block, std::size_t bytes) noexcept {
     FreeBlock* b = static_cast<FreeBlock*>(block);
     b->next = Heads()[c];
     Heads()[c] = b;
+    ++Counts()[c];
 }
 
 }  // namespace heft::message_pool

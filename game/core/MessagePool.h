@@ -14,6 +14,9 @@ namespace heft {
 namespace message_pool {
 void* Allocate(std::size_t bytes);
 void Free(void* block, std::size_t bytes) noexcept;
+// Makes free blocks until the class of `bytes` holds `count` (at load, so the first burst of
+// play takes them instead of the heap).
+void Reserve(std::size_t bytes, std::size_t count);
 }  // namespace message_pool
 
 template <class T>

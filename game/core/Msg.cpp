@@ -195,7 +195,15 @@ std::string Msg::FieldsJson(const Message& message) {
     return ToJson(*t, dynamic_cast<const void*>(&message)).dump();
 }
 
-void Msg::Awake() { instance = this; }
+void Msg::Awake() {
+    instance = this;
+    // The queue's ring and the names of a drain are made at load, not by the first burst.
+    if (ring_.empty()) ring_.resize(64);
+    messages.reserve(64);
+    // Blocks for the messages of a burst (a shower of coins sends two each), in every class a
+    // message and its count fit in.
+    for (std::size_t bytes = 16; bytes <= 256; bytes += 16) message_pool::Reserve(bytes, 32);
+}
 
 void Msg::OnEnable() { closed_ = false; }
 

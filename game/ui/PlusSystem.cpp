@@ -50,6 +50,8 @@ void PlusSystem::Prefill() {
     GameObject* holder = GameObject::Create("PlusPool");
     holder->SetActive(false);
     holder_ = holder;
+    // Every plus may be in the container at once (a big shower).
+    container->ReserveChildren(static_cast<size_t>(container->childCount() + std::max(0, prefilled)));
     while (pool.size() < static_cast<size_t>(std::max(0, prefilled))) {
         GameObject* copy = Instantiate(prefab, container->position(), Quaternion::identity(), holder->transform());
         if (!copy) return;

@@ -1,5 +1,7 @@
 #include "game/utility/AudioManager.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -31,9 +33,28 @@ void AudioPrefab::Finished() {
     if (AudioManager* m = AudioManager::instance.Get()) m->Return(this);
 }
 
-void AudioManager::Reflect(TypeBuilder<AudioManager>& t) { t.Field("AudioPrefab", &AudioManager::AudioPrefab); }
+void AudioManager::Reflect(TypeBuilder<AudioManager>& t) {
+    t.Field("AudioPrefab", &AudioManager::AudioPrefab).Field("prefilled", &AudioManager::prefilled);
+}
 
 void AudioManager::Awake() { instance = this; }
+
+void AudioManager::Start() {
+    if (prefilled > kMostPrefilled) {
+        Debug::LogError(Str("AudioManager on '", gameObject()->name(), "': prefilled ", prefilled, " is more than ",
+                            kMostPrefilled, "; ", kMostPrefilled, " players made"));
+        prefilled = kMostPrefilled;
+    }
+    const size_t n = static_cast<size_t>(std::max(0, prefilled));
+    prefabs.reserve(n + 8);  // returns never grow the list in play
+    while (prefabs.size() < n) {
+        heft::AudioPrefab* p = MakePlayer();
+        if (!p) break;
+        p->gameObject()->SetActive(false);
+        if (!p->source) p->source = p->GetComponent<AudioSource>();
+        prefabs.push_back(Ref<heft::AudioPrefab>(p));
+    }
+}
 
 void AudioManager::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
@@ -45,6 +66,10 @@ heft::AudioPrefab* AudioManager::Take() {
         prefabs.pop_back();
         if (heft::AudioPrefab* p = r.Get(); p && !p->IsDestroying()) return p;
     }
+    return MakePlayer();
+}
+
+heft::AudioPrefab* AudioManager::MakePlayer() {
     GameObject* go = nullptr;
     if (heft::AudioPrefab* t = AudioPrefab.Get()) go = Instantiate(t->gameObject(), transform());
     if (!go) {

@@ -1,5 +1,7 @@
 #pragma once
 // One-shot sounds from a pool of players; every sound is also announced as a noise.
+// `prefilled` players are made at load, so the sounds of play find one waiting; more are
+// made when that many play at once.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -31,6 +33,8 @@ public:
     static SessionStatic<Ref<AudioManager>> instance;
 
     Ref<heft::AudioPrefab> AudioPrefab;  // the template
+    int prefilled = 0;                   // players made at load, at most kMostPrefilled
+    static constexpr int kMostPrefilled = 64;
 
     // volume 0..1
     static void PlayAudio(AudioClip* clip, float volume);
@@ -38,10 +42,12 @@ public:
     size_t pooledCount() const { return prefabs.size(); }
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
     heft::AudioPrefab* Take();
+    heft::AudioPrefab* MakePlayer();
     std::vector<Ref<heft::AudioPrefab>> prefabs;
 };
 

@@ -11,7 +11,18 @@
 
 namespace heft {
 
-void Feedback::Start() { StartCoroutine(PopUp()); }
+void Feedback::Start() {
+    if (Transform* t = MyTransform.Get()) firstScale_ = t->localScale();
+    if (Image* image = myImage.Get()) firstColor_ = image->color();
+    StartCoroutine(PopUp());
+}
+
+void Feedback::Replay() {
+    StopAllCoroutines();
+    if (Transform* t = MyTransform.Get()) t->SetLocalScale(firstScale_);
+    if (Image* image = myImage.Get()) image->SetColor(firstColor_);
+    StartCoroutine(PopUp());
+}
 
 Coroutine Feedback::PopUp() {
     Image* image = myImage.Get();

@@ -1,11 +1,13 @@
 #pragma once
 // One praise pop-up: grows in while fading to full alpha, holds, shrinks away, then
-// switches its object off.
+// switches its object off. A pooled one is shown again with Replay.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 
 namespace heft {
 
@@ -29,9 +31,13 @@ public:
     float WaitTime = 1.0f;
 
     void Start() override;
+    // Shows the pop-up again from the scale and colour it first started with.
+    void Replay();
 
 private:
     Coroutine PopUp();
+    Vector3 firstScale_ = Vector3::one();
+    Color firstColor_ = Color::white();
 };
 
 }  // namespace heft

@@ -34,6 +34,23 @@ bool ParseNumber(std::string_view text, T& out) {
     return true;
 }
 
+// An integer written into a buffer of its own, for a name put together from pieces
+// without building a string: AddDesignEvent({"Level:Played:", NumberChars(n).view()}).
+// Room for any 64-bit integer.
+class NumberChars {
+public:
+    template <class T>
+        requires std::is_integral_v<T>
+    explicit NumberChars(T v) {
+        size_ = static_cast<size_t>(std::to_chars(buf_, buf_ + sizeof buf_, v).ptr - buf_);
+    }
+    std::string_view view() const { return {buf_, size_}; }
+
+private:
+    char buf_[24];
+    size_t size_ = 0;
+};
+
 template <class T>
 std::string WriteNumber(T v) {
     char buf[64];

@@ -1,6 +1,8 @@
 #pragma once
-// Pop-up praise words: a random general one, or the one of a given kind, created under
-// the content panel on request through the bus.
+// Pop-up praise words: a random general one, or the one of a given kind, shown under the
+// content panel on request through the bus. `prefilled` copies of each template are made at
+// load and wait outside the UI; a request takes an unused one (woken then, as a copy made
+// then would be), else replays a finished one, else copies the template.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -35,6 +37,8 @@ struct PosFeedbackManager_DoSpecificFeedBack final : Message {
 // Kind of praise -> its template.
 using FeedbackDic = Dictionary<FeedBackTypes, Ref<GameObject>>;
 
+class Feedback;
+
 class PosFeedbackManager final : public Behaviour {
 public:
     static void Reflect(TypeBuilder<PosFeedbackManager>& t);
@@ -43,12 +47,29 @@ public:
     std::vector<Ref<GameObject>> generalFeedbacks;
     FeedbackDic dictionary;
     Ref<Transform> ContentPanel;
+    int prefilled = 0;  // copies of each template made at load, at most kMostPrefilled
+    static constexpr int kMostPrefilled = 16;
 
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
     void OnGeneral(Message& message);
     void OnSpecific(PosFeedbackManager_DoSpecificFeedBack& message);
+
+    // For tests: copies made so far (at load and since).
+    size_t copiesMade() const { return copies_.size(); }
+
+private:
+    struct Copy {
+        const GameObject* original = nullptr;
+        Ref<GameObject> object;
+        Ref<Feedback> feedback;
+        bool used = false;
+    };
+    void Prefill();
+    void Show(GameObject* original);
+    std::vector<Copy> copies_;
+    Ref<GameObject> holder_;  // where the prefilled copies wait until first used
 };
 
 // Designer component: asks for the praise of its kind.

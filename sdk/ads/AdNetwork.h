@@ -4,6 +4,7 @@
 // state to MainThreadDispatcher. Calls may come from any thread (callbacks included).
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace heft {
 
@@ -38,6 +39,12 @@ public:
     virtual void LoadVariables() = 0;
     virtual std::string GetString(const std::string& key, const std::string& defaultValue) = 0;
     virtual bool GetBoolean(const std::string& key, bool defaultValue) = 0;
+    // Reads for per-frame paths: the key as a view and the text written into `out`, which
+    // keeps its capacity. They answer as GetString and GetBoolean do (by default through them).
+    virtual void ReadString(std::string_view key, std::string_view defaultValue, std::string& out) {
+        out = GetString(std::string(key), std::string(defaultValue));
+    }
+    virtual bool ReadBoolean(std::string_view key, bool defaultValue) { return GetBoolean(std::string(key), defaultValue); }
 };
 
 class AdNetwork {

@@ -53,17 +53,24 @@ void LocalVariableService::LoadVariables() {
 }
 
 std::string LocalVariableService::GetString(const std::string& key, const std::string& defaultValue) {
-    std::string result = defaultValue;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        auto it = values_.find(key);
-        if (loaded_ && it != values_.end()) result = it->second;
-    }
-    SdkEventLog::AppendLazy([&] { return nlohmann::json{{"sdk", "ads"}, {"kind", "GetString"}, {"key", key}, {"result", result}}; });
+    std::string result;
+    ReadString(key, defaultValue, result);
     return result;
 }
 
-bool LocalVariableService::GetBoolean(const std::string& key, bool defaultValue) {
+void LocalVariableService::ReadString(std::string_view key, std::string_view defaultValue, std::string& out) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = values_.find(key);
+        if (loaded_ && it != values_.end()) out.assign(it->second);
+        else out.assign(defaultValue);
+    }
+    SdkEventLog::AppendLazy([&] { return nlohmann::json{{"sdk", "ads"}, {"kind", "GetString"}, {"key", key}, {"result", out}}; });
+}
+
+bool LocalVariableService::GetBoolean(const std::string& key, bool defaultValue) { return ReadBoolean(key, defaultValue); }
+
+bool LocalVariableService::ReadBoolean(std::string_view key, bool defaultValue) {
     bool result = defaultValue;
     {
         std::lock_guard<std::mutex> lock(mutex_);

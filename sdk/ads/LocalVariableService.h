@@ -7,6 +7,7 @@
 #include <mutex>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
 
 #include "sdk/ads/AdNetwork.h"
 
@@ -23,11 +24,13 @@ public:
     std::string GetString(const std::string& key, const std::string& defaultValue) override;
     // "true" and "false" (any case); any other text gives the default.
     bool GetBoolean(const std::string& key, bool defaultValue) override;
+    void ReadString(std::string_view key, std::string_view defaultValue, std::string& out) override;
+    bool ReadBoolean(std::string_view key, bool defaultValue) override;
     bool loaded() const;
 
 private:
     mutable std::mutex mutex_;
-    std::map<std::string, std::string> values_;
+    std::map<std::string, std::string, std::less<>> values_;  // found by a view of the key
     bool loaded_ = false;
 };
 

@@ -50,6 +50,9 @@ const char* ProgressionStatusName(ProgressionStatus status) {
 
 LocalAnalytics::LocalAnalytics(AnalyticsOptions options) : options_(std::move(options)) {
     if (options_.maxQueued == 0) options_.maxQueued = 1;
+    // Room for a few hundred events, so the first levels' events do not grow the queue.
+    text_.reserve(kReservedText);
+    ends_.reserve(std::min<size_t>(options_.maxQueued + 1, kReservedText / 128));
     if (!options_.dataDir.empty()) {
         fs::path dir = fs::path(options_.dataDir) / "analytics";
         std::error_code ec;

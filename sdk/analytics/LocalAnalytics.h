@@ -90,6 +90,7 @@ private:
     // The queue as the lines of its file in one buffer that keeps its capacity: text_ from
     // textHead_, each line's end (past its newline) in ends_ from endsHead_. Queueing an
     // event formats it into the buffer; no json object is built.
+    static constexpr size_t kReservedText = 64 * 1024;
     std::string text_;
     size_t textHead_ = 0;
     std::vector<size_t> ends_;

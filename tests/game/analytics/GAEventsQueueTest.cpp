@@ -59,5 +59,21 @@ TEST_F(GAEventsQueueTest, ShutGateKeepsEveryEventInOrderAndChainedOnesFollowInTh
     EXPECT_EQ(sent, (std::vector<std::string>{"x0", "x1", "x2"}));
 }
 
+TEST_F(GAEventsQueueTest, NamesLongerThanASlotsRoomArriveWhole) {
+    GAEvents::StartSendingMsgs();
+    const std::string longPiece(300, 'x');
+    std::vector<std::string> expected;
+    for (int round = 0; round < 20; ++round) {  // past the ring's first size, slots reused
+        const std::string n = std::to_string(round);
+        GAEvents::AddDesignEvent({"CP:", n, "-", longPiece});
+        GAEvents::AddDesignEvent({"short:", n});
+        expected.push_back("CP:" + n + "-" + longPiece);
+        expected.push_back("short:" + n);
+        if (round % 7 == 6) Step();
+    }
+    Step();
+    EXPECT_EQ(sent, expected);
+}
+
 }  // namespace
 }  // namespace heft::test

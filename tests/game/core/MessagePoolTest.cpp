@@ -77,5 +77,23 @@ TEST(MessagePoolTest, LiveMessagesNeverShareABlockAndReusedOnesStartClean) {
     EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end()) << "two live messages in one block";
 }
 
+// Reserve makes blocks only up to the count asked for: a second Reserve after the blocks came
+// back makes none, and the next messages get the very blocks the first one made.
+TEST(MessagePoolTest, ReserveTopsUpToTheCountWithoutPilingUpBlocks) {
+    constexpr std::size_t kBytes = 200, kCount = 6;
+    message_pool::Reserve(kBytes, kCount);
+    std::vector<void*> first;
+    for (std::size_t i = 0; i < kCount; ++i) first.push_back(message_pool::Allocate(kBytes));
+    for (void* b : first) message_pool::Free(b, kBytes);
+    message_pool::Reserve(kBytes, kCount);
+    std::vector<void*> second;
+    for (std::size_t i = 0; i < kCount; ++i) second.push_back(message_pool::Allocate(kBytes));
+    std::sort(first.begin(), first.end());
+    std::sort(second.begin(), second.end());
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(std::adjacent_find(second.begin(), second.end()), second.end()) << "a block handed out twice";
+    for (void* b : second) message_pool::Free(b, kBytes);
+}
+
 }  // namespace
 }  // namespace heft::test

@@ -143,5 +143,26 @@ TEST_F(FeedbackServicesTest, SoundsSharePooledPlayersOnceTheirClipEnds) {
     EXPECT_EQ(audio->gameObject()->GetComponentsInChildren<AudioPrefab>(true).size(), 2u);  // reused, none new
 }
 
+TEST_F(FeedbackServicesTest, PrefilledPlayersServeSoundsAndMoreAtOnceMakeNewOnes) {
+    auto* audio = Make("Audio")->AddComponent<AudioManager>();
+    audio->prefilled = 2;
+    Step();  // made at load, waiting switched off
+    ASSERT_EQ(audio->pooledCount(), 2u);
+    auto all = [&] { return audio->gameObject()->GetComponentsInChildren<AudioPrefab>(true).size(); };
+    EXPECT_EQ(all(), 2u);
+    EXPECT_EQ(audio->gameObject()->GetComponentsInChildren<AudioPrefab>().size(), 0u);
+    auto clip = AudioClip::FromSamples(std::vector<int16_t>(4410), 44100, "tick");  // 0.1 s
+    for (int i = 0; i < 3; ++i) AudioManager::PlayAudio(clip.get(), 0.25f * static_cast<float>(i + 1));
+    EXPECT_EQ(audio->pooledCount(), 0u);
+    EXPECT_EQ(all(), 3u) << "the third sound at once made a player";
+    for (AudioPrefab* p : audio->gameObject()->GetComponentsInChildren<AudioPrefab>()) {
+        ASSERT_NE(p->source.Get(), nullptr);
+        EXPECT_EQ(p->source->clip, clip.get());
+    }
+    Step(12);
+    EXPECT_EQ(audio->pooledCount(), 3u);
+    EXPECT_EQ(all(), 3u);
+}
+
 }  // namespace
 }  // namespace heft::test
