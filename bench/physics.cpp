@@ -42,6 +42,13 @@ void Report(benchmark::State& state, uint64_t allocations) {
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / kSteps;
 }
 
+// How the scene stands at the end, so both sides can be seen to simulate the same thing.
+void ReportScene(benchmark::State& state, int fellThrough, int sleeping, float capsuleZ) {
+    state.counters["fell_through"] = fellThrough;
+    state.counters["sleeping"] = sleeping;
+    state.counters["capsule_z"] = capsuleZ;
+}
+
 void BM_EngineStep(benchmark::State& state) {
     Debug::SetEchoToStderr(false);
     for (auto _ : state) {
@@ -57,6 +64,8 @@ void BM_EngineStep(benchmark::State& state) {
         for (int i = 0; i < kSteps; ++i) engine->Step(kStep);
         state.PauseTiming();
         Report(state, bench::AllocationCount() - before);
+        const app::PhysicsBenchState end = app::CheckPhysicsBenchScene();
+        ReportScene(state, end.fellThrough, end.sleeping, end.capsule.z);
         engine.reset();
         state.ResumeTiming();
     }
@@ -135,6 +144,12 @@ void BM_PlainBulletStep(benchmark::State& state) {
         for (int i = 0; i < kSteps; ++i) step();
         state.PauseTiming();
         Report(state, bench::AllocationCount() - before);
+        int fell = 0, sleeping = 0;
+        for (auto& b : bodies) {
+            if (b->getWorldTransform().getOrigin().y() < -1.0f) ++fell;
+            if (b->getActivationState() == ISLAND_SLEEPING) ++sleeping;
+        }
+        ReportScene(state, fell, sleeping, pos.z());
         for (auto& b : bodies) world.removeRigidBody(b.get());
         world.removeCollisionObject(&player);
         world.removeCollisionObject(&ground);
