@@ -21,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/BoxTriangleCollision.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -74,12 +75,16 @@ void BM_EngineStep(benchmark::State& state) {
 
 // The same scene in plain Bullet: the same world settings, the same shapes, a capsule
 // moved by the same kind of sweeps (one forward, one down). The ground sleeps and only
-// active objects get new bounds, as in the engine's world.
+// active objects get new bounds, as in the engine's world. Argument 1: boxes meet the
+// mesh through the engine's box/triangle algorithm, as in the engine; 0: Bullet's own.
 void BM_PlainBulletStep(benchmark::State& state) {
+    const bool boxTriangle = state.range(0) != 0;
     for (auto _ : state) {
         state.PauseTiming();
         btDefaultCollisionConfiguration config;
         btCollisionDispatcher dispatcher(&config);
+        BoxTriangleCollision::CreateFunc boxTriangleFunc;
+        if (boxTriangle) BoxTriangleCollision::Register(dispatcher, boxTriangleFunc);
         btDbvtBroadphase broadphase;
         btSequentialImpulseConstraintSolver solver;
         btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
@@ -159,7 +164,7 @@ void BM_PlainBulletStep(benchmark::State& state) {
 }
 
 BENCHMARK(BM_EngineStep)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainBulletStep)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainBulletStep)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Console output plus the wrapper's cost relative to plain Bullet.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -168,14 +173,17 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                perStep_[r.run_name.function_name] =
+                perStep_[r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args)] =
                     r.real_accumulated_time / static_cast<double>(r.iterations) / kSteps * 1e6;
     }
     void PrintRatio() const {
-        auto e = perStep_.find("BM_EngineStep"), p = perStep_.find("BM_PlainBulletStep");
+        auto e = perStep_.find("BM_EngineStep"), p = perStep_.find("BM_PlainBulletStep/1");
         if (e == perStep_.end() || p == perStep_.end() || p->second <= 0) return;
         std::printf("step: engine %.1f us, plain Bullet %.1f us, ratio %.3f (target <= 1.2)\n", e->second, p->second,
                     e->second / p->second);
+        auto own = perStep_.find("BM_PlainBulletStep/0");
+        if (own != perStep_.end())
+            std::printf("plain Bullet with its own box/triangle test: %.1f us\n", own->second);
     }
 
 private:
