@@ -92,6 +92,10 @@ std::vector<btVector3> Square() {
     const btVector3 a(-2, 0, -2), b(2, 0, -2), c(2, 0, 2), d(-2, 0, 2);
     return {a, c, b, a, d, c};
 }
+// A small triangle leaning under the box, its tip 5 mm into the box's bottom face at y = 0.
+std::vector<btVector3> Spike() { return {{0.05f, 0.005f, 0.02f}, {-0.1f, -0.2f, -0.1f}, {0.15f, -0.2f, -0.1f}}; }
+// An upright fin in the plane z = 0, its top edge along x at y = 0.
+std::vector<btVector3> Fin() { return {{-1, 0, 0}, {1, 0, 0}, {0, -1, 0}}; }
 // One big triangle facing down (the other winding): the box above still rests on it.
 std::vector<btVector3> DownFacing() { return {{-3, 0, -3}, {3, 0, -3}, {0, 0, 4}}; }
 
@@ -124,6 +128,9 @@ TEST(BoxTriangleCollision, ContactSetsAgainstMeshTriangles) {
         {"hovering within the contact threshold", Square(), At({0.8f, kHalf + 0.005f, -0.8f}), 4, 0.0f, false},
         {"above the contact threshold", Square(), At({0.8f, kHalf + 0.05f, -0.8f}), 0, 0.0f},
         {"beside the mesh", Square(), At({2.0f + kHalf + 0.03f, 0.1f, 0}), 0, 0.0f},
+        {"a small triangle's tip in the box's bottom face", Spike(), At({0, kHalf, 0}), 1, -0.005f},
+        {"an edge of the box across the triangle's edge", Fin(),
+         At({0, kHalf * btSqrt(2) - 0.005f, 0}, btQuaternion(btVector3(0, 0, 1), SIMD_PI / 4)), 1, -0.005f},
         {"pushed deep", Square(), At({0.8f, kHalf - 0.15f, -0.8f}), 4, -0.15f},
         {"pushed deep across the edge", Square(), At({0, kHalf - 0.15f, 0}), 4, -0.15f},
         {"pushed deep at the mesh's outer edge", Square(), At({2.0f - 0.05f, kHalf - 0.1f, 0.5f}), 4, -0.1f},
