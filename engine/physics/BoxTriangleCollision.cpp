@@ -4,10 +4,13 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 
 #include <algorithm>
 #include <new>
+
+#include "engine/physics/MeshColliderShape.h"
 
 namespace heft {
 
@@ -122,7 +125,7 @@ int KeepFour(const BoxTriangleCollision::Contact* in, int n, const btVector3& no
 
 int BoxTriangleCollision::FindContacts(const btTransform& box, const btVector3& half, const btVector3 (&triangle)[3],
                                        btScalar margin, btScalar threshold, btVector3& normal,
-                                       Contact (&out)[kMaxContacts]) {
+                                       Contact (&out)[kMaxContacts], unsigned smoothEdges) {
     // Everything in the box's frame, where the box spans [-half, half].
     const btVector3 p[3] = {box.invXform(triangle[0]), box.invXform(triangle[1]), box.invXform(triangle[2])};
     const btVector3 edges[3] = {p[1] - p[0], p[2] - p[1], p[0] - p[2]};
@@ -134,9 +137,11 @@ int BoxTriangleCollision::FindContacts(const btTransform& box, const btVector3& 
     enum Kind { TriangleFace, BoxFace, EdgePair };
     Kind kind = TriangleFace;
     int boxAxis = 0, triEdge = 0;
-    btScalar sep;
-    btVector3 dir;
-    if (!Separation(n, half, p, margin, threshold, sep, dir)) return 0;
+    btScalar faceSep;
+    btVector3 faceDir;
+    if (!Separation(n, half, p, margin, threshold, faceSep, faceDir)) return 0;
+    btScalar sep = faceSep;
+    btVector3 dir = faceDir;
     for (int k = 0; k < 3; ++k) {
         btVector3 axis(0, 0, 0);
         axis[k] = 1;
@@ -160,6 +165,26 @@ int BoxTriangleCollision::FindContacts(const btTransform& box, const btVector3& 
         }
     // Beside the triangle rather than over it: the neighbouring triangles hold the box.
     if (kind != TriangleFace && sep > 0) return 0;
+    // Pushed out over an edge (or a corner) the mesh goes on smoothly beyond: that is an
+    // inner seam, and the neighbour's surface continues this one's, so the box goes out
+    // along the normal. Deep in (a fast landing) the sideways way out can be the shorter
+    // one and would push the box down through the seam.
+    if (kind != TriangleFace && smoothEdges) {
+        unsigned touched = 0;
+        if (kind == EdgePair) {
+            touched = 1u << triEdge;
+        } else {
+            const btScalar d[3] = {p[0].dot(dir), p[1].dot(dir), p[2].dot(dir)};
+            const btScalar top = std::max(d[0], std::max(d[1], d[2]));
+            const btScalar span = top - std::min(d[0], std::min(d[1], d[2]));
+            const btScalar tol = btScalar(1e-3) * span + btScalar(1e-5);
+            for (int i = 0; i < 3; ++i)
+                if (d[i] >= top - tol) touched |= (1u << i) | (1u << ((i + 2) % 3));  // the corner's two edges
+            for (int i = 0; i < 3; ++i)  // an edge at the top: only that edge
+                if (d[i] >= top - tol && d[(i + 1) % 3] >= top - tol && d[(i + 2) % 3] < top - tol) touched = 1u << i;
+        }
+        if ((touched & smoothEdges) == touched) sep = faceSep, dir = faceDir, kind = TriangleFace;
+    }
 
     Contact found[Polygon::kMax];
     int count = 0;
@@ -220,6 +245,16 @@ int BoxTriangleCollision::FindContacts(const btTransform& box, const btVector3& 
     return count;
 }
 
+unsigned BoxTriangleCollision::SmoothEdges(const btCollisionObjectWrapper* triangle) {
+    const btCollisionObjectWrapper* mesh = triangle->m_parent;
+    if (!mesh) return 0;
+    const btCollisionShape* shape = mesh->getCollisionShape();
+    if (shape->getShapeType() == SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE)
+        shape = static_cast<const btScaledBvhTriangleMeshShape*>(shape)->getChildShape();
+    const MeshColliderShape* meshShape = MeshColliderShape::Of(shape);
+    return meshShape ? meshShape->SeamEdges(triangle->m_partId, triangle->m_index) : 0u;
+}
+
 BoxTriangleCollision::BoxTriangleCollision(btPersistentManifold* shared, const btCollisionAlgorithmConstructionInfo& ci,
                                            const btCollisionObjectWrapper* body0,
                                            const btCollisionObjectWrapper* body1)
@@ -253,7 +288,7 @@ void BoxTriangleCollision::processCollision(const btCollisionObjectWrapper* body
     btVector3 normal;
     Contact found[kMaxContacts];
     const int count = FindContacts(boxWrap->getWorldTransform(), boxShape->getHalfExtentsWithMargin(), corners,
-                                   tri->getMargin(), threshold, normal, found);
+                                   tri->getMargin(), threshold, normal, found, SmoothEdges(triWrap));
     // The result takes the normal on the manifold's second body, pointing at the first,
     // and the point on that second body.
     const bool boxSecond = manifold_->getBody1() == boxWrap->getCollisionObject();

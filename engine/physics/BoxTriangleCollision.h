@@ -28,9 +28,15 @@ public:
     // Contacts of a box (pose, half extents) with a triangle (world corners, margin) closer
     // than `threshold`. `normal` points from the triangle towards the box. Returns how many
     // were written to `out`; none for a degenerate triangle or a box farther away.
+    // `smoothEdges` has bit i set when edge i (corner i to corner i + 1) joins a neighbour
+    // at (nearly) the same slope: the box cannot be pushed out over such an edge, only
+    // along the triangle's normal.
     static int FindContacts(const btTransform& box, const btVector3& halfExtents, const btVector3 (&triangle)[3],
                             btScalar triangleMargin, btScalar threshold, btVector3& normal,
-                            Contact (&out)[kMaxContacts]);
+                            Contact (&out)[kMaxContacts], unsigned smoothEdges = 0);
+
+    // The smooth edges of a mesh triangle: its MeshColliderShape's seams (0 for other meshes).
+    static unsigned SmoothEdges(const btCollisionObjectWrapper* triangle);
 
     BoxTriangleCollision(btPersistentManifold* shared, const btCollisionAlgorithmConstructionInfo& ci,
                          const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1);

@@ -14,6 +14,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/MeshColliderShape.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 namespace heft::test {
@@ -43,10 +44,10 @@ Touch Collide(const std::vector<btVector3>& corners, const btTransform& box, boo
     btTriangleMesh mesh;
     std::vector<std::unique_ptr<btTriangleShape>> loose;
     std::vector<std::unique_ptr<btCollisionObject>> ground;
-    std::unique_ptr<btBvhTriangleMeshShape> meshShape;
+    std::unique_ptr<MeshColliderShape> meshShape;
     if (asMesh) {
         for (size_t i = 0; i + 2 < corners.size(); i += 3) mesh.addTriangle(corners[i], corners[i + 1], corners[i + 2]);
-        meshShape = std::make_unique<btBvhTriangleMeshShape>(&mesh, true);
+        meshShape = std::make_unique<MeshColliderShape>(&mesh, btVector3(1, 1, 1));
         ground.push_back(std::make_unique<btCollisionObject>());
         ground.back()->setCollisionShape(meshShape.get());
     } else {
@@ -172,6 +173,31 @@ TEST(BoxTriangleCollision, DegenerateOrNonFiniteInputGivesNoContacts) {
     EXPECT_EQ(BoxTriangleCollision::FindContacts(resting, half, fine, 0, 0.02f, normal, out), 4);
 }
 
+TEST(BoxTriangleCollision, ASmoothSeamLeavesOnlyTheTrianglesNormal) {
+    // The box, 19 cm deep, reaches 15 cm over the triangle's edge at x = 0: sideways is the
+    // shorter way out, unless that edge is a seam with a neighbour at the same slope.
+    const btVector3 tri[3] = {{0, 0, -2}, {0, 0, 2}, {2, 0, 0}};
+    const btTransform box = At({-0.1f, kHalf - 0.19f, 0});
+    const struct {
+        const char* name;
+        unsigned smooth;
+        btVector3 normal;
+    } cases[] = {
+        {"no neighbours known", 0u, {-1, 0, 0}},
+        {"a seam at x = 0", 1u, {0, 1, 0}},
+        {"seams elsewhere, a ledge at x = 0", 6u, {-1, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoxTriangleCollision::Contact out[BoxTriangleCollision::kMaxContacts];
+        btVector3 normal;
+        ASSERT_GT(BoxTriangleCollision::FindContacts(box, btVector3(kHalf, kHalf, kHalf), tri, 0, 0.02f, normal, out,
+                                                     c.smooth),
+                  0);
+        EXPECT_LT((normal - c.normal).length(), 1e-4f) << normal.x() << " " << normal.y() << " " << normal.z();
+    }
+}
+
 TEST(BoxTriangleCollision, TheTrianglesMarginCountsAsItsSurface) {
     BoxTriangleCollision::Contact out[BoxTriangleCollision::kMaxContacts];
     btVector3 normal;
@@ -224,6 +250,56 @@ TEST_F(PhysicsTest, BoxStacksOnAMeshStandAndSleep) {
         const float drift = Vector2(p.x - base.x, p.z - base.z).magnitude();
         EXPECT_LT(drift, i % 5 == 0 ? 0.02f : 0.1f);
         EXPECT_TRUE(boxes[i]->GetComponent<Rigidbody>()->IsSleeping());
+    }
+}
+
+// A box pressed into the mesh (a teleport, a heavy landing) comes back out on top.
+TEST_F(PhysicsTest, ABoxPressedIntoAMeshComesOutOnTop) {
+    const struct {
+        const char* name;
+        Vector3 start;
+    } cases[] = {
+        {"a little inside one triangle", {0.6f, 0.2f, -0.6f}},
+        {"halfway in, inside one triangle", {0.6f, 0.05f, -0.6f}},
+        {"halfway in, across a cell's diagonal", {3.0f, 0.05f, 1.0f}},
+        {"halfway in, across a cell edge", {-2.0f, 0.05f, 5.3f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        MeshFloor();
+        GameObject* box = DynamicBox("Box", c.start, 0.5f);
+        StepSeconds(3.0f, 0.02f);
+        const Vector3 p = box->transform()->position();
+        EXPECT_NEAR(p.y, 0.25f, 0.02f);
+        EXPECT_LT(Vector2(p.x - c.start.x, p.z - c.start.z).magnitude(), 0.05f);
+    }
+}
+
+// Falling at 13 m/s a box is 20 cm into the mesh when its contacts are first found, and
+// across a seam the sideways way out of the neighbouring triangle is the shorter one:
+// taken, it pushed the box down through the ground.
+TEST_F(PhysicsTest, BoxesLandingFastOnMeshSeamsStayOnTop) {
+    const struct {
+        const char* name;
+        Vector3 start;
+        Vector3 euler;
+    } cases[] = {
+        {"across a cell edge, turned", {-0.1f, 9.0f, -1.8f}, {87, 183, 201}},
+        {"across a cell edge, flat", {-0.1f, 9.0f, -1.1f}, {0, 0, 0}},
+        {"across a cell's diagonal", {1.05f, 9.0f, 0.95f}, {0, 45, 0}},
+        {"where six triangles meet", {0.05f, 9.0f, 0.05f}, {10, 20, 30}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        MeshFloor();
+        GameObject* box = DynamicBox("Box", c.start, 0.5f);
+        box->transform()->SetRotation(Quaternion::Euler(c.euler.x, c.euler.y, c.euler.z));
+        StepSeconds(4.0f, 0.02f);
+        EXPECT_NEAR(box->transform()->position().y, 0.25f, 0.02f);
     }
 }
 
