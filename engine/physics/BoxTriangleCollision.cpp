@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <algorithm>
 #include <new>
@@ -125,7 +126,8 @@ int KeepFour(const BoxTriangleCollision::Contact* in, int n, const btVector3& no
 
 int BoxTriangleCollision::FindContacts(const btTransform& box, const btVector3& half, const btVector3 (&triangle)[3],
                                        btScalar margin, btScalar threshold, btVector3& normal,
-                                       Contact (&out)[kMaxContacts], unsigned smoothEdges) {
+                                       Contact (&out)[kMaxContacts], unsigned smoothEdges,
+                                       const btVector3& travel) {
     // Everything in the box's frame, where the box spans [-half, half].
     const btVector3 p[3] = {box.invXform(triangle[0]), box.invXform(triangle[1]), box.invXform(triangle[2])};
     const btVector3 edges[3] = {p[1] - p[0], p[2] - p[1], p[0] - p[2]};
@@ -140,6 +142,19 @@ int BoxTriangleCollision::FindContacts(const btTransform& box, const btVector3& 
     btScalar faceSep;
     btVector3 faceDir;
     if (!Separation(n, half, p, margin, threshold, faceSep, faceDir)) return 0;
+    // A fast box (or a thin one) can get its centre through the plane in one step; then
+    // the near side is the far one, and it goes back the way it came.
+    bool cameThrough = false;
+    {
+        const btScalar now = -p[0].dot(n);  // the centre's height over the plane
+        const btScalar before = now - (box.getBasis().transpose() * travel).dot(n);
+        if ((now < 0) != (before < 0) && btFabs(before) > SIMD_EPSILON) {
+            const btScalar r = btFabs(n.x()) * half.x() + btFabs(n.y()) * half.y() + btFabs(n.z()) * half.z();
+            faceDir = before > 0 ? n : -n;
+            faceSep = -r - p[0].dot(faceDir) - margin;
+            cameThrough = true;
+        }
+    }
     btScalar sep = faceSep;
     btVector3 dir = faceDir;
     for (int k = 0; k < 3; ++k) {
@@ -163,6 +178,7 @@ int BoxTriangleCollision::FindContacts(const btTransform& box, const btVector3& 
             if (!Separation(axis, half, p, margin, threshold, s, d)) return 0;
             if (s > sep + Slack(sep)) sep = s, dir = d, kind = EdgePair, boxAxis = k, triEdge = j;
         }
+    if (cameThrough) sep = faceSep, dir = faceDir, kind = TriangleFace;
     // Beside the triangle rather than over it: the neighbouring triangles hold the box.
     if (kind != TriangleFace && sep > 0) return 0;
     // Pushed out over an edge (or a corner) the mesh goes on smoothly beyond: that is an
@@ -265,7 +281,7 @@ BoxTriangleCollision::~BoxTriangleCollision() {
 }
 
 void BoxTriangleCollision::processCollision(const btCollisionObjectWrapper* body0,
-                                            const btCollisionObjectWrapper* body1, const btDispatcherInfo&,
+                                            const btCollisionObjectWrapper* body1, const btDispatcherInfo& info,
                                             btManifoldResult* result) {
     const bool boxFirst = body0->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE;
     const btCollisionObjectWrapper* boxWrap = boxFirst ? body0 : body1;
@@ -287,8 +303,11 @@ void BoxTriangleCollision::processCollision(const btCollisionObjectWrapper* body
     const btScalar threshold = manifold_->getContactBreakingThreshold() + result->m_closestPointDistanceThreshold;
     btVector3 normal;
     Contact found[kMaxContacts];
+    btVector3 travel(0, 0, 0);
+    if (const btRigidBody* body = btRigidBody::upcast(boxWrap->getCollisionObject()))
+        travel = body->getLinearVelocity() * info.m_timeStep;
     const int count = FindContacts(boxWrap->getWorldTransform(), boxShape->getHalfExtentsWithMargin(), corners,
-                                   tri->getMargin(), threshold, normal, found, SmoothEdges(triWrap));
+                                   tri->getMargin(), threshold, normal, found, SmoothEdges(triWrap), travel);
     // The result takes the normal on the manifold's second body, pointing at the first,
     // and the point on that second body.
     const bool boxSecond = manifold_->getBody1() == boxWrap->getCollisionObject();

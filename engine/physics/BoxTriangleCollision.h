@@ -31,9 +31,12 @@ public:
     // `smoothEdges` has bit i set when edge i (corner i to corner i + 1) joins a neighbour
     // at (nearly) the same slope: the box cannot be pushed out over such an edge, only
     // along the triangle's normal.
+    // `travel` is how far the box moved in the last step: a centre that went through the
+    // triangle's plane since is pushed back to the side it came from.
     static int FindContacts(const btTransform& box, const btVector3& halfExtents, const btVector3 (&triangle)[3],
                             btScalar triangleMargin, btScalar threshold, btVector3& normal,
-                            Contact (&out)[kMaxContacts], unsigned smoothEdges = 0);
+                            Contact (&out)[kMaxContacts], unsigned smoothEdges = 0,
+                            const btVector3& travel = btVector3(0, 0, 0));
 
     // The smooth edges of a mesh triangle: its MeshColliderShape's seams (0 for other meshes).
     static unsigned SmoothEdges(const btCollisionObjectWrapper* triangle);

@@ -198,6 +198,33 @@ TEST(BoxTriangleCollision, ASmoothSeamLeavesOnlyTheTrianglesNormal) {
     }
 }
 
+TEST(BoxTriangleCollision, ACentreThroughThePlaneGoesBackTheWayItCame) {
+    // A 20 cm box whose centre is 1 cm under a ground triangle.
+    const btVector3 tri[3] = {{-1, 0, -1}, {0, 0, 1}, {1, 0, -1}};
+    const btTransform box = At({0, -0.01f, 0});
+    const struct {
+        const char* name;
+        btVector3 travel;  // in the last step
+        btScalar normalY;
+        btScalar deepest;
+    } cases[] = {
+        {"fell 15 cm onto it", {0, -0.15f, 0}, 1, -0.11f},
+        {"came up 15 cm from under it", {0, 0.15f, 0}, -1, -0.09f},
+        {"not moving: the nearer side", {0, 0, 0}, -1, -0.09f},
+        {"sliding along under it", {0.15f, 0, 0}, -1, -0.09f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoxTriangleCollision::Contact out[BoxTriangleCollision::kMaxContacts];
+        btVector3 normal;
+        ASSERT_EQ(BoxTriangleCollision::FindContacts(box, btVector3(0.1f, 0.1f, 0.1f), tri, 0, 0.02f, normal, out, 0,
+                                                     c.travel),
+                  4);
+        EXPECT_NEAR(normal.y(), c.normalY, 1e-5f);
+        for (const auto& p : out) EXPECT_NEAR(p.distance, c.deepest, 1e-5f);
+    }
+}
+
 TEST(BoxTriangleCollision, TheTrianglesMarginCountsAsItsSurface) {
     BoxTriangleCollision::Contact out[BoxTriangleCollision::kMaxContacts];
     btVector3 normal;
@@ -279,27 +306,33 @@ TEST_F(PhysicsTest, ABoxPressedIntoAMeshComesOutOnTop) {
 
 // Falling at 13 m/s a box is 20 cm into the mesh when its contacts are first found, and
 // across a seam the sideways way out of the neighbouring triangle is the shorter one:
-// taken, it pushed the box down through the ground.
-TEST_F(PhysicsTest, BoxesLandingFastOnMeshSeamsStayOnTop) {
+// taken, it pushed the box down through the ground. A small box falling fast has its
+// centre under the plane by then, and the nearer side is the wrong one.
+TEST_F(PhysicsTest, BoxesLandingFastOnAMeshStayOnTop) {
     const struct {
         const char* name;
         Vector3 start;
         Vector3 euler;
+        float size = 0.5f;
     } cases[] = {
         {"across a cell edge, turned", {-0.1f, 9.0f, -1.8f}, {87, 183, 201}},
         {"across a cell edge, flat", {-0.1f, 9.0f, -1.1f}, {0, 0, 0}},
         {"across a cell's diagonal", {1.05f, 9.0f, 0.95f}, {0, 45, 0}},
         {"where six triangles meet", {0.05f, 9.0f, 0.05f}, {10, 20, 30}},
+        // 15 cm a step at the ground: the centre is through the plane when contacts are found.
+        {"a small box inside a triangle", {0.6f, 3.05f, -0.6f}, {0, 0, 0}, 0.2f},
+        {"a small box across a cell edge", {0.02f, 2.45f, -1.1f}, {0, 0, 0}, 0.2f},
+        {"a small box across a diagonal", {1.0f, 2.05f, 1.0f}, {0, 0, 0}, 0.2f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
         MeshFloor();
-        GameObject* box = DynamicBox("Box", c.start, 0.5f);
+        GameObject* box = DynamicBox("Box", c.start, c.size);
         box->transform()->SetRotation(Quaternion::Euler(c.euler.x, c.euler.y, c.euler.z));
         StepSeconds(4.0f, 0.02f);
-        EXPECT_NEAR(box->transform()->position().y, 0.25f, 0.02f);
+        EXPECT_NEAR(box->transform()->position().y, c.size * 0.5f, 0.02f);
     }
 }
 
