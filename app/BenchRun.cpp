@@ -167,10 +167,11 @@ int RunBenchScene(const Options& o, const BenchScene& scene) {
     for (double t : frameTimes) measuredWall += t;
     measuredWall *= 1e-6;
     std::string renderer = render ? render->glRenderer() : std::string();
+    nlohmann::json r;
+    if (scene.check) scene.check(r);
     s.engine.reset();
 
     const FrameStats step = FrameStats::Of(clock.samples), whole = FrameStats::Of(frameTimes);
-    nlohmann::json r;
     r["scene"] = scene.name;
     r["frames"] = frames;
     r["warmup"] = warmup;

@@ -1,7 +1,12 @@
 #include "app/PhysicsBenchScene.h"
 
+#include <algorithm>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/MeshCollider.h"
@@ -59,6 +64,27 @@ void BuildPhysicsBenchScene() {
     cc->SetRadius(0.4f);
     cc->SetHeight(1.8f);
     player->AddComponent<BenchWalker>()->cc = cc;
+}
+
+PhysicsBenchState CheckPhysicsBenchScene() {
+    PhysicsBenchState s;
+    Scene* scene = SceneManager::GetActiveScene();
+    if (!scene) return s;
+    s.boxYMin = 1e9f;
+    s.boxYMax = -1e9f;
+    for (const auto& go : scene->objects()) {
+        if (auto* rb = go->GetComponent<Rigidbody>()) {
+            const float y = go->transform()->position().y;
+            ++s.boxes;
+            if (y < -1.0f) ++s.fellThrough;
+            if (rb->IsSleeping()) ++s.sleeping;
+            s.boxYMin = std::min(s.boxYMin, y);
+            s.boxYMax = std::max(s.boxYMax, y);
+        } else if (go->GetComponent<CharacterController>()) {
+            s.capsule = go->transform()->position();
+        }
+    }
+    return s;
 }
 
 }  // namespace heft::app

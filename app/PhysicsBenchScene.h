@@ -19,4 +19,15 @@ void ForEachPhysicsBenchBox(const std::function<void(Vector3)>& f);
 // Builds ground, boxes and the walking character in the active scene.
 void BuildPhysicsBenchScene();
 
+// How the scene stands after a run, the same figures as the peer scene's check, so runs
+// with different settings can be seen to simulate the same thing.
+struct PhysicsBenchState {
+    int boxes = 0;
+    int fellThrough = 0;  // below y = -1: through the ground
+    int sleeping = 0;
+    float boxYMin = 0.0f, boxYMax = 0.0f;
+    Vector3 capsule;
+};
+PhysicsBenchState CheckPhysicsBenchScene();
+
 }  // namespace heft::app

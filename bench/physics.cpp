@@ -3,6 +3,8 @@
 // the same scene stepped by plain Bullet code in the same run. Both run the same fixed
 // number of steps after the same warm-up, so they time the same stretch of simulation.
 // Prints the ratio wrapper / plain (target: at most 1.2) and heap allocations per step.
+// Plain Bullet runs twice: with the engine's box/triangle algorithm (the engine's floor)
+// and with Bullet's own convex-against-triangle test.
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>
@@ -21,8 +23,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/BoxTriangleCollision.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/MeshColliderShape.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -42,6 +46,13 @@ void Report(benchmark::State& state, uint64_t allocations) {
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / kSteps;
 }
 
+// How the scene stands at the end, so both sides can be seen to simulate the same thing.
+void ReportScene(benchmark::State& state, int fellThrough, int sleeping, float capsuleZ) {
+    state.counters["fell_through"] = fellThrough;
+    state.counters["sleeping"] = sleeping;
+    state.counters["capsule_z"] = capsuleZ;
+}
+
 void BM_EngineStep(benchmark::State& state) {
     Debug::SetEchoToStderr(false);
     for (auto _ : state) {
@@ -57,6 +68,8 @@ void BM_EngineStep(benchmark::State& state) {
         for (int i = 0; i < kSteps; ++i) engine->Step(kStep);
         state.PauseTiming();
         Report(state, bench::AllocationCount() - before);
+        const app::PhysicsBenchState end = app::CheckPhysicsBenchScene();
+        ReportScene(state, end.fellThrough, end.sleeping, end.capsule.z);
         engine.reset();
         state.ResumeTiming();
     }
@@ -65,12 +78,16 @@ void BM_EngineStep(benchmark::State& state) {
 
 // The same scene in plain Bullet: the same world settings, the same shapes, a capsule
 // moved by the same kind of sweeps (one forward, one down). The ground sleeps and only
-// active objects get new bounds, as in the engine's world.
+// active objects get new bounds, as in the engine's world. Argument 1: boxes meet the
+// mesh through the engine's box/triangle algorithm, as in the engine; 0: Bullet's own.
 void BM_PlainBulletStep(benchmark::State& state) {
+    const bool boxTriangle = state.range(0) != 0;
     for (auto _ : state) {
         state.PauseTiming();
         btDefaultCollisionConfiguration config;
         btCollisionDispatcher dispatcher(&config);
+        BoxTriangleCollision::CreateFunc boxTriangleFunc;
+        if (boxTriangle) BoxTriangleCollision::Register(dispatcher, boxTriangleFunc);
         btDbvtBroadphase broadphase;
         btSequentialImpulseConstraintSolver solver;
         btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
@@ -81,7 +98,9 @@ void BM_PlainBulletStep(benchmark::State& state) {
         PhysicsBenchGround(v, t);
         btTriangleIndexVertexArray mesh(static_cast<int>(t.size() / 3), t.data(), 3 * sizeof(int),
                                         static_cast<int>(v.size()), &v[0].x, sizeof(Vector3));
-        btBvhTriangleMeshShape groundShape(&mesh, true);
+        // The engine's mesh shape: Bullet's triangle tree, plus the seams the box/triangle
+        // algorithm reads (Bullet's own algorithms do not look at them).
+        MeshColliderShape groundShape(&mesh, btVector3(1, 1, 1));
         btCollisionObject ground;
         ground.setCollisionShape(&groundShape);
         ground.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
@@ -135,6 +154,12 @@ void BM_PlainBulletStep(benchmark::State& state) {
         for (int i = 0; i < kSteps; ++i) step();
         state.PauseTiming();
         Report(state, bench::AllocationCount() - before);
+        int fell = 0, sleeping = 0;
+        for (auto& b : bodies) {
+            if (b->getWorldTransform().getOrigin().y() < -1.0f) ++fell;
+            if (b->getActivationState() == ISLAND_SLEEPING) ++sleeping;
+        }
+        ReportScene(state, fell, sleeping, pos.z());
         for (auto& b : bodies) world.removeRigidBody(b.get());
         world.removeCollisionObject(&player);
         world.removeCollisionObject(&ground);
@@ -144,7 +169,7 @@ void BM_PlainBulletStep(benchmark::State& state) {
 }
 
 BENCHMARK(BM_EngineStep)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainBulletStep)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainBulletStep)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Console output plus the wrapper's cost relative to plain Bullet.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -153,14 +178,17 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                perStep_[r.run_name.function_name] =
+                perStep_[r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args)] =
                     r.real_accumulated_time / static_cast<double>(r.iterations) / kSteps * 1e6;
     }
     void PrintRatio() const {
-        auto e = perStep_.find("BM_EngineStep"), p = perStep_.find("BM_PlainBulletStep");
+        auto e = perStep_.find("BM_EngineStep"), p = perStep_.find("BM_PlainBulletStep/1");
         if (e == perStep_.end() || p == perStep_.end() || p->second <= 0) return;
         std::printf("step: engine %.1f us, plain Bullet %.1f us, ratio %.3f (target <= 1.2)\n", e->second, p->second,
                     e->second / p->second);
+        auto own = perStep_.find("BM_PlainBulletStep/0");
+        if (own != perStep_.end())
+            std::printf("plain Bullet with its own box/triangle test: %.1f us\n", own->second);
     }
 
 private:

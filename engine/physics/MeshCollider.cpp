@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletConvert.h"
+#include "engine/physics/MeshColliderShape.h"
 
 namespace heft {
 
@@ -16,21 +17,6 @@ struct MeshColliderTree {
     std::vector<int> indices;
     std::unique_ptr<btTriangleIndexVertexArray> array;
 };
-
-namespace {
-// A triangle tree at one scale over shared arrays, keeping them alive.
-class MeshShape : public btBvhTriangleMeshShape {
-public:
-    MeshShape(std::shared_ptr<MeshColliderTree> tree, const btVector3& scale)
-        : btBvhTriangleMeshShape(tree->array.get(), true, false), tree_(std::move(tree)) {
-        setLocalScaling(scale);
-        buildOptimizedBvh();
-    }
-
-private:
-    std::shared_ptr<MeshColliderTree> tree_;
-};
-}  // namespace
 
 MeshCollider::MeshCollider() = default;
 MeshCollider::~MeshCollider() = default;
@@ -91,7 +77,7 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(Vector3 scale) const 
         t->array->addIndexedMesh(mesh, PHY_INTEGER);
         tree_ = std::move(t);
     }
-    return std::make_unique<MeshShape>(tree_, s);
+    return std::make_unique<MeshColliderShape>(tree_->array.get(), s, tree_);
 }
 
 }  // namespace heft

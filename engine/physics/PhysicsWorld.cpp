@@ -20,6 +20,8 @@ PhysicsWorld* PhysicsWorld::current_ = nullptr;
 PhysicsWorld::PhysicsWorld() {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = MakeDispatcher(config_.get(), this);
+    boxTriangle_ = std::make_unique<BoxTriangleCollision::CreateFunc>();
+    BoxTriangleCollision::Register(*dispatcher_, *boxTriangle_);
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),

@@ -35,6 +35,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/BoxTriangleCollision.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsHandle.h"
 #include "engine/physics/RaycastHit.h"
@@ -267,6 +268,8 @@ private:
     static PhysicsWorld* current_;
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    // Full contact sets for boxes on mesh triangles; the dispatcher keeps a pointer to it.
+    std::unique_ptr<BoxTriangleCollision::CreateFunc> boxTriangle_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
