@@ -16,7 +16,12 @@
 #include "app/ScriptedRun.h"
 #include "engine/math/Vector3.h"
 
+namespace heft::test {}
+
 namespace heft::app::test {
+// Inside heft::app, `test::` names this namespace; the shared test support (TestWorld,
+// SourceDir, ...) is reached through it too, whichever files share a unity batch.
+using namespace heft::test;
 
 // The heft run command line beside the script.
 struct RunSetup {
