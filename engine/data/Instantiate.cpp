@@ -8,6 +8,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/OpenMap.h"
 #include "engine/core/SessionState.h"
 #include "engine/data/DataError.h"
 #include "engine/data/Prefab.h"
@@ -29,57 +30,18 @@ public:
         return copy ? copy : original;
     }
     Object* Find(const Object* original) const {
-        if (slots_.empty()) return nullptr;
-        for (size_t i = Hash(original) & mask_;; i = (i + 1) & mask_) {
-            const Slot& s = slots_[i];
-            if (s.original == original) return s.copy;
-            if (!s.original) return nullptr;
-        }
+        Object* const* copy = copies_.Find(original);
+        return copy ? *copy : nullptr;
     }
-    void Set(const Object* original, Object* copy) {
-        if ((used_ + 1) * 4 > slots_.size() * 3) Grow();
-        for (size_t i = Hash(original) & mask_;; i = (i + 1) & mask_) {
-            Slot& s = slots_[i];
-            if (s.original == original) {
-                s.copy = copy;
-                return;
-            }
-            if (!s.original) {
-                s = {original, copy};
-                ++used_;
-                return;
-            }
-        }
-    }
+    void Set(const Object* original, Object* copy) { copies_.Set(original, copy); }
     void Clear() {
-        if (used_) std::fill(slots_.begin(), slots_.end(), Slot{});
-        used_ = 0;
+        copies_.Clear();
         components.clear();
     }
     std::vector<std::pair<const Component*, Component*>> components;
 
 private:
-    struct Slot {
-        const Object* original = nullptr;
-        Object* copy = nullptr;
-    };
-    static size_t Hash(const Object* o) {
-        auto v = reinterpret_cast<uintptr_t>(o);
-        v ^= v >> 17;
-        v *= 0x9E3779B97F4A7C15ull;
-        return static_cast<size_t>(v ^ (v >> 29));
-    }
-    void Grow() {
-        std::vector<Slot> old = std::move(slots_);
-        slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
-        mask_ = slots_.size() - 1;
-        used_ = 0;
-        for (const Slot& s : old)
-            if (s.original) Set(s.original, s.copy);
-    }
-    std::vector<Slot> slots_;
-    size_t mask_ = 0;
-    size_t used_ = 0;
+    OpenMap<const Object*, Object*, AddressHash> copies_;
 };
 
 // Maps of finished copies, reused by the next (copies may nest: each takes its own).

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OpenMap.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SessionState.h"
 #include "engine/data/AssetDatabase.h"
@@ -30,61 +31,9 @@ struct IdEntry {
     size_t pathAt = 0, pathLength = 0;  // where the id was declared, in the scope's id paths
 };
 
-// A file's ids, open-addressed. Keys are views of the id strings in the document being
-// built (it outlives the build); cleared tables keep their capacity for the next file.
-class IdTable {
-public:
-    const IdEntry* Find(std::string_view id) const {
-        if (slots_.empty()) return nullptr;
-        for (size_t i = Hash(id) & mask_;; i = (i + 1) & mask_) {
-            const Slot& s = slots_[i];
-            if (!s.used) return nullptr;
-            if (s.key == id) return &s.entry;
-        }
-    }
-    void Set(std::string_view id, const IdEntry& e) {
-        if ((used_ + 1) * 4 > slots_.size() * 3) Grow();
-        for (size_t i = Hash(id) & mask_;; i = (i + 1) & mask_) {
-            Slot& s = slots_[i];
-            if (!s.used) {
-                s = {id, e, true};
-                ++used_;
-                return;
-            }
-            if (s.key == id) {
-                s.entry = e;
-                return;
-            }
-        }
-    }
-    void Clear() {
-        if (used_) std::fill(slots_.begin(), slots_.end(), Slot{});
-        used_ = 0;
-    }
-
-private:
-    struct Slot {
-        std::string_view key;
-        IdEntry entry;
-        bool used = false;
-    };
-    static size_t Hash(std::string_view k) {
-        uint64_t h = 1469598103934665603ull;  // FNV-1a
-        for (char c : k) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-        return static_cast<size_t>(h ^ (h >> 32));
-    }
-    void Grow() {
-        std::vector<Slot> old = std::move(slots_);
-        slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
-        mask_ = slots_.size() - 1;
-        used_ = 0;
-        for (const Slot& o : old)
-            if (o.used) Set(o.key, o.entry);
-    }
-    std::vector<Slot> slots_;
-    size_t mask_ = 0;
-    size_t used_ = 0;
-};
+// A file's ids. Keys are views of the id strings in the document being built (it outlives
+// the build); cleared tables keep their capacity for the next file.
+using IdTable = OpenMap<std::string_view, IdEntry, TextHash>;
 
 // The objects of one file, or of one prefab instance: ids resolve inside it.
 class FileScope : public ReadContext {

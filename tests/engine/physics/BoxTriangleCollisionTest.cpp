@@ -240,27 +240,10 @@ TEST(BoxTriangleCollision, TheTrianglesMarginCountsAsItsSurface) {
     EXPECT_EQ(BoxTriangleCollision::FindContacts(At({0, kHalf + 0.07f, 0}), half, tri, 0.04f, 0.02f, normal, out), 0);
 }
 
-// A 20 x 20 m triangle mesh at y = 0 (two triangles per 2 m cell).
-GameObject* MeshFloor() {
-    std::vector<Vector3> v;
-    std::vector<int> tris;
-    const int cells = 10;
-    for (int z = 0; z <= cells; ++z)
-        for (int x = 0; x <= cells; ++x) v.push_back({x * 2.0f - 10.0f, 0.0f, z * 2.0f - 10.0f});
-    for (int z = 0; z < cells; ++z)
-        for (int x = 0; x < cells; ++x) {
-            int i = z * (cells + 1) + x;
-            tris.insert(tris.end(), {i, i + cells + 1, i + 1, i + 1, i + cells + 1, i + cells + 2});
-        }
-    GameObject* g = GameObject::Create("MeshFloor");
-    g->AddComponent<MeshCollider>()->SetMesh(std::move(v), std::move(tris));
-    return g;
-}
-
 // Stacks dropped box by box, as in the physics benchmark: with one point a step against
 // the mesh, the bottom boxes rocked and stacks toppled.
 TEST_F(PhysicsTest, BoxStacksOnAMeshStandAndSleep) {
-    MeshFloor();
+    MeshGround();
     std::vector<GameObject*> boxes;
     // One stack inside a triangle, one across a cell's diagonal, one across a cell edge.
     const Vector3 bases[] = {{0.6f, 0, -0.6f}, {3.0f, 0, 1.0f}, {-2.0f, 0, 5.3f}};
@@ -295,7 +278,7 @@ TEST_F(PhysicsTest, ABoxPressedIntoAMeshComesOutOnTop) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        MeshFloor();
+        MeshGround();
         GameObject* box = DynamicBox("Box", c.start, 0.5f);
         StepSeconds(3.0f, 0.02f);
         const Vector3 p = box->transform()->position();
@@ -328,7 +311,7 @@ TEST_F(PhysicsTest, BoxesLandingFastOnAMeshStayOnTop) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        MeshFloor();
+        MeshGround();
         GameObject* box = DynamicBox("Box", c.start, c.size);
         box->transform()->SetRotation(Quaternion::Euler(c.euler.x, c.euler.y, c.euler.z));
         StepSeconds(4.0f, 0.02f);

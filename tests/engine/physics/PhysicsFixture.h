@@ -7,6 +7,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -15,6 +16,25 @@
 #include "tests/support/TestWorld.h"
 
 namespace heft::test {
+
+// A 20 x 20 m triangle mesh at y = 0 (two triangles per 2 m cell).
+inline GameObject* MeshGround(bool convex = false) {
+    std::vector<Vector3> v;
+    std::vector<int> t;
+    const int cells = 10;
+    for (int z = 0; z <= cells; ++z)
+        for (int x = 0; x <= cells; ++x) v.push_back({x * 2.0f - 10.0f, 0.0f, z * 2.0f - 10.0f});
+    for (int z = 0; z < cells; ++z)
+        for (int x = 0; x < cells; ++x) {
+            int i = z * (cells + 1) + x;
+            t.insert(t.end(), {i, i + cells + 1, i + 1, i + 1, i + cells + 1, i + cells + 2});
+        }
+    GameObject* g = GameObject::Create("MeshGround");
+    auto* mesh = g->AddComponent<MeshCollider>();
+    mesh->SetConvex(convex);
+    mesh->SetMesh(std::move(v), std::move(t));
+    return g;
+}
 
 // Records contact callbacks as "Enter:name" etc., and the last collision's data.
 class ContactLog : public Behaviour {

@@ -4,25 +4,6 @@
 namespace heft::test {
 namespace {
 
-// A 20 x 20 m triangle mesh at y = 0 (two triangles per 2 m cell).
-GameObject* MeshGround(bool convex = false) {
-    std::vector<Vector3> v;
-    std::vector<int> t;
-    const int cells = 10;
-    for (int z = 0; z <= cells; ++z)
-        for (int x = 0; x <= cells; ++x) v.push_back({x * 2.0f - 10.0f, 0.0f, z * 2.0f - 10.0f});
-    for (int z = 0; z < cells; ++z)
-        for (int x = 0; x < cells; ++x) {
-            int i = z * (cells + 1) + x;
-            t.insert(t.end(), {i, i + cells + 1, i + 1, i + 1, i + cells + 1, i + cells + 2});
-        }
-    GameObject* g = GameObject::Create("MeshGround");
-    auto* mesh = g->AddComponent<MeshCollider>();
-    mesh->SetConvex(convex);
-    mesh->SetMesh(std::move(v), std::move(t));
-    return g;
-}
-
 TEST_F(PhysicsTest, BoxFallsOntoGroundAndRests) {
     for (bool mesh : {false, true}) {
         SCOPED_TRACE(mesh ? "mesh ground" : "box ground");

@@ -17,18 +17,10 @@
 #include "game/manipulators/workers/M_VibrateWorkers.h"
 #include "game/utility/Vibrator.h"
 #include "tests/game/manipulators/ManipulatorFixture.h"
+#include "tests/game/utility/BuzzLog.h"
 
 namespace heft::test {
 namespace {
-
-class FakeVibrate final : public IVibrate {
-public:
-    explicit FakeVibrate(std::vector<int64_t>* out) : out_(out) {}
-    void Vibrate(int64_t ms) override { out_->push_back(ms); }
-
-private:
-    std::vector<int64_t>* out_;
-};
 
 class WorkersTest : public ManipulatorWorld {
 protected:
@@ -144,7 +136,7 @@ TEST_F(WorkersTest, FillAmountBlendsFromCurrentAndAMissingImageIsLogged) {
 
 TEST_F(WorkersTest, OneMomentWorkersActAtPlayOrStop) {
     std::vector<int64_t> buzz;
-    Vibrator::SetVibrate(std::make_unique<FakeVibrate>(&buzz));
+    Vibrator::SetVibrate(std::make_unique<BuzzLog>(&buzz));
 
     GameObject* other = MakeHost("Other");
     AddRecorder(other, "o")->recordUpdates = false;
