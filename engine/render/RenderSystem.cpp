@@ -33,7 +33,7 @@ constexpr int kInstanceFloats = 20;  // mat4 + colour
 
 // Mesh program keys: what the fragment shader computes.
 enum MeshKeyBit : int {
-    kUnlit = 1, kCutout = 2, kTextured = 4, kSpecular = 8, kRim = 16, kEmission = 32, kFog = 64,
+    kUnlit = 1, kCutout = 2, kTextured = 4, kSpecular = 8, kRim = 16, kEmission = 32, kFog = 64, kFlatColor = 128,
 };
 
 std::string MeshDefines(int key) {
@@ -45,6 +45,7 @@ std::string MeshDefines(int key) {
     if (key & kRim) d += "#define RIM\n";
     if (key & kEmission) d += "#define EMISSION\n";
     if (key & kFog) d += "#define FOG\n";
+    if (key & kFlatColor) d += "#define FLAT_COLOR\n";
     if (key & (kSpecular | kRim | kFog)) d += "#define WORLD_POS\n";
     return d;
 }
@@ -83,7 +84,7 @@ bool RenderSystem::Initialise(bool gles, std::string& error) {
     gpu::ContextCreated(gles);
     // Every term once (the fullest lit and cut-out keys), so a shader fault shows here;
     // the other keys are built when a material first needs them.
-    for (int key : {kTextured | kSpecular | kRim | kEmission | kFog, kUnlit | kCutout | kTextured | kFog}) {
+    for (int key : {kTextured | kSpecular | kRim | kEmission | kFog, kUnlit | kCutout | kTextured | kFog | kFlatColor}) {
         mesh_[key] = std::make_unique<ShaderProgram>();
         if (!mesh_[key]->Build(shaders::kMeshVertex, shaders::kMeshFragment, MeshDefines(key), gles, error)) {
             mesh_[key].reset();
@@ -349,7 +350,7 @@ void RenderSystem::Collect(Camera& cam, const Matrix4x4& viewProj) {
             if (!m) m = DefaultMaterial(r->defaultShader());
             if (mesh->GetTriangles(s).empty()) continue;
             Vector3 c = model.GetPosition();
-            items_.push_back({r, mesh, s, m, tex, model, MeshKey(m->drawState(), tex), m->renderQueue(), r->sortingOrder,
+            items_.push_back({r, mesh, s, m, tex, model, MeshKey(m->drawState(), tex, *mesh), m->renderQueue(), r->sortingOrder,
                               Vector3::Dot(c - eye, fwd), reach, backdrop});
         }
     }
@@ -642,7 +643,7 @@ void RenderSystem::DrawItems(size_t begin, size_t end, bool allowBatch, const Ca
     }
 }
 
-int RenderSystem::MeshKey(const Material::DrawState& s, const Texture* override) const {
+int RenderSystem::MeshKey(const Material::DrawState& s, const Texture* override, const Mesh& mesh) const {
     int key = s.variant == 1 ? kUnlit : (s.variant == 2 ? kUnlit | kCutout : 0);
     const Texture* t = override ? override : s.texture;
     if (t && t != white_) key |= kTextured;
@@ -652,6 +653,8 @@ int RenderSystem::MeshKey(const Material::DrawState& s, const Texture* override)
         if (s.emission.r != 0 || s.emission.g != 0 || s.emission.b != 0) key |= kEmission;
     }
     if (RenderSettings::fog) key |= kFog;
+    // Without vertex colours every vertex is white, so an instance has one colour.
+    if (mesh.colors.empty()) key |= kFlatColor;
     return key;
 }
 

@@ -133,9 +133,9 @@ private:
     int renderW_ = 0, renderH_ = 0;
     // Mesh programs by key: the material's base shader and the terms it has (MeshKey).
     // Built on first use; a key that failed to build stays failed (logged once).
-    static constexpr int kMeshKeys = 128;
+    static constexpr int kMeshKeys = 256;
     const ShaderProgram* MeshProgram(int key);
-    int MeshKey(const Material::DrawState& s, const Texture* override) const;
+    int MeshKey(const Material::DrawState& s, const Texture* override, const Mesh& mesh) const;
     std::unique_ptr<ShaderProgram> mesh_[kMeshKeys];
     bool meshFailed_[kMeshKeys] = {};
     // The camera pass in which each program last had its frame constants set.

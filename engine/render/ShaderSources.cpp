@@ -23,7 +23,11 @@ out vec3 vWorldPos;
 #ifndef UNLIT
 out vec3 vNormal;
 #endif
+#ifdef FLAT_COLOR
+flat out vec4 vColor;  // one colour per instance: nothing to interpolate
+#else
 out vec4 vColor;
+#endif
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 wp = model * vec4(aPosition, 1.0);
@@ -62,7 +66,11 @@ uniform vec3 u_LightColor;   // colour times intensity
 uniform vec3 u_AmbientSky;
 uniform vec3 u_AmbientGround;
 #endif
+#ifdef FLAT_COLOR
+flat in vec4 vColor;
+#else
 in vec4 vColor;
+#endif
 #ifdef FOG
 uniform vec4 u_FogColor;
 uniform vec2 u_FogRange;     // start, end
