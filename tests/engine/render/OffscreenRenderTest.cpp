@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderMath.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "tests/support/TestWorld.h"
 
@@ -222,6 +223,39 @@ TEST_F(OffscreenRenderTest, BackdropDrawsAfterWhatStandsInFrontOfIt) {
         EXPECT_EQ(shaded, static_cast<long long>(w) * h)
             << "ground " << c.groundMesh << ", front " << c.frontMesh << (c.groundFirst ? ", ground made first" : "");
         for (GameObject* go : made) Object::DestroyImmediate(go);
+        Step();
+    }
+}
+
+// A blob shadow is kept or culled by where it falls: an object above the view (culled)
+// still shows its shadow on the ground below, and a shadow outside the view is skipped.
+TEST_F(OffscreenRenderTest, BlobShadowIsCulledByWhereItFallsNotByItsObject) {
+    cam->transform()->SetPosition({0, 5, 0});
+    cam->transform()->SetEulerAngles({90, 0, 0});  // looking straight down at the ground
+    Material unlit("Unlit");
+    struct Case {
+        const char* name;
+        Vector3 object;
+        bool shadowShows;
+        int culled;  // the object's cube and the shadow
+    };
+    const Case cases[] = {
+        {"object above the camera, shadow below it", {0, 8, 0}, true, 1},
+        {"object and shadow far to the side", {60, 1, 0}, false, 2},
+    };
+    for (const Case& c : cases) {
+        GameObject* go = Make(c.name);
+        go->transform()->SetPosition(c.object);
+        go->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::Builtin("Cube"));
+        go->AddComponent<MeshRenderer>()->SetSharedMaterial(&unlit);
+        GameObject* shadow = Make("Shadow", go->transform());
+        auto* blob = shadow->AddComponent<BlobShadow>();
+        blob->size = {3, 3};
+        blob->fadeHeight = 20;
+        Frame();
+        EXPECT_EQ(render->stats().culled, c.culled) << c.name;
+        EXPECT_EQ(Pixel(32, 16) != 0x336699u, c.shadowShows) << c.name;
+        Object::DestroyImmediate(go);
         Step();
     }
 }
