@@ -31,6 +31,11 @@ RenderSystem* RenderSystem::current_ = nullptr;
 namespace {
 constexpr int kInstanceFloats = 20;  // mat4 + colour
 
+// Depth and stencil always together: nothing draws with stencil, and clearing the depth
+// of a packed depth-stencil target alone makes the driver keep every pixel's stencil
+// bits (a read-modify-write per pixel in llvmpipe; tiled GPUs want whole clears too).
+constexpr GLbitfield kDepthClear = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+
 // Mesh program keys: what the fragment shader computes.
 enum MeshKeyBit : int {
     kUnlit = 1, kCutout = 2, kTextured = 4, kSpecular = 8, kRim = 16, kEmission = 32, kFog = 64, kFlatColor = 128,
@@ -255,7 +260,7 @@ void RenderSystem::Render() {
     glDepthMask(GL_TRUE);
     if (!FirstCameraClearsAll(w, h)) {
         glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | kDepthClear);
     }
     queried_ = countSamples_ && !gles_;
     if (queried_) {
@@ -368,14 +373,14 @@ void RenderSystem::RenderCamera(Camera& cam, int w, int h) {
     switch (cam.clearFlags) {
         case CameraClearFlags::SolidColor:
             glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, cam.backgroundColor.a);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            glClear(GL_COLOR_BUFFER_BIT | kDepthClear);
             break;
         case CameraClearFlags::Skybox:
             // The sky itself is drawn after the opaque queue, only where nothing else is.
             glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, 1);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            glClear(GL_COLOR_BUFFER_BIT | kDepthClear);
             break;
-        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+        case CameraClearFlags::Depth: glClear(kDepthClear); break;
         case CameraClearFlags::Nothing: break;
     }
     glDisable(GL_SCISSOR_TEST);
