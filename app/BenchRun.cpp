@@ -1,6 +1,7 @@
 #include "app/BenchRun.h"
 
 #include <epoxy/gl.h>
+#include <stb/stb_image_write.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -147,11 +148,22 @@ int RunBenchScene(const Options& o, const BenchScene& scene) {
     const long long processStartMs = rendered ? ProcessStartEpochMs() : 0;
     // What the renderer did, summed over the measured frames (means go in the RESULT).
     long long drawCalls = 0, triangles = 0, culled = 0, items = 0;
+    // Pixels shaded, counted on every tenth measured frame (the count is a GPU query).
+    long long samples = 0, sampledFrames = 0;
     for (int i = 0; i < warmup + frames; ++i) {
         if (i == warmup) end.record = true;
+        const bool countSamples = render && i >= warmup && (i - warmup) % 10 == 0;
+        if (render) render->SetCountSamples(countSamples);
         Clock::time_point f0 = Clock::now();
         frame();
         if (i >= warmup) frameTimes.push_back(std::chrono::duration<double, std::micro>(Clock::now() - f0).count());
+        if (countSamples) {
+            const long long n = render->SamplesShaded();
+            if (n >= 0) {
+                samples += n;
+                ++sampledFrames;
+            }
+        }
         if (i >= warmup && render) {
             const RenderSystem::Stats& st = render->stats();
             drawCalls += st.drawCalls;
@@ -169,6 +181,14 @@ int RunBenchScene(const Options& o, const BenchScene& scene) {
     std::string renderer = render ? render->glRenderer() : std::string();
     nlohmann::json r;
     if (scene.check) scene.check(r);
+    // --out DIR: the last frame as DIR/<scene>.png, to look at what was measured.
+    if (render && !o.out.empty()) {
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        const std::string png = o.out + "/" + scene.name + ".png";
+        if (!render->ReadPixels(rgba, w, h) || !stbi_write_png(png.c_str(), w, h, 4, rgba.data(), w * 4))
+            std::cerr << "heft bench: cannot write " << png << "\n";
+    }
     s.engine.reset();
 
     const FrameStats step = FrameStats::Of(clock.samples), whole = FrameStats::Of(frameTimes);
@@ -190,6 +210,7 @@ int RunBenchScene(const Options& o, const BenchScene& scene) {
         r["render.triangles"] = static_cast<double>(triangles) / n;
         r["render.culled"] = static_cast<double>(culled) / n;
         r["render.drawn"] = static_cast<double>(items) / n;
+        if (sampledFrames > 0) r["render.pixels_shaded"] = static_cast<double>(samples) / static_cast<double>(sampledFrames);
     }
     r["vm_hwm_kb"] = PeakResidentKb();
     std::cout << "RESULT " << r.dump() << "\n";

@@ -22,7 +22,7 @@ usage:
   heft run SCRIPT.json [options]   scripted headless run; outputs in --out DIR
   heft validate [DIR]              check every scene, prefab and asset under DIR (default content/)
   heft screenshot OUT.png [options] [--frames N] [--script SCRIPT.json]
-  heft bench physics|level [--frames N] [--warmup N] [--headless]
+  heft bench physics|level [--frames N] [--warmup N] [--headless] [--plain-look] [--out DIR]
   heft --help | --version
 
 options:
@@ -89,6 +89,8 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& o, std::string
             if (!value(a, o.ads)) return false;
         } else if (a == "--log") {
             if (!value(a, o.log)) return false;
+        } else if (a == "--plain-look") {
+            o.plainLook = true;
         } else if (a == "--out") {
             if (!value(a, o.out)) return false;
         } else if (a == "--script") {

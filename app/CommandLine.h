@@ -20,6 +20,7 @@ struct Options {
     bool debugBuild = HEFT_DEVELOPMENT_BUILD_DEFAULT;
     bool offline = false;
     bool headless = false;
+    bool plainLook = false;  // bench level: default materials, no sky, fog or shadows
 };
 
 // False with a one-line reason on a bad command line.

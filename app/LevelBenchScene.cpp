@@ -1,10 +1,14 @@
 #include "app/LevelBenchScene.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/data/AssetDatabase.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/SystemRandom.h"
@@ -14,9 +18,11 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace heft::app {
 
@@ -29,10 +35,38 @@ Vector3 OnCircle(float radius, float degrees, float y) {
     return {radius * std::cos(degrees * kDegToRad), y, radius * std::sin(degrees * kDegToRad)};
 }
 
-// The default lit material: no material set on the renderer.
-void AddMesh(GameObject* go, const char* mesh) {
+// Null: the default lit material (no material set on the renderer).
+void AddMesh(GameObject* go, const char* mesh, Material* material) {
     go->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::Builtin(mesh));
-    go->AddComponent<MeshRenderer>();
+    auto* r = go->AddComponent<MeshRenderer>();
+    if (material) r->SetSharedMaterial(material);
+}
+
+// A blob shadow on the ground (y = 0) under `go`, sized in world metres.
+void AddShadow(GameObject* go, const LevelBenchLook& look, float worldSize) {
+    if (!look.shadow) return;
+    GameObject* s = GameObject::Create("Shadow", go->transform());
+    auto* b = s->AddComponent<BlobShadow>();
+    b->SetSharedMaterial(look.shadow);
+    const Vector3 scale = go->transform()->lossyScale();
+    b->size = {worldSize / std::max(scale.x, 1e-3f), worldSize / std::max(scale.z, 1e-3f)};
+    b->groundHeight = 0.0f;
+}
+
+Color Hex(uint32_t rgb) {
+    return {static_cast<float>((rgb >> 16) & 255) / 255.0f, static_cast<float>((rgb >> 8) & 255) / 255.0f,
+            static_cast<float>(rgb & 255) / 255.0f, 1.0f};
+}
+
+// A lit material as the shipped level materials set it: colour, white rim, gloss.
+Material* Lit(const char* name, uint32_t rgb, float gloss, Color rim = {1, 1, 1, 0.18f}, float rimPower = 3.0f) {
+    auto m = std::make_unique<Material>("Lit");
+    m->SetName(name);
+    m->SetColor("_Color", Hex(rgb));
+    m->SetColor("_RimColor", rim);
+    m->SetFloat("_RimPower", rimPower);
+    m->SetFloat("_Glossiness", gloss);
+    return static_cast<Material*>(AssetDatabase::Add(std::string("bench/") + name, std::move(m)));
 }
 
 // Spins and bobs every frame, from its rest height.
@@ -110,6 +144,33 @@ bool FootprintAllowed(Vector3 c, Vector3 size) {
 }
 }  // namespace
 
+LevelBenchLook MakeShippedLevelBenchLook() {
+    // The values of assets/materials/level_lilac_*.json, level_coin.json, level_shadow.json
+    // and player_body.json (the scene is built without content files).
+    LevelBenchLook k;
+    k.ground = Lit("level_ground", 0xC9B8F0, 0.05f);
+    k.obstacle = Lit("level_decor", 0xFF9EC4, 0.3f);
+    k.dynamic = Lit("level_side", 0x9C86D6, 0.05f);  // the boxes a level's crates use
+    k.trigger = Lit("level_lilac_side", 0x9C86D6, 0.05f);
+    k.spinner = Lit("level_coin", 0xFFC83D, 0.7f, {1, 0.95f, 0.6f, 0.6f});
+    k.character = Lit("player_body", 0xF7B48E, 0.18f, {1.0f, 0.9f, 0.85f, 0.3f}, 2.5f);
+    auto shadow = std::make_unique<Material>("BlobShadow");
+    shadow->SetName("level_shadow");
+    shadow->SetColor("_Color", {0.25f, 0.12f, 0.4f, 1});
+    k.shadow = static_cast<Material*>(AssetDatabase::Add("bench/level_shadow", std::move(shadow)));
+    auto sky = std::make_unique<Material>("Sky");
+    sky->SetName("level_sky");
+    sky->SetColor("Top_Color", Hex(0x7FA7FF));
+    sky->SetColor("Middle_Color", Hex(0xD6E4FF));
+    sky->SetColor("Bottom_Color", Hex(0xFFDDEB));
+    sky->SetFloat("Top_Position", 0.25f);
+    sky->SetFloat("Top_Blend_Amount", 0.45f);
+    sky->SetFloat("Bottom_Position", -0.05f);
+    sky->SetFloat("Bottom_Blend_Amount", 0.25f);
+    k.sky = static_cast<Material*>(AssetDatabase::Add("bench/level_sky", std::move(sky)));
+    return k;
+}
+
 LevelBenchLayout MakeLevelBenchLayout(uint32_t seed) {
     LevelBenchLayout l;
     SystemRandom rng(static_cast<int32_t>(seed & 0x7fffffff));
@@ -136,19 +197,30 @@ LevelBenchLayout MakeLevelBenchLayout(uint32_t seed) {
     return l;
 }
 
-void BuildLevelBenchScene(const LevelBenchLayout& l) {
+void BuildLevelBenchScene(const LevelBenchLayout& l, const LevelBenchLook& look) {
+    if (look.sky) {
+        // The first level's environment (content/levels/FirstSteps.json).
+        RenderSettings::skybox = look.sky;
+        RenderSettings::ambientSkyColor = Color{0.55f, 0.55f, 0.65f, 1};
+        RenderSettings::ambientGroundColor = Color{0.42f, 0.36f, 0.44f, 1};
+        RenderSettings::ambientIntensity = 1.0f;
+        RenderSettings::fog = true;
+        RenderSettings::fogColor = Color{1.0f, 0.88f, 0.94f, 1};
+        RenderSettings::fogStartDistance = 30.0f;
+        RenderSettings::fogEndDistance = 90.0f;
+    }
     GameObject* ground = GameObject::Create("Ground");
     ground->transform()->SetPosition({0, -0.5f, 0});
     ground->transform()->SetLocalScale({2 * kGroundHalf, 1, 2 * kGroundHalf});
     ground->AddComponent<BoxCollider>();
-    AddMesh(ground, "Cube");
+    AddMesh(ground, "Cube", look.ground);
 
     for (const LevelBenchBox& b : l.staticBoxes) {
         GameObject* go = GameObject::Create("StaticBox");
         go->transform()->SetPosition(b.center);
         go->transform()->SetLocalScale(b.size);
         go->AddComponent<BoxCollider>();
-        AddMesh(go, "Cube");
+        AddMesh(go, "Cube", look.obstacle);
     }
     for (Vector3 p : l.triggers) {
         GameObject* go = GameObject::Create("Trigger");
@@ -156,7 +228,7 @@ void BuildLevelBenchScene(const LevelBenchLayout& l) {
         go->transform()->SetLocalScale({2, 2, 2});  // the unit sphere mesh and collider have radius 0.5
         go->AddComponent<SphereCollider>()->SetIsTrigger(true);
         go->AddComponent<BenchTrigger>();
-        AddMesh(go, "Sphere");
+        AddMesh(go, "Sphere", look.trigger);
     }
     for (Vector3 p : l.dynamicBoxes) {
         GameObject* go = GameObject::Create("DynamicBox");
@@ -165,7 +237,8 @@ void BuildLevelBenchScene(const LevelBenchLayout& l) {
         go->transform()->SetLocalScale({0.5f, 0.5f, 0.5f});
         go->AddComponent<BoxCollider>();
         go->AddComponent<Rigidbody>();
-        AddMesh(go, "Cube");
+        AddMesh(go, "Cube", look.dynamic);
+        AddShadow(go, look, 0.7f);
     }
     for (size_t i = 0; i < l.spinners.size(); ++i) {
         GameObject* go = GameObject::Create("Spinner");
@@ -174,7 +247,8 @@ void BuildLevelBenchScene(const LevelBenchLayout& l) {
         auto* s = go->AddComponent<BenchSpinner>();
         s->restY = l.spinners[i].y;
         s->phase = 0.7f * static_cast<float>(i);
-        AddMesh(go, "Cube");
+        AddMesh(go, "Cube", look.spinner);
+        AddShadow(go, look, 0.8f);
     }
 
     GameObject* character = GameObject::Create("Character");
@@ -193,19 +267,22 @@ void BuildLevelBenchScene(const LevelBenchLayout& l) {
     GameObject* body = GameObject::Create("Body", character->transform());
     body->transform()->SetLocalPosition({0, 0, 0});
     body->transform()->SetLocalScale({2 * kCharacterRadius, 0.5f * kCharacterHeight, 2 * kCharacterRadius});
-    AddMesh(body, "Capsule");
+    AddMesh(body, "Capsule", look.character);
+    AddShadow(character, look, 1.2f);
 
     GameObject* cam = GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
     auto* camera = cam->AddComponent<Camera>();
-    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->clearFlags = look.sky ? CameraClearFlags::Skybox : CameraClearFlags::SolidColor;
     cam->AddComponent<BenchFollowCamera>()->walker = walker;
     cam->transform()->SetPosition(character->transform()->position() - walker->heading * kCameraBack + Vector3::up() * kCameraUp);
     cam->transform()->LookAt(character->transform()->position());
 
     GameObject* sun = GameObject::Create("Sun");
     sun->transform()->SetEulerAngles({50, -30, 0});
-    sun->AddComponent<Light>()->shadows = LightShadows::None;
+    auto* light = sun->AddComponent<Light>();
+    light->shadows = LightShadows::None;
+    if (look.sky) light->intensity = 0.8f;  // the level scene's sun
 }
 
 }  // namespace heft::app

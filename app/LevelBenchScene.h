@@ -12,11 +12,17 @@
 //    circle of radius 20 at 4 m/s with gravity 9.8, one move per fixed step;
 //  - a camera 8 m behind and 5 m above the character, looking at it;
 //  - one directional light without shadows; every renderer uses the default lit material.
-// Used by `heft bench level` and bench/level_scene.cpp.
+// Used by `heft bench level` and bench/level_scene.cpp. A rendered `heft bench level` dresses
+// it in the shipped level look (LevelBenchLook): the lilac palette's lit materials with
+// their rim light, the sky and fog of the first level, blob shadows under what moves.
 #include <cstdint>
 #include <vector>
 
 #include "engine/math/Vector3.h"
+
+namespace heft {
+class Material;
+}
 
 namespace heft::app {
 
@@ -32,6 +38,14 @@ struct LevelBenchLayout {
     std::vector<Vector3> waypoints;     // ground points of the walk, in order (a loop)
 };
 
+// Materials of a dressed scene (null members keep the plain look's default).
+struct LevelBenchLook {
+    Material *ground = nullptr, *obstacle = nullptr, *dynamic = nullptr, *spinner = nullptr, *character = nullptr,
+             *trigger = nullptr, *shadow = nullptr, *sky = nullptr;
+};
+// The shipped level look, the materials held by the asset database (gone with UnloadAll).
+LevelBenchLook MakeShippedLevelBenchLook();
+
 namespace level_bench {
 inline constexpr float kGroundHalf = 50.0f;
 inline constexpr float kClearRadius = 12.0f;
@@ -46,6 +60,9 @@ inline constexpr int kStaticBoxes = 300, kTriggers = 60, kDynamicBoxes = 40, kSp
 LevelBenchLayout MakeLevelBenchLayout(uint32_t seed);
 // Builds the layout into the active scene. Object names: "Ground", "StaticBox", "Trigger",
 // "DynamicBox", "Spinner", "Character", "Main Camera", "Sun".
-void BuildLevelBenchScene(const LevelBenchLayout& layout);
+// With a look: its materials, its sky (the camera clears to the sky), the first level's
+// ambient light and fog, and a blob shadow under the character, the spinners and the
+// dynamic boxes.
+void BuildLevelBenchScene(const LevelBenchLayout& layout, const LevelBenchLook& look = {});
 
 }  // namespace heft::app

@@ -31,6 +31,30 @@ RenderSystem* RenderSystem::current_ = nullptr;
 namespace {
 constexpr int kInstanceFloats = 20;  // mat4 + colour
 
+// Depth and stencil always together: nothing draws with stencil, and clearing the depth
+// of a packed depth-stencil target alone makes the driver keep every pixel's stencil
+// bits (a read-modify-write per pixel in llvmpipe; tiled GPUs want whole clears too).
+constexpr GLbitfield kDepthClear = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+
+// Mesh program keys: what the fragment shader computes.
+enum MeshKeyBit : int {
+    kUnlit = 1, kCutout = 2, kTextured = 4, kSpecular = 8, kRim = 16, kEmission = 32, kFog = 64, kFlatColor = 128,
+};
+
+std::string MeshDefines(int key) {
+    std::string d;
+    if (key & kUnlit) d += "#define UNLIT\n";
+    if (key & kCutout) d += "#define ALPHA_CUTOUT\n";
+    if (key & kTextured) d += "#define TEXTURED\n";
+    if (key & kSpecular) d += "#define SPECULAR\n";
+    if (key & kRim) d += "#define RIM\n";
+    if (key & kEmission) d += "#define EMISSION\n";
+    if (key & kFog) d += "#define FOG\n";
+    if (key & kFlatColor) d += "#define FLAT_COLOR\n";
+    if (key & (kSpecular | kRim | kFog)) d += "#define WORLD_POS\n";
+    return d;
+}
+
 void SetColorUniform(int loc, Color c) {
     if (loc >= 0) glUniform4f(loc, c.r, c.g, c.b, c.a);
 }
@@ -38,6 +62,8 @@ void SetColorUniform(int loc, Color c) {
 
 RenderSystem::RenderSystem(Mode mode) : mode_(mode), drawLists_(std::make_unique<DrawListRenderer>()) {
     items_.reserve(4096);
+    scratch_.reserve(4096);
+    groups_.reserve(1024);
     instanceData_.reserve(4096 * kInstanceFloats);
     current_ = this;
 }
@@ -61,11 +87,16 @@ bool RenderSystem::Initialise(bool gles, std::string& error) {
     if (mode_ != Mode::Gpu) return true;
     gles_ = gles;
     gpu::ContextCreated(gles);
-    const char* defs[3] = {"", "#define UNLIT\n", "#define UNLIT\n#define ALPHA_CUTOUT\n"};
-    for (int i = 0; i < 3; ++i) {
-        mesh_[i] = std::make_unique<ShaderProgram>();
-        if (!mesh_[i]->Build(shaders::kMeshVertex, shaders::kMeshFragment, defs[i], gles, error)) return false;
+    // Every term once (the fullest lit and cut-out keys), so a shader fault shows here;
+    // the other keys are built when a material first needs them.
+    for (int key : {kTextured | kSpecular | kRim | kEmission | kFog, kUnlit | kCutout | kTextured | kFog | kFlatColor}) {
+        mesh_[key] = std::make_unique<ShaderProgram>();
+        if (!mesh_[key]->Build(shaders::kMeshVertex, shaders::kMeshFragment, MeshDefines(key), gles, error)) {
+            mesh_[key].reset();
+            return false;
+        }
     }
+    white_ = Texture::Builtin("white");
     struct P {
         std::unique_ptr<ShaderProgram>* slot;
         const char* vs;
@@ -99,11 +130,17 @@ void RenderSystem::Shutdown() {
         FreeTarget(post_);
         FreeTarget(bloomA_);
         FreeTarget(bloomB_);
-        GLuint b = instanceVbo_, a = emptyVao_;
+        GLuint b = instanceVbo_, a = emptyVao_, q = sampleQuery_;
         glDeleteBuffers(1, &b);
         glDeleteVertexArrays(1, &a);
+        if (q) glDeleteQueries(1, &q);
     }
+    sampleQuery_ = 0;
+    queried_ = false;
     for (auto& p : mesh_) p.reset();
+    std::fill(std::begin(meshFailed_), std::end(meshFailed_), false);
+    std::fill(std::begin(constantsPass_), std::end(constantsPass_), 0u);
+    white_ = nullptr;
     sky_.reset();
     bright_.reset();
     blur_.reset();
@@ -223,7 +260,16 @@ void RenderSystem::Render() {
     glDepthMask(GL_TRUE);
     if (!FirstCameraClearsAll(w, h)) {
         glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | kDepthClear);
+    }
+    queried_ = countSamples_ && !gles_;
+    if (queried_) {
+        if (!sampleQuery_) {
+            GLuint q;
+            glGenQueries(1, &q);
+            sampleQuery_ = q;
+        }
+        glBeginQuery(GL_SAMPLES_PASSED, sampleQuery_);
     }
     glFrontFace(GL_CW);  // clockwise triangles face the viewer in a left-handed world
     for (Camera* cam : Camera::allCameras()) {
@@ -248,6 +294,7 @@ void RenderSystem::Render() {
     drawLists_->SetCamera(nullptr);
     for (IOverlayRenderer* o : overlays_) o->RenderOverlay(*drawLists_, w, h);
     stats_.drawCalls += drawLists_->drawCalls();
+    if (queried_) glEndQuery(GL_SAMPLES_PASSED);
     haveFrame_ = true;
     if (presentW_ > 0 && presentH_ > 0) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, final_->fbo);
@@ -259,6 +306,13 @@ void RenderSystem::Render() {
                           presentW_ == w && presentH_ == h ? GL_NEAREST : GL_LINEAR);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
+}
+
+long long RenderSystem::SamplesShaded() {
+    if (!ready_ || !queried_ || !sampleQuery_) return -1;
+    GLuint64 n = 0;
+    glGetQueryObjectui64v(sampleQuery_, GL_QUERY_RESULT, &n);
+    return static_cast<long long>(n);
 }
 
 bool RenderSystem::FirstCameraClearsAll(int w, int h) const {
@@ -283,10 +337,15 @@ void RenderSystem::Collect(Camera& cam, const Matrix4x4& viewProj) {
         Mesh* mesh = nullptr;
         Matrix4x4 model;
         if (!r->GetGeometry(cam, mesh, model) || !mesh) continue;
-        if (culling_ && r->frustumCullable() && !frustum.Intersects(TransformBounds(mesh->drawBounds(), model))) {
+        const Bounds world = TransformBounds(mesh->drawBounds(), model);
+        if (culling_ && r->frustumCullable() && !frustum.Intersects(world)) {
             ++stats_.culled;
             continue;
         }
+        const float reach = Vector3::Dot(world.center - eye, fwd) + std::fabs(world.extents.x * fwd.x) +
+                            std::fabs(world.extents.y * fwd.y) + std::fabs(world.extents.z * fwd.z);
+        const float span = std::max(world.extents.x, std::max(world.extents.y, world.extents.z));
+        const bool backdrop = span > (world.center - eye).magnitude();
         const auto& mats = r->sharedMaterials();
         Texture* tex = r->mainTextureOverride();
         int subs = std::max(1, mesh->subMeshCount());
@@ -296,7 +355,8 @@ void RenderSystem::Collect(Camera& cam, const Matrix4x4& viewProj) {
             if (!m) m = DefaultMaterial(r->defaultShader());
             if (mesh->GetTriangles(s).empty()) continue;
             Vector3 c = model.GetPosition();
-            items_.push_back({r, mesh, s, m, tex, model, m->renderQueue(), r->sortingOrder, Vector3::Dot(c - eye, fwd)});
+            items_.push_back({r, mesh, s, m, tex, model, MeshKey(m->drawState(), tex, *mesh), m->renderQueue(), r->sortingOrder,
+                              Vector3::Dot(c - eye, fwd), reach, backdrop});
         }
     }
     stats_.items += static_cast<int>(items_.size());
@@ -313,14 +373,14 @@ void RenderSystem::RenderCamera(Camera& cam, int w, int h) {
     switch (cam.clearFlags) {
         case CameraClearFlags::SolidColor:
             glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, cam.backgroundColor.a);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            glClear(GL_COLOR_BUFFER_BIT | kDepthClear);
             break;
         case CameraClearFlags::Skybox:
             // The sky itself is drawn after the opaque queue, only where nothing else is.
             glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, 1);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            glClear(GL_COLOR_BUFFER_BIT | kDepthClear);
             break;
-        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+        case CameraClearFlags::Depth: glClear(kDepthClear); break;
         case CameraClearFlags::Nothing: break;
     }
     glDisable(GL_SCISSOR_TEST);
@@ -332,17 +392,19 @@ void RenderSystem::RenderCamera(Camera& cam, int w, int h) {
                                 [](const Item& i) { return i.queue < RenderQueue::AlphaTest; });
     std::sort(items_.begin(), split, [](const Item& a, const Item& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.backdrop != b.backdrop) return b.backdrop;
+        if (a.program != b.program) return a.program < b.program;
         const auto& sa = a.material->drawState();
         const auto& sb = b.material->drawState();
-        if (sa.variant != sb.variant) return sa.variant < sb.variant;
         Texture* ta = a.texture ? a.texture : sa.texture;
         Texture* tb = b.texture ? b.texture : sb.texture;
         if (ta != tb) return ta < tb;
         if (a.material != b.material) return a.material < b.material;
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.submesh != b.submesh) return a.submesh < b.submesh;
-        return a.distance < b.distance;
+        return a.reach < b.reach;
     });
+    OrderOpaque(static_cast<size_t>(split - items_.begin()));
     std::sort(split, items_.end(), [](const Item& a, const Item& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.order != b.order) return a.order < b.order;
@@ -363,6 +425,44 @@ void RenderSystem::RenderCamera(Camera& cam, int w, int h) {
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+// Opaque runs of one program, texture and material, nearest run first within a queue and
+// program, so the depth test rejects what lies behind. Runs and items are ordered by the
+// far side of their bounds, and backdrops (bounds larger than their distance: a ground or
+// a road across the view) come last in their queue, so they draw after what stands on
+// them instead of being shaded and then covered.
+void RenderSystem::OrderOpaque(size_t end) {
+    groups_.clear();
+    for (size_t i = 0; i < end;) {
+        const Item& a = items_[i];
+        const Texture* ta = a.texture ? a.texture : a.material->drawState().texture;
+        Group g{a.queue, a.backdrop, a.program, a.reach, static_cast<uint32_t>(i), 0};
+        size_t j = i + 1;
+        for (; j < end; ++j) {
+            const Item& b = items_[j];
+            const Texture* tb = b.texture ? b.texture : b.material->drawState().texture;
+            if (b.queue != a.queue || b.backdrop != a.backdrop || b.program != a.program || b.material != a.material ||
+                tb != ta)
+                break;
+            g.nearest = std::min(g.nearest, b.reach);
+        }
+        g.end = static_cast<uint32_t>(j);
+        groups_.push_back(g);
+        i = j;
+    }
+    if (groups_.size() < 2) return;
+    std::sort(groups_.begin(), groups_.end(), [](const Group& a, const Group& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.backdrop != b.backdrop) return b.backdrop;
+        if (a.program != b.program) return a.program < b.program;
+        if (a.nearest != b.nearest) return a.nearest < b.nearest;
+        return a.begin < b.begin;
+    });
+    scratch_.assign(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(end));
+    size_t at = 0;
+    for (const Group& g : groups_)
+        for (uint32_t k = g.begin; k < g.end; ++k) items_[at++] = scratch_[k];
 }
 
 void RenderSystem::RenderWorldOverlays(const Camera& cam, const Matrix4x4& viewProj) {
@@ -465,18 +565,23 @@ void RenderSystem::DrawItems(size_t begin, size_t end, bool allowBatch, const Ca
     lightDir = lightDir.normalized();
     Color sky = RenderSettings::ambientSkyColor * RenderSettings::ambientIntensity;
     Color ground = RenderSettings::ambientGroundColor * RenderSettings::ambientIntensity;
-    const ShaderProgram* programsSet[3] = {nullptr, nullptr, nullptr};
+    ++pass_;
     size_t i = begin;
     while (i < end) {
         const Item& it = items_[i];
         const Material::DrawState& st = it.material->drawState();
-        const ShaderProgram& prog = *mesh_[st.variant];
+        const ShaderProgram* found = MeshProgram(it.program);
+        if (!found) {
+            ++i;
+            continue;
+        }
+        const ShaderProgram& prog = *found;
         if (boundProgram_ != &prog) {
             prog.Use();
             boundProgram_ = &prog;
             boundState_ = nullptr;
         }
-        if (programsSet[st.variant] != &prog) {
+        if (constantsPass_[it.program] != pass_) {
             // Frame constants, once per program and camera.
             glUniformMatrix4fv(prog.Location(Uniform::ViewProj), 1, GL_FALSE, viewProj.data());
             glUniform3f(prog.Location(Uniform::CameraPos), eye.x, eye.y, eye.z);
@@ -488,7 +593,7 @@ void RenderSystem::DrawItems(size_t begin, size_t end, bool allowBatch, const Ca
             glUniform4f(prog.Location(Uniform::FogColor), fc.r, fc.g, fc.b, RenderSettings::fog ? 1.0f : 0.0f);
             glUniform2f(prog.Location(Uniform::FogRange), RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
             glUniform1i(prog.Location(Uniform::MainTex), 0);
-            programsSet[st.variant] = &prog;
+            constantsPass_[it.program] = pass_;
         }
         ApplyState(st, prog, it.texture);
         // A run of the same mesh and material state: one instanced draw.
@@ -541,6 +646,35 @@ void RenderSystem::DrawItems(size_t begin, size_t end, bool allowBatch, const Ca
         ++stats_.drawCalls;
         i = j;
     }
+}
+
+int RenderSystem::MeshKey(const Material::DrawState& s, const Texture* override, const Mesh& mesh) const {
+    int key = s.variant == 1 ? kUnlit : (s.variant == 2 ? kUnlit | kCutout : 0);
+    const Texture* t = override ? override : s.texture;
+    if (t && t != white_) key |= kTextured;
+    if (!(key & kUnlit)) {
+        if (s.gloss != 0) key |= kSpecular;
+        if (s.rim.a != 0 && (s.rim.r != 0 || s.rim.g != 0 || s.rim.b != 0)) key |= kRim;
+        if (s.emission.r != 0 || s.emission.g != 0 || s.emission.b != 0) key |= kEmission;
+    }
+    if (RenderSettings::fog) key |= kFog;
+    // Without vertex colours every vertex is white, so an instance has one colour.
+    if (mesh.colors.empty()) key |= kFlatColor;
+    return key;
+}
+
+const ShaderProgram* RenderSystem::MeshProgram(int key) {
+    if (mesh_[key]) return mesh_[key].get();
+    if (meshFailed_[key]) return nullptr;
+    auto p = std::make_unique<ShaderProgram>();
+    std::string error;
+    if (!p->Build(shaders::kMeshVertex, shaders::kMeshFragment, MeshDefines(key), gles_, error)) {
+        Debug::LogError(Str("mesh shader (", MeshDefines(key), ") does not build: ", error));
+        meshFailed_[key] = true;
+        return nullptr;
+    }
+    mesh_[key] = std::move(p);
+    return mesh_[key].get();
 }
 
 void RenderSystem::FullscreenPass(const ShaderProgram& p) {

@@ -71,6 +71,11 @@ public:
         int culled = 0;
     };
     const Stats& stats() const { return stats_; }
+    // Pixels shaded: with counting on, each frame runs one occlusion query over everything
+    // it draws. SamplesShaded() waits for the last frame's count (call it after glFinish);
+    // -1 when counting is off or the context has no sample query (GLES).
+    void SetCountSamples(bool on) { countSamples_ = on; }
+    long long SamplesShaded();
     static RenderSystem* current() { return current_; }
     // The built-in material for a shader (what a renderer without materials draws with).
     Material* DefaultMaterial(const std::string& shader);
@@ -83,10 +88,22 @@ private:
         const Material* material;
         Texture* texture;
         Matrix4x4 model;
+        int program;  // the mesh program's key (MeshKey bits)
         int queue;
         int order;
-        float distance;
+        float distance;  // of the centre along the view
+        float reach;     // of the bounds' far side along the view
+        bool backdrop;   // bounds larger than their distance: a ground or wall across the view
     };
+    // A run of opaque items of one program, texture and material.
+    struct Group {
+        int queue;
+        bool backdrop;
+        int program;
+        float nearest;  // the smallest reach in the run
+        uint32_t begin, end;
+    };
+    void OrderOpaque(size_t end);
     struct Target {
         uint32_t fbo = 0, color = 0, depth = 0;
         int w = 0, h = 0;
@@ -114,14 +131,26 @@ private:
     int msaa_ = 0;
     int presentW_ = 0, presentH_ = 0;
     int renderW_ = 0, renderH_ = 0;
-    std::unique_ptr<ShaderProgram> mesh_[3];
+    // Mesh programs by key: the material's base shader and the terms it has (MeshKey).
+    // Built on first use; a key that failed to build stays failed (logged once).
+    static constexpr int kMeshKeys = 256;
+    const ShaderProgram* MeshProgram(int key);
+    int MeshKey(const Material::DrawState& s, const Texture* override, const Mesh& mesh) const;
+    std::unique_ptr<ShaderProgram> mesh_[kMeshKeys];
+    bool meshFailed_[kMeshKeys] = {};
+    // The camera pass in which each program last had its frame constants set.
+    uint32_t constantsPass_[kMeshKeys] = {};
+    uint32_t pass_ = 0;
+    const Texture* white_ = nullptr;
     std::unique_ptr<ShaderProgram> sky_, bright_, blur_, composite_, copy_, overlay_;
     std::unique_ptr<DrawListRenderer> drawLists_;
     std::vector<IOverlayRenderer*> overlays_;
-    std::vector<Item> items_;
+    std::vector<Item> items_, scratch_;
+    std::vector<Group> groups_;
     std::vector<float> instanceData_;
     std::vector<std::unique_ptr<Material>> defaults_;
-    uint32_t instanceVbo_ = 0, emptyVao_ = 0;
+    uint32_t instanceVbo_ = 0, emptyVao_ = 0, sampleQuery_ = 0;
+    bool countSamples_ = false, queried_ = false;
     Target msaaTarget_, scene_, post_, bloomA_, bloomB_;
     Target* final_ = nullptr;
     bool haveFrame_ = false;

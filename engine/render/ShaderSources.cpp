@@ -13,44 +13,85 @@ layout(location = 6) in vec4 iModel2;
 layout(location = 7) in vec4 iModel3;
 layout(location = 8) in vec4 iColor;
 uniform mat4 u_ViewProj;
+#ifdef TEXTURED
 uniform vec4 _MainTex_ST;
-out vec3 vWorldPos;
-out vec3 vNormal;
 out vec2 vUV;
+#endif
+#ifdef WORLD_POS
+out vec3 vWorldPos;
+#endif
+#ifndef UNLIT
+out vec3 vNormal;
+#endif
+#ifdef FLAT_COLOR
+flat out vec4 vColor;  // one colour per instance: nothing to interpolate
+#else
 out vec4 vColor;
+#endif
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 wp = model * vec4(aPosition, 1.0);
+#ifdef WORLD_POS
     vWorldPos = wp.xyz;
+#endif
+#ifndef UNLIT
     // Inverse-transpose for rotation times scale, without a matrix inverse per vertex.
     vec3 s2 = vec3(dot(iModel0.xyz, iModel0.xyz), dot(iModel1.xyz, iModel1.xyz), dot(iModel2.xyz, iModel2.xyz));
     vNormal = mat3(model) * (aNormal / max(s2, vec3(1e-8)));
+#endif
+#ifdef TEXTURED
     vUV = aUV * _MainTex_ST.xy + _MainTex_ST.zw;
+#endif
     vColor = aColor * iColor;
     gl_Position = u_ViewProj * wp;
 }
 )";
 
+// Each term is compiled in only where the material has it (see RenderSystem's program
+// keys): on a software rasteriser the fragment shader is most of the frame, and a term
+// left out is the same picture as a term that adds zero.
 const char* const kMeshFragment = R"(
-in vec3 vWorldPos;
-in vec3 vNormal;
+#ifdef TEXTURED
 in vec2 vUV;
-in vec4 vColor;
 uniform sampler2D _MainTex;
+#endif
+#ifdef WORLD_POS
+in vec3 vWorldPos;
 uniform vec3 u_CameraPos;
+#endif
+#ifndef UNLIT
+in vec3 vNormal;
 uniform vec3 u_LightDir;     // towards the light
 uniform vec3 u_LightColor;   // colour times intensity
 uniform vec3 u_AmbientSky;
 uniform vec3 u_AmbientGround;
-uniform vec4 u_FogColor;     // a = 1 when fog is on
+#endif
+#ifdef FLAT_COLOR
+flat in vec4 vColor;
+#else
+in vec4 vColor;
+#endif
+#ifdef FOG
+uniform vec4 u_FogColor;
 uniform vec2 u_FogRange;     // start, end
+#endif
+#ifdef RIM
 uniform vec4 _RimColor;      // a scales the rim
 uniform float _RimPower;
+#endif
+#ifdef SPECULAR
 uniform float _Glossiness;
+#endif
+#ifdef EMISSION
 uniform vec4 _EmissionColor;
+#endif
 layout(location = 0) out vec4 fragColor;
 void main() {
+#ifdef TEXTURED
     vec4 base = texture(_MainTex, vUV) * vColor;
+#else
+    vec4 base = vColor;
+#endif
 #ifdef ALPHA_CUTOUT
     if (base.a < 0.01) discard;
 #endif
@@ -58,22 +99,32 @@ void main() {
     vec3 color = base.rgb;
 #else
     vec3 n = normalize(vNormal);
-    vec3 v = normalize(u_CameraPos - vWorldPos);
     float ndl = dot(n, u_LightDir);
     // Wrapped diffuse: the shaded side keeps some light, for the soft casual look.
     float diffuse = clamp(ndl * 0.7 + 0.3, 0.0, 1.0);
     vec3 ambient = mix(u_AmbientGround, u_AmbientSky, n.y * 0.5 + 0.5);
+    vec3 color = base.rgb * (ambient + u_LightColor * diffuse);
+#if defined(SPECULAR) || defined(RIM)
+    vec3 v = normalize(u_CameraPos - vWorldPos);
+#endif
+#ifdef SPECULAR
     vec3 h = normalize(u_LightDir + v);
     float highlight = pow(max(dot(n, h), 0.0), 8.0 + 120.0 * _Glossiness) * _Glossiness * step(0.0, ndl);
-    float rim = pow(1.0 - max(dot(n, v), 0.0), max(_RimPower, 0.01));
-    vec3 color = base.rgb * (ambient + u_LightColor * diffuse) + u_LightColor * highlight * 0.5
-               + _RimColor.rgb * _RimColor.a * rim + _EmissionColor.rgb;
+    color += u_LightColor * highlight * 0.5;
 #endif
-    if (u_FogColor.a > 0.0) {
-        float d = length(u_CameraPos - vWorldPos);
-        float f = clamp((d - u_FogRange.x) / max(u_FogRange.y - u_FogRange.x, 0.001), 0.0, 1.0);
-        color = mix(color, u_FogColor.rgb, f);
-    }
+#ifdef RIM
+    float rim = pow(1.0 - max(dot(n, v), 0.0), max(_RimPower, 0.01));
+    color += _RimColor.rgb * _RimColor.a * rim;
+#endif
+#ifdef EMISSION
+    color += _EmissionColor.rgb;
+#endif
+#endif
+#ifdef FOG
+    float d = length(u_CameraPos - vWorldPos);
+    float f = clamp((d - u_FogRange.x) / max(u_FogRange.y - u_FogRange.x, 0.001), 0.0, 1.0);
+    color = mix(color, u_FogColor.rgb, f);
+#endif
     fragColor = vec4(color, base.a);
 }
 )";

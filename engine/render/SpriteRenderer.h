@@ -46,6 +46,9 @@ public:
     bool GetGeometry(const Camera& camera, Mesh*& mesh, Matrix4x4& model) override;
     Texture* mainTextureOverride() const override;
     const char* defaultShader() const override { return "BlobShadow"; }
+    // The quad lies on the ground in world space: culled by where the shadow falls, not by
+    // where its object is (an object above the view still shows its shadow).
+    bool frustumCullable() const override { return true; }
 
 private:
     std::unique_ptr<Mesh> mesh_;

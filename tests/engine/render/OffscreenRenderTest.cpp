@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Light.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -9,6 +10,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderMath.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "tests/support/TestWorld.h"
 
 namespace heft {
@@ -162,6 +165,150 @@ TEST_F(OffscreenRenderTest, CullingFollowsEditedVertices) {
     EXPECT_EQ(Pixel(32, 16), 0xFF8000u);
 }
 
+// Transparent objects blend back to front whatever order they were made in: the near
+// half-transparent quad goes over the far one, not under it.
+TEST_F(OffscreenRenderTest, TransparentQuadsBlendBackToFront) {
+    Material red("Particle"), blue("Particle");
+    red.SetColor("_Color", {1, 0, 0, 0.5f});
+    blue.SetColor("_Color", {0, 0, 1, 0.5f});
+    for (bool nearFirst : {true, false}) {
+        GameObject* a = nullptr;
+        GameObject* b = nullptr;
+        for (int k = 0; k < 2; ++k) {
+            const bool nearOne = (k == 0) == nearFirst;
+            GameObject* go = Make(nearOne ? "Near" : "Far");
+            go->transform()->SetPosition({0, 0, nearOne ? 5.0f : 6.0f});
+            go->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::Builtin("Quad"));
+            go->AddComponent<MeshRenderer>()->SetSharedMaterial(nearOne ? &blue : &red);
+            (k == 0 ? a : b) = go;
+        }
+        Frame();
+        // Clear (0.2, 0.4, 0.6), then red at half, then blue at half: (0.3, 0.1, 0.65).
+        const uint32_t p = Pixel(32, 16);
+        EXPECT_NEAR(static_cast<int>(p >> 16), 77, 2) << (nearFirst ? "near made first" : "far made first");
+        EXPECT_NEAR(static_cast<int>((p >> 8) & 255), 26, 2);
+        EXPECT_NEAR(static_cast<int>(p & 255), 166, 2);
+        Object::DestroyImmediate(a);
+        Object::DestroyImmediate(b);
+        Step();
+    }
+}
+
+// A ground that spans the view is drawn after the object standing in front of it, so no
+// pixel is shaded twice: with one material for both, whichever mesh each has and in
+// whichever order the two were made.
+TEST_F(OffscreenRenderTest, BackdropDrawsAfterWhatStandsInFrontOfIt) {
+    Material lit("Lit");
+    struct Case {
+        const char *groundMesh, *frontMesh;
+        bool groundFirst;
+    };
+    const Case cases[] = {{"Quad", "Cube", true}, {"Quad", "Cube", false}, {"Cube", "Quad", true}, {"Cube", "Quad", false}};
+    for (const Case& c : cases) {
+        GameObject* made[2] = {};
+        for (int k = 0; k < 2; ++k) {
+            const bool ground = (k == 0) == c.groundFirst;
+            GameObject* go = Make(ground ? "Ground" : "Front");
+            go->transform()->SetPosition({0, 0, ground ? 10.0f : 4.0f});
+            go->transform()->SetLocalScale(ground ? Vector3{100, 100, 1} : Vector3{1, 1, 1});
+            go->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::Builtin(ground ? c.groundMesh : c.frontMesh));
+            go->AddComponent<MeshRenderer>()->SetSharedMaterial(&lit);
+            made[k] = go;
+        }
+        render->SetCountSamples(true);
+        Frame();
+        const long long shaded = render->SamplesShaded();
+        render->SetCountSamples(false);
+        if (shaded < 0) GTEST_SKIP() << "no sample query in this context";
+        EXPECT_EQ(shaded, static_cast<long long>(w) * h)
+            << "ground " << c.groundMesh << ", front " << c.frontMesh << (c.groundFirst ? ", ground made first" : "");
+        for (GameObject* go : made) Object::DestroyImmediate(go);
+        Step();
+    }
+}
+
+// A blob shadow is kept or culled by where it falls: an object above the view (culled)
+// still shows its shadow on the ground below, and a shadow outside the view is skipped.
+TEST_F(OffscreenRenderTest, BlobShadowIsCulledByWhereItFallsNotByItsObject) {
+    cam->transform()->SetPosition({0, 5, 0});
+    cam->transform()->SetEulerAngles({90, 0, 0});  // looking straight down at the ground
+    Material unlit("Unlit");
+    struct Case {
+        const char* name;
+        Vector3 object;
+        bool shadowShows;
+        int culled;  // the object's cube and the shadow
+    };
+    const Case cases[] = {
+        {"object above the camera, shadow below it", {0, 8, 0}, true, 1},
+        {"object and shadow far to the side", {60, 1, 0}, false, 2},
+    };
+    for (const Case& c : cases) {
+        GameObject* go = Make(c.name);
+        go->transform()->SetPosition(c.object);
+        go->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::Builtin("Cube"));
+        go->AddComponent<MeshRenderer>()->SetSharedMaterial(&unlit);
+        GameObject* shadow = Make("Shadow", go->transform());
+        auto* blob = shadow->AddComponent<BlobShadow>();
+        blob->size = {3, 3};
+        blob->fadeHeight = 20;
+        Frame();
+        EXPECT_EQ(render->stats().culled, c.culled) << c.name;
+        EXPECT_EQ(Pixel(32, 16) != 0x336699u, c.shadowShows) << c.name;
+        Object::DestroyImmediate(go);
+        Step();
+    }
+}
+
+// Each lighting term a material has shows in the picture (its shader variant has it), and
+// a term that adds nothing (a rim of zero strength, black emission) leaves the picture as
+// it is without it.
+TEST_F(OffscreenRenderTest, MaterialTermsShowOnlyWhereTheMaterialHasThem) {
+    Material m("Lit");
+    m.SetColor("_Color", {0.3f, 0.3f, 0.3f, 1});  // dark, so no term saturates the picture
+    Make("Sun")->AddComponent<Light>()->intensity = 0.5f;  // from behind the camera, so the highlight faces it
+    GameObject* go = Make("Ball");
+    go->transform()->SetPosition({0, 0, 2.5f});
+    go->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::Builtin("Sphere"));
+    go->AddComponent<MeshRenderer>()->SetSharedMaterial(&m);
+    auto plain = [&] {
+        m.SetFloat("_Glossiness", 0);
+        m.SetColor("_RimColor", {0, 0, 0, 0});
+        m.SetColor("_EmissionColor", {0, 0, 0, 1});
+        m.SetTexture("_MainTex", nullptr);
+        RenderSettings::fog = false;
+    };
+    plain();
+    Frame();
+    const std::vector<uint8_t> base = pixels;
+    struct Case {
+        const char* name;
+        void (*apply)(Material&);
+        bool changes;
+    };
+    const Case cases[] = {
+        {"rim", [](Material& x) { x.SetColor("_RimColor", {1, 1, 1, 0.8f}); }, true},
+        {"rim of zero strength", [](Material& x) { x.SetColor("_RimColor", {1, 1, 1, 0}); }, false},
+        {"highlight", [](Material& x) { x.SetFloat("_Glossiness", 0.8f); }, true},
+        {"emission", [](Material& x) { x.SetColor("_EmissionColor", {0.4f, 0, 0, 1}); }, true},
+        {"black emission", [](Material& x) { x.SetColor("_EmissionColor", {0, 0, 0, 1}); }, false},
+        {"texture", [](Material& x) { x.SetTexture("_MainTex", Texture::Builtin("blob")); }, true},
+        {"white texture", [](Material& x) { x.SetTexture("_MainTex", Texture::Builtin("white")); }, false},
+        {"fog", [](Material&) {
+             RenderSettings::fog = true;
+             RenderSettings::fogColor = Color{0, 1, 0, 1};
+             RenderSettings::fogStartDistance = 0.0f;
+             RenderSettings::fogEndDistance = 4.0f;
+         }, true},
+    };
+    for (const Case& c : cases) {
+        plain();
+        c.apply(m);
+        Frame();
+        EXPECT_EQ(pixels != base, c.changes) << c.name;
+    }
+}
+
 TEST(Frustum, KeepsBoxesThatTouchTheViewAndDropsThoseWhollyOutside) {
     const Matrix4x4 viewProj = Matrix4x4::Perspective(60, 1, 1, 100);  // at the origin, looking along +z
     const Frustum f = Frustum::FromViewProjection(viewProj);
@@ -176,6 +323,7 @@ TEST(Frustum, KeepsBoxesThatTouchTheViewAndDropsThoseWhollyOutside) {
         {{0, 0, 150}, {1, 1, 1}, false},   {{0, 0, 100}, {1, 1, 4}, true},   // across the far plane
         {{30, 0, 10}, {1, 1, 1}, false},   {{6.2f, 0, 10}, {1, 1, 1}, true},  // edge at x = tan(30 deg) * 10 = 5.77
         {{0, -30, 10}, {1, 1, 1}, false},  {{0, 0, 10}, {0, 0, 0}, true},   // a point
+        {{6.4f, 0, 10}, {0.8f, 1, 1}, true}, {{6.52f, 0, 10}, {0.8f, 1, 1}, false},  // just in, just out at z = 10.5
     };
     for (const Case& c : cases) EXPECT_EQ(f.Intersects(Bounds(c.center, c.size)), c.inside) << c.center.x << "," << c.center.y << "," << c.center.z;
 }
