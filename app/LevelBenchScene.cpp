@@ -151,7 +151,7 @@ LevelBenchLook MakeShippedLevelBenchLook() {
     k.ground = Lit("level_ground", 0xC9B8F0, 0.05f);
     k.obstacle = Lit("level_decor", 0xFF9EC4, 0.3f);
     k.dynamic = Lit("level_side", 0x9C86D6, 0.05f);  // the boxes a level's crates use
-    k.trigger = Lit("level_lilac_side", 0x9C86D6, 0.05f);
+    k.drawTriggers = false;  // trigger volumes are invisible in every level
     k.spinner = Lit("level_coin", 0xFFC83D, 0.7f, {1, 0.95f, 0.6f, 0.6f});
     k.character = Lit("player_body", 0xF7B48E, 0.18f, {1.0f, 0.9f, 0.85f, 0.3f}, 2.5f);
     auto shadow = std::make_unique<Material>("BlobShadow");
@@ -228,7 +228,7 @@ void BuildLevelBenchScene(const LevelBenchLayout& l, const LevelBenchLook& look)
         go->transform()->SetLocalScale({2, 2, 2});  // the unit sphere mesh and collider have radius 0.5
         go->AddComponent<SphereCollider>()->SetIsTrigger(true);
         go->AddComponent<BenchTrigger>();
-        AddMesh(go, "Sphere", look.trigger);
+        if (look.drawTriggers) AddMesh(go, "Sphere", look.trigger);
     }
     for (Vector3 p : l.dynamicBoxes) {
         GameObject* go = GameObject::Create("DynamicBox");

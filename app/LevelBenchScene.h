@@ -42,6 +42,8 @@ struct LevelBenchLayout {
 struct LevelBenchLook {
     Material *ground = nullptr, *obstacle = nullptr, *dynamic = nullptr, *spinner = nullptr, *character = nullptr,
              *trigger = nullptr, *shadow = nullptr, *sky = nullptr;
+    // The plain look draws the trigger spheres; a shipped level never draws its triggers.
+    bool drawTriggers = true;
 };
 // The shipped level look, the materials held by the asset database (gone with UnloadAll).
 LevelBenchLook MakeShippedLevelBenchLook();
