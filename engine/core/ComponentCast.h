@@ -3,6 +3,7 @@
 // every look-up. dynamic_cast walks the class graph and compares type names on each miss,
 // and GetComponent misses on most components it passes. The answer depends only on the
 // component's dynamic type, so it is kept per type: the offset of T in that type, or none.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <typeinfo>
@@ -20,13 +21,12 @@ public:
         if (c == nullptr) return nullptr;
         const std::type_info* type = &typeid(*c);
         Table& table = Get();
-        if (!table.slots.empty()) {
-            const size_t mask = table.slots.size() - 1;
-            for (size_t i = Hash(type) & mask;; i = (i + 1) & mask) {
-                const Slot& s = table.slots[i];
-                if (s.type == type) return s.offset == kNone ? nullptr : At(c, s.offset);
-                if (s.type == nullptr) break;
-            }
+        const Slot* slots = table.data();
+        const size_t mask = table.size() - 1;
+        for (size_t i = Hash(type) & mask;; i = (i + 1) & mask) {
+            const Slot& s = slots[i];
+            if (s.type == type) return s.offset == kNone ? nullptr : At(c, s.offset);
+            if (s.type == nullptr) break;
         }
         T* t = dynamic_cast<T*>(c);
         Insert(table, type, t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : kNone);
@@ -40,30 +40,37 @@ private:
         std::ptrdiff_t offset = 0;
         bool operator==(const Slot&) const = default;
     };
-    // Open addressing, at most half full, so a look-up probes a slot or two. It grows
-    // (allocates) only the first time a class is met: GetComponent<T> meets hundreds.
+    // Open addressing, at most half full, so a look-up probes a slot or two. The first
+    // slots are inline, so a class first met mid-level (a goal's ball, a tapped button)
+    // takes no heap; past half of them the table moves to the heap and grows there
+    // (GetComponent<T> may meet hundreds of classes).
+    static constexpr size_t kInline = 64;
     struct Table {
-        std::vector<Slot> slots;
+        std::array<Slot, kInline> inlineSlots{};
+        std::vector<Slot> heapSlots;  // in use once not empty
         size_t used = 0;
+        Slot* data() { return heapSlots.empty() ? inlineSlots.data() : heapSlots.data(); }
+        size_t size() const { return heapSlots.empty() ? kInline : heapSlots.size(); }
         bool operator==(const Table&) const = default;
     };
     static size_t Hash(const std::type_info* type) {
         return static_cast<size_t>((reinterpret_cast<uintptr_t>(type) >> 4) * 0x9E3779B97F4A7C15ull >> 32);
     }
-    static void Place(std::vector<Slot>& slots, const Slot& s) {
-        const size_t mask = slots.size() - 1;
+    static void Place(Slot* slots, size_t size, const Slot& s) {
+        const size_t mask = size - 1;
         size_t i = Hash(s.type) & mask;
         while (slots[i].type != nullptr) i = (i + 1) & mask;
         slots[i] = s;
     }
     static void Insert(Table& table, const std::type_info* type, std::ptrdiff_t offset) {
-        if ((table.used + 1) * 2 > table.slots.size()) {
-            std::vector<Slot> grown(table.slots.empty() ? 16 : table.slots.size() * 2);
-            for (const Slot& s : table.slots)
-                if (s.type) Place(grown, s);
-            table.slots.swap(grown);
+        if ((table.used + 1) * 2 > table.size()) {
+            std::vector<Slot> grown(table.size() * 2);
+            const Slot* old = table.data();
+            for (size_t i = 0; i < table.size(); ++i)
+                if (old[i].type) Place(grown.data(), grown.size(), old[i]);
+            table.heapSlots.swap(grown);
         }
-        Place(table.slots, Slot{type, offset});
+        Place(table.data(), table.size(), Slot{type, offset});
         ++table.used;
     }
     template <class From>

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/ObjectStorage.h"
 
 namespace heft {
 
@@ -32,6 +33,10 @@ public:
     };
 
     struct promise_type {
+        // Frames come from object storage: a routine started mid-level (a pop-up) takes the
+        // block one that ended gave back instead of going to the heap.
+        static void* operator new(std::size_t size) { return ObjectStorage::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { ObjectStorage::Free(frame, size); }
         CoroutineRecord* record = nullptr;
         std::coroutine_handle<> continuation;
         Coroutine get_return_object() { return Coroutine(Handle::from_promise(*this)); }

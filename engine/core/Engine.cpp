@@ -50,6 +50,10 @@ Engine::Engine() {
     Time::Reset();
     calls_.reserve(256);
     routines_.reserve(256);
+    // Records for the routines a level starts while it plays (pop-ups, effects), so the
+    // first of them makes none; more are made as needed and kept.
+    freeRoutines_.reserve(256);
+    for (int i = 0; i < 32; ++i) freeRoutines_.push_back(std::make_unique<CoroutineRecord>());
     startQueue_.reserve(256);
     startWork_.reserve(256);
 }

@@ -156,7 +156,8 @@ void PhysicsWorld::CleanPairs(btCollisionObject* o) {
 void PhysicsWorld::BodyDetectionChanged(Rigidbody* rb) {
     BodyRecord* r = LiveRecord(rb);
     if (!r || !r->body) return;
-    for (ColliderRecord* c : std::vector<ColliderRecord*>(r->colliders)) EndPairs(c->collider);
+    // A copy (exit handlers may change the list), from object storage like the list itself.
+    for (ColliderRecord* c : decltype(r->colliders)(r->colliders)) EndPairs(c->collider);
     CleanPairs(r->body.get());
 }
 

@@ -246,7 +246,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
     r->inWorld = false;
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), r), bodies_.end());
     r->registered = false;
-    std::vector<ColliderRecord*> attached = r->colliders;
+    decltype(r->colliders) attached = r->colliders;  // exit handlers may change the list
     for (ColliderRecord* c : attached) {
         EndPairs(c->collider);
         RemoveOwnObject(*c);

@@ -32,6 +32,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/ObjectStorage.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
@@ -170,7 +171,9 @@ private:
         Rigidbody* rb = nullptr;
         std::unique_ptr<btRigidBody> body;
         std::unique_ptr<btCollisionShape> compound;  // when the body has several shapes
-        std::vector<ColliderRecord*> colliders;      // attached, solid and trigger
+        // Attached, solid and trigger. From object storage: a body woken mid-run (a pane's
+        // shards) takes a block an earlier one gave back instead of the heap.
+        std::vector<ColliderRecord*, StorageAllocator<ColliderRecord*>> colliders;
         Vector3 centerOfMass;
         Vector3 builtScale{0, 0, 0};
         Vector3 preVelocity, preAngular;  // before the step, for impact velocities

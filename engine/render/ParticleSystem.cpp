@@ -21,11 +21,24 @@ std::vector<ParticleSystem*>& Systems() {
     static std::vector<ParticleSystem*> s;
     return s;
 }
+// Systems alive, so the enabled list can hold all of them before any is enabled.
+size_t& LiveSystems() {
+    static size_t n = 0;
+    return n;
+}
 }  // namespace
 
-ParticleSystem::ParticleSystem() : mesh_(std::make_unique<Mesh>()) {}
+ParticleSystem::ParticleSystem() : mesh_(std::make_unique<Mesh>()) { ++LiveSystems(); }
 ParticleSystem::~ParticleSystem() {
+    --LiveSystems();
     Systems().erase(std::remove(Systems().begin(), Systems().end(), this), Systems().end());
+}
+
+void ParticleSystem::OnAfterDeserialize() {
+    particles_.reserve(static_cast<size_t>(std::max(0, maxParticles)));
+    burstsDone_.reserve(bursts.size());
+    std::vector<ParticleSystem*>& systems = Systems();
+    if (systems.capacity() < LiveSystems()) systems.reserve(std::max(LiveSystems(), systems.capacity() * 2));
 }
 
 const std::vector<ParticleSystem*>& ParticleSystem::All() { return Systems(); }

@@ -109,6 +109,9 @@ public:
     // One simulation step of dt seconds (times simulationSpeed).
     void Simulate(float dt);
 
+    // Built from a file: the particle and burst storage get their room now, so the first
+    // Play in a level makes no list (only the chosen level is built, so this is cheap).
+    void OnAfterDeserialize();
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -36,23 +36,34 @@ void RvVideo::Initialize(Callback watched, Callback noThanks, Callback selected)
     onAdWatched = std::move(watched);
     onNoThanks = std::move(noThanks);
     onPlayerSelected = std::move(selected);
-    Ref<RvVideo> self(this);
-    // A second Initialize replaces the listeners rather than adding a second press handler.
-    if (Button* b = RvButton.Get()) {
-        if (rvListener_) b->onClick.RemoveListener(rvListener_);
-        rvListener_ = b->onClick.AddListener([self] {
-            if (RvVideo* v = self.Get()) v->OnRVButtonClicked();
-        });
-    }
-    if (Button* b = LoseItButton.Get()) {
-        if (loseItListener_) b->onClick.RemoveListener(loseItListener_);
-        loseItListener_ = b->onClick.AddListener([self] {
-            if (RvVideo* v = self.Get()) v->OnLoseItButtonClicked();
-        });
-    }
+    ListenToButtons();
     Msg::Queue<Ads_DisplayedMsg>(RvAdType);
     if (WatchInterstitialOnLoseIt) Msg::Queue<Ads_DisplayedMsg>(InterAdType);
     RefreshButton();
+}
+
+void RvVideo::ListenToButtons() {
+    // Listens once per button: a second call (a second Initialize) adds no second press
+    // handler, and a button swapped in the meantime loses the listener it had.
+    Ref<RvVideo> self(this);
+    Button* rv = RvButton.Get();
+    if (rvListenedTo_.Get() != rv || !rvListener_) {
+        if (Button* old = rvListenedTo_.Get(); old && rvListener_) old->onClick.RemoveListener(rvListener_);
+        rvListener_ = 0;
+        rvListenedTo_ = rv;
+        if (rv) rvListener_ = rv->onClick.AddListener([self] {
+            if (RvVideo* v = self.Get()) v->OnRVButtonClicked();
+        });
+    }
+    Button* loseIt = LoseItButton.Get();
+    if (loseItListenedTo_.Get() != loseIt || !loseItListener_) {
+        if (Button* old = loseItListenedTo_.Get(); old && loseItListener_) old->onClick.RemoveListener(loseItListener_);
+        loseItListener_ = 0;
+        loseItListenedTo_ = loseIt;
+        if (loseIt) loseItListener_ = loseIt->onClick.AddListener([self] {
+            if (RvVideo* v = self.Get()) v->OnLoseItButtonClicked();
+        });
+    }
 }
 
 void RvVideo::RefreshButton() {

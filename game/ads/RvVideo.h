@@ -27,6 +27,9 @@ public:
     GameAdType InterAdType = GameAdType::GameEndedInter;
 
     void Initialize(Callback onAdWatched = {}, Callback onNoThanks = {}, Callback onPlayerSelected = {});
+    // Adds the press handlers of both buttons unless it already has; an offer that shows
+    // mid-level calls this at load, so showing it makes no listener.
+    void ListenToButtons();
     void OnRVButtonClicked();
     void OnLoseItButtonClicked();
     void ShowInterstitial();
@@ -48,6 +51,7 @@ private:
     Delegate<void(int)> onMultiplier;
     bool clicked = false;
     int rvListener_ = 0, loseItListener_ = 0;
+    Ref<Button> rvListenedTo_, loseItListenedTo_;
 };
 
 }  // namespace heft

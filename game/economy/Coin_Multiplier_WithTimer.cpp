@@ -56,6 +56,8 @@ void Coin_Multiplier_WithTimer::OnDestroy() {
 }
 
 void Coin_Multiplier_WithTimer::Start() {
+    // The offer's video buttons get their handlers now, not when the offer shows at the finish.
+    if (RvVideo* v = rvVideo.Get()) v->ListenToButtons();
     Msg::AddListener<Resource_ResourceAddedMsg>(this, &Coin_Multiplier_WithTimer::OnCoinsAdded);
     Msg::AddListener<Player_Msg_FinishLine>(this, &Coin_Multiplier_WithTimer::OnFinish);
 }

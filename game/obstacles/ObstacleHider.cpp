@@ -22,7 +22,14 @@ void ObstacleHider::Reflect(TypeBuilder<ObstacleHider>& t) {
         .Field("hideables", &ObstacleHider::hideables);
 }
 
-void ObstacleHider::Awake() { instance = this; }
+void ObstacleHider::Awake() {
+    instance = this;
+    // Room for a crowded view at load: the cast and the two lists swapped each frame then
+    // grow only past it.
+    hits_.reserve(kRoom);
+    kept_.reserve(kRoom);
+    hideables.reserve(std::max(kRoom, hideables.size()));
+}
 
 void ObstacleHider::OnDestroy() {
     if (instance == this) instance = nullptr;

@@ -36,6 +36,7 @@ public:
     void Update() override;
 
 private:
+    static constexpr size_t kRoom = 64;
     std::vector<RaycastHit> hits_;       // this frame's cast
     std::vector<Ref<Hideable>> kept_;    // this frame's hideables
 };

@@ -345,6 +345,40 @@ TEST_F(AdsTest, LoseItButton) {
     }
 }
 
+// An offer listens to its buttons at load and again when shown: a press must still run
+// its handler once, and a button swapped in between must be the one that answers.
+TEST_F(AdsTest, OfferButtonsHaveOneHandlerHoweverOftenItListens) {
+    struct Case {
+        const char* name;
+        bool listenAtLoad;
+        int shows;
+        bool swapButton;
+    };
+    const Case cases[] = {
+        {"shown once", false, 1, false},
+        {"listened at load, then shown", true, 1, false},
+        {"shown twice", false, 2, false},
+        {"listened at load, button swapped, then shown", true, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RvVideo* offer = MakeOffer();
+        if (c.listenAtLoad) offer->ListenToButtons();
+        Button* old = offer->LoseItButton.Get();
+        if (c.swapButton) offer->LoseItButton = Make("OtherLoseIt")->AddComponent<Button>();
+        int noThanks = 0;
+        for (int i = 0; i < c.shows; ++i) offer->Initialize({}, [&] { ++noThanks; });
+        offer->LoseItButton->onClick.Invoke();
+        EXPECT_EQ(noThanks, 1);
+        if (c.swapButton) {
+            old->onClick.Invoke();
+            EXPECT_EQ(noThanks, 1) << "the old button lost its handler";
+        }
+        Object::Destroy(offer->gameObject());
+        Step();
+    }
+}
+
 TEST_F(AdsTest, DummyAdsCompletesAtOnceAsWatched) {
     Object::Destroy(services);
     Step();
