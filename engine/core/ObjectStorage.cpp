@@ -38,10 +38,11 @@ struct Lock {
     Lock& operator=(const Lock&) = delete;
 };
 
-std::size_t ClassOf(std::size_t size) { return (size + ObjectStorage::kGranule - 1) / ObjectStorage::kGranule - 1; }
+[[maybe_unused]] std::size_t ClassOf(std::size_t size) { return (size + ObjectStorage::kGranule - 1) / ObjectStorage::kGranule - 1; }
 
 // A chunk of blocks of one class onto its free list (one heap allocation for many objects).
-void Refill(std::size_t cls) {
+// Unused under AddressSanitizer, where every block comes from the heap.
+[[maybe_unused]] void Refill(std::size_t cls) {
     const std::size_t block = (cls + 1) * ObjectStorage::kGranule;
     std::size_t count = kChunkBytes / block;
     if (count < 4) count = 4;
