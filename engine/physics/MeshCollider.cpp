@@ -7,28 +7,21 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletConvert.h"
+#include "engine/physics/MeshShapeCache.h"
 
 namespace heft {
 
-// The unscaled mesh in Bullet's form; Bullet reads the arrays in place.
-struct MeshColliderTree {
-    std::vector<btScalar> vertices;
-    std::vector<int> indices;
-    std::unique_ptr<btTriangleIndexVertexArray> array;
-};
-
 namespace {
-// A triangle tree at one scale over shared arrays, keeping them alive.
+// A triangle shape over a shared tree (the mesh at one scale), keeping the tree alive.
 class MeshShape : public btBvhTriangleMeshShape {
 public:
-    MeshShape(std::shared_ptr<MeshColliderTree> tree, const btVector3& scale)
+    explicit MeshShape(std::shared_ptr<const MeshColliderTree> tree)
         : btBvhTriangleMeshShape(tree->array.get(), true, false), tree_(std::move(tree)) {
-        setLocalScaling(scale);
-        buildOptimizedBvh();
+        setOptimizedBvh(tree_->bvh.get(), tree_->scaling);
     }
 
 private:
-    std::shared_ptr<MeshColliderTree> tree_;
+    std::shared_ptr<const MeshColliderTree> tree_;
 };
 }  // namespace
 
@@ -59,7 +52,6 @@ void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> trian
                             " triangles index past the ", vertices.size(), " vertices and are dropped"));
     vertices_ = std::move(vertices);
     triangles_ = std::move(kept);
-    tree_.reset();
     ShapeChanged();
 }
 
@@ -73,25 +65,7 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(Vector3 scale) const 
         hull->setLocalScaling(s);
         return hull;
     }
-    if (!tree_) {
-        auto t = std::make_shared<MeshColliderTree>();
-        t->vertices.reserve(vertices_.size() * 3);
-        for (const Vector3& v : vertices_) t->vertices.insert(t->vertices.end(), {v.x, v.y, v.z});
-        t->indices = triangles_;
-        btIndexedMesh mesh;
-        mesh.m_numTriangles = static_cast<int>(t->indices.size() / 3);
-        mesh.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(t->indices.data());
-        mesh.m_triangleIndexStride = 3 * sizeof(int);
-        mesh.m_numVertices = static_cast<int>(vertices_.size());
-        mesh.m_vertexBase = reinterpret_cast<const unsigned char*>(t->vertices.data());
-        mesh.m_vertexStride = 3 * sizeof(btScalar);
-        mesh.m_indexType = PHY_INTEGER;
-        mesh.m_vertexType = PHY_FLOAT;
-        t->array = std::make_unique<btTriangleIndexVertexArray>();
-        t->array->addIndexedMesh(mesh, PHY_INTEGER);
-        tree_ = std::move(t);
-    }
-    return std::make_unique<MeshShape>(tree_, s);
+    return std::make_unique<MeshShape>(MeshShapeCache::Get(vertices_, triangles_, scale));
 }
 
 }  // namespace heft
