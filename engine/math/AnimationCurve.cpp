@@ -51,7 +51,9 @@ float AnimationCurve::Evaluate(float time) const {
 }
 
 void AnimationCurve::SortKeys() {
-    std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    const auto earlier = [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; };
+    // Most curves come sorted; the stable sort would take a buffer from the heap anyway.
+    if (!std::is_sorted(keys.begin(), keys.end(), earlier)) std::stable_sort(keys.begin(), keys.end(), earlier);
 }
 
 int AnimationCurve::AddKey(float time, float value) { return AddKey(Keyframe(time, value)); }
@@ -95,9 +97,19 @@ void AnimationCurve::SmoothTangents(int index, float weight) {
 }
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
-    if (timeStart == timeEnd) return AnimationCurve({Keyframe(timeStart, valueStart)});
+    AnimationCurve c;
+    // Linear is the usual default of a curve field; a copy of a prefab's component writes the
+    // prefab's curve (mostly 3 or 4 keys) over it, and fits in this buffer.
+    c.keys.reserve(4);
+    if (timeStart == timeEnd) {
+        c.keys.emplace_back(timeStart, valueStart);
+        return c;
+    }
     float slope = (valueEnd - valueStart) / (timeEnd - timeStart);
-    return AnimationCurve({Keyframe(timeStart, valueStart, 0.0f, slope), Keyframe(timeEnd, valueEnd, slope, 0.0f)});
+    c.keys.emplace_back(timeStart, valueStart, 0.0f, slope);
+    c.keys.emplace_back(timeEnd, valueEnd, slope, 0.0f);
+    c.SortKeys();
+    return c;
 }
 
 AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd) {

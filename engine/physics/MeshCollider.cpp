@@ -8,15 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/MeshColliderShape.h"
+#include "engine/physics/MeshShapeCache.h"
 
 namespace heft {
-
-// The unscaled mesh in Bullet's form; Bullet reads the arrays in place.
-struct MeshColliderTree {
-    std::vector<btScalar> vertices;
-    std::vector<int> indices;
-    std::unique_ptr<btTriangleIndexVertexArray> array;
-};
 
 MeshCollider::MeshCollider() = default;
 MeshCollider::~MeshCollider() = default;
@@ -45,7 +39,6 @@ void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> trian
                             " triangles index past the ", vertices.size(), " vertices and are dropped"));
     vertices_ = std::move(vertices);
     triangles_ = std::move(kept);
-    tree_.reset();
     ShapeChanged();
 }
 
@@ -59,25 +52,7 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(Vector3 scale) const 
         hull->setLocalScaling(s);
         return hull;
     }
-    if (!tree_) {
-        auto t = std::make_shared<MeshColliderTree>();
-        t->vertices.reserve(vertices_.size() * 3);
-        for (const Vector3& v : vertices_) t->vertices.insert(t->vertices.end(), {v.x, v.y, v.z});
-        t->indices = triangles_;
-        btIndexedMesh mesh;
-        mesh.m_numTriangles = static_cast<int>(t->indices.size() / 3);
-        mesh.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(t->indices.data());
-        mesh.m_triangleIndexStride = 3 * sizeof(int);
-        mesh.m_numVertices = static_cast<int>(vertices_.size());
-        mesh.m_vertexBase = reinterpret_cast<const unsigned char*>(t->vertices.data());
-        mesh.m_vertexStride = 3 * sizeof(btScalar);
-        mesh.m_indexType = PHY_INTEGER;
-        mesh.m_vertexType = PHY_FLOAT;
-        t->array = std::make_unique<btTriangleIndexVertexArray>();
-        t->array->addIndexedMesh(mesh, PHY_INTEGER);
-        tree_ = std::move(t);
-    }
-    return std::make_unique<MeshColliderShape>(tree_->array.get(), s, tree_);
+    return std::make_unique<MeshColliderShape>(MeshShapeCache::Get(vertices_, triangles_, scale));
 }
 
 }  // namespace heft

@@ -11,8 +11,6 @@ namespace heft {
 template <class T>
 class TypeBuilder;
 
-struct MeshColliderTree;
-
 class MeshCollider : public Collider {
 public:
     static void Reflect(TypeBuilder<MeshCollider>& t);
@@ -34,9 +32,6 @@ private:
     std::vector<Vector3> vertices_;
     std::vector<int> triangles_;
     bool convex_ = false;
-    // The unscaled triangle tree, shared by every scaled shape built from it (a shape in
-    // use keeps its tree alive after SetMesh).
-    mutable std::shared_ptr<MeshColliderTree> tree_;
 };
 
 }  // namespace heft

@@ -1,5 +1,7 @@
 #include "engine/physics/MeshColliderShape.h"
 
+#include "engine/physics/MeshShapeCache.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -28,13 +30,19 @@ struct EdgeEntry {
 };
 }  // namespace
 
-MeshColliderShape::MeshColliderShape(btStridingMeshInterface* mesh, const btVector3& scale,
-                                     std::shared_ptr<const void> owner)
-    : btBvhTriangleMeshShape(mesh, true, false), owner_(std::move(owner)) {
+MeshColliderShape::MeshColliderShape(btStridingMeshInterface* mesh, const btVector3& scale)
+    : btBvhTriangleMeshShape(mesh, true, false) {
     setLocalScaling(scale);
     buildOptimizedBvh();
     setUserIndex(kMeshColliderShapeTag);
-    FindSeams();
+    ownSeams_ = FindSeams(mesh);
+}
+
+MeshColliderShape::MeshColliderShape(std::shared_ptr<const MeshColliderTree> tree)
+    : btBvhTriangleMeshShape(tree->array.get(), true, false), tree_(std::move(tree)) {
+    setOptimizedBvh(tree_->bvh.get(), tree_->scaling);
+    setUserIndex(kMeshColliderShapeTag);
+    seams_ = &tree_->seams;
 }
 
 const MeshColliderShape* MeshColliderShape::Of(const btCollisionShape* shape) {
@@ -44,9 +52,9 @@ const MeshColliderShape* MeshColliderShape::Of(const btCollisionShape* shape) {
     return static_cast<const MeshColliderShape*>(shape);
 }
 
-void MeshColliderShape::FindSeams() {
-    btStridingMeshInterface* mesh = getMeshInterface();
-    if (!mesh || mesh->getNumSubParts() < 1) return;
+std::vector<uint8_t> MeshColliderShape::FindSeams(btStridingMeshInterface* mesh) {
+    std::vector<uint8_t> seams;
+    if (!mesh || mesh->getNumSubParts() < 1) return seams;
     const unsigned char* vertexBase = nullptr;
     const unsigned char* indexBase = nullptr;
     int numVerts = 0, vertexStride = 0, indexStride = 0, numFaces = 0;
@@ -55,7 +63,7 @@ void MeshColliderShape::FindSeams() {
                                            numFaces, indexType, 0);
     if (vertexType != PHY_FLOAT || indexType != PHY_INTEGER || numFaces <= 0) {
         mesh->unLockReadOnlyVertexBase(0);
-        return;
+        return seams;
     }
     const btVector3 scale = mesh->getScaling();
     std::vector<std::array<btVector3, 3>> corners(static_cast<size_t>(numFaces));
@@ -82,7 +90,7 @@ void MeshColliderShape::FindSeams() {
     std::sort(edges.begin(), edges.end(), [](const EdgeEntry& x, const EdgeEntry& y) {
         return x.key != y.key ? x.key < y.key : x.triangle < y.triangle;
     });
-    seams_.assign(static_cast<size_t>(numFaces), 0);
+    seams.assign(static_cast<size_t>(numFaces), 0);
     for (size_t i = 0; i < edges.size();) {
         size_t j = i + 1;
         while (j < edges.size() && edges[j].key == edges[i].key) ++j;
@@ -101,12 +109,13 @@ void MeshColliderShape::FindSeams() {
             u1 -= dir * u1.dot(dir);
             u2 -= dir * u2.dot(dir);
             if (l > SIMD_EPSILON && btFabs(n1.dot(n2)) >= kSeamCos * l && u1.dot(u2) < 0) {
-                seams_[e1.triangle] |= static_cast<uint8_t>(1u << e1.edge);
-                seams_[e2.triangle] |= static_cast<uint8_t>(1u << e2.edge);
+                seams[e1.triangle] |= static_cast<uint8_t>(1u << e1.edge);
+                seams[e2.triangle] |= static_cast<uint8_t>(1u << e2.edge);
             }
         }
         i = j;
     }
+    return seams;
 }
 
 }  // namespace heft

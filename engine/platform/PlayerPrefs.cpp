@@ -231,6 +231,11 @@ std::string PlayerPrefs::GetString(std::string_view key, const std::string& defa
     return v ? *v : defaultValue;
 }
 
+std::string_view PlayerPrefs::GetStringView(std::string_view key) {
+    const std::string* v = Find<std::string>(key);
+    return v ? std::string_view(*v) : std::string_view();
+}
+
 void PlayerPrefs::SetInt(std::string_view key, int value) { Put(key, value); }
 void PlayerPrefs::SetFloat(std::string_view key, float value) { Put(key, value); }
 

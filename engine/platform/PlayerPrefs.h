@@ -22,6 +22,9 @@ public:
     static int GetInt(std::string_view key, int defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
     static std::string GetString(std::string_view key, const std::string& defaultValue = "");
+    // The stored text without a copy, empty when the key holds none; valid until the next
+    // change to the store.
+    static std::string_view GetStringView(std::string_view key);
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);

@@ -16,6 +16,7 @@ public:
     static std::string GetString(std::string_view key, const std::string& defaultValue = "") {
         return PlayerPrefs::GetString(key, defaultValue);
     }
+    static std::string_view GetStringView(std::string_view key) { return PlayerPrefs::GetStringView(key); }
     static void SetString(std::string_view key, std::string_view value) { PlayerPrefs::SetString(key, value); }
     static bool GetBool(std::string_view key, bool defaultValue = false) { return GetInt(key, defaultValue ? 1 : 0) == 1; }
     static void SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }

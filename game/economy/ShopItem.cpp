@@ -57,15 +57,21 @@ void ShopItem::Initialize() {
 
 void ShopItem::Load() {
     const std::string& n = name();
+    // One buffer for every key (each item loads at every level start).
+    static constexpr std::string_view kCleaned = "DidDeleteProgressUnlocked ";
+    std::string key;
+    key.reserve(kCleaned.size() + n.size());
+    auto keyOf = [&](std::string_view before, std::string_view after) -> const std::string& {
+        return key.assign(before).append(n).append(after);
+    };
     // Keys of an earlier unlock-by-progress scheme, removed once.
-    const std::string cleaned = "DidDeleteProgressUnlocked " + n;
-    if (!GamePrefs::GetBool(cleaned) && PlayerPrefs::HasKey(n + " ProgressUnlocked")) {
-        PlayerPrefs::DeleteKey(n + " ProgressUnlocked");
-        PlayerPrefs::DeleteKey(n + " CurrentNumber");
-        GamePrefs::SetBool(cleaned, true);
+    if (!GamePrefs::GetBool(keyOf(kCleaned, "")) && PlayerPrefs::HasKey(keyOf("", " ProgressUnlocked"))) {
+        PlayerPrefs::DeleteKey(key);
+        PlayerPrefs::DeleteKey(keyOf("", " CurrentNumber"));
+        GamePrefs::SetBool(keyOf(kCleaned, ""), true);
     }
-    Bought = GamePrefs::GetBool(n + " Bought");
-    Rewarded = GamePrefs::GetBool(n + " Rewarded");
+    Bought = GamePrefs::GetBool(keyOf("", " Bought"));
+    Rewarded = GamePrefs::GetBool(keyOf("", " Rewarded"));
     Equipped = false;
 }
 

@@ -15,6 +15,50 @@ namespace heft {
 
 SessionStatic<Ref<ShopItemsHolder>> ShopItemsHolder::instance;
 
+namespace {
+// Per stored key: the last text read and what it read as, and the last map written and its
+// text. Every level start reads both keys and writes them back as they were; parsing and
+// writing the JSON again each time was a tenth of a restart's allocations. The store is
+// always compared, so a key changed elsewhere is read and written as before.
+struct StoredTypeNames {
+    bool read = false;
+    std::string readText;
+    bool readOk = false;
+    ShopItemTypeString readItems;
+    std::string reason;
+    bool written = false;
+    ShopItemTypeString writtenItems;
+    std::string writtenText;
+};
+SessionStatic<StoredTypeNames> storedSaved, storedForced;
+
+bool ReadStored(StoredTypeNames& memo, std::string_view text, ShopItemTypeString& out, std::string& reason) {
+    if (!memo.read || memo.readText != text) {
+        memo.readText.assign(text);
+        memo.reason.clear();
+        memo.readOk = ShopItemsHolder::ReadTypeNames(memo.readText, memo.readItems, memo.reason);
+        memo.read = true;
+    }
+    out = memo.readItems;
+    if (!memo.readOk) reason = memo.reason;
+    return memo.readOk;
+}
+
+bool SameItems(const ShopItemTypeString& a, const ShopItemTypeString& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+}
+
+// Stores the text of `items` under `key` unless the store already holds that text.
+void WriteStored(StoredTypeNames& memo, std::string_view key, const ShopItemTypeString& items) {
+    if (!memo.written || !SameItems(memo.writtenItems, items)) {
+        memo.writtenText = ShopItemsHolder::WriteTypeNames(items);
+        memo.writtenItems = items;
+        memo.written = true;
+    }
+    if (GamePrefs::GetStringView(key) != memo.writtenText) GamePrefs::SetString(key, memo.writtenText);
+}
+}  // namespace
+
 void ShopItemsHolder::Reflect(TypeBuilder<ShopItemsHolder>& t) {
     t.Base<Behaviour>().Field("Items", &ShopItemsHolder::Items).Field("EquippedItems", &ShopItemsHolder::EquippedItems);
 }
@@ -51,17 +95,15 @@ void ShopItemsHolder::Start() {
 
 void ShopItemsHolder::LoadEquipment() {
     const ShopItemTypeShopItem defaults = EquippedItems;
-    const std::string saved = GamePrefs::GetString(kSavedItemsKey, "");
+    const std::string_view saved = GamePrefs::GetStringView(kSavedItemsKey);
     bool useDefaults = saved.empty();  // first run
     if (!useDefaults) {
         std::string reason;
-        ShopItemTypeString parsed;
-        if (!ReadTypeNames(saved, parsed, reason)) {
+        if (!ReadStored(storedSaved, saved, savedItems, reason)) {
             Debug::LogWarning(std::string("ShopItemsHolder: stored \"") + kSavedItemsKey + "\" is damaged (" + reason +
                               "); the default items are equipped");
             useDefaults = true;
         } else {
-            savedItems = parsed;
             EquippedItems.Clear();
             std::vector<ShopItemType> dropped;
             for (auto& [type, name] : savedItems) {
@@ -85,10 +127,10 @@ void ShopItemsHolder::LoadEquipment() {
     }
 
     forcedItems.Clear();
-    const std::string forced = GamePrefs::GetString(kForcedItemsKey, "");
+    const std::string_view forced = GamePrefs::GetStringView(kForcedItemsKey);
     if (!forced.empty()) {
         std::string reason;
-        if (!ReadTypeNames(forced, forcedItems, reason)) {
+        if (!ReadStored(storedForced, forced, forcedItems, reason)) {
             Debug::LogWarning(std::string("ShopItemsHolder: stored \"") + kForcedItemsKey + "\" is damaged (" + reason +
                               "); no item is lent");
             forcedItems.Clear();
@@ -137,8 +179,8 @@ bool ShopItemsHolder::ReadTypeNames(const std::string& text, ShopItemTypeString&
 }
 
 void ShopItemsHolder::Save() {
-    GamePrefs::SetString(kSavedItemsKey, WriteTypeNames(savedItems));
-    GamePrefs::SetString(kForcedItemsKey, WriteTypeNames(forcedItems));
+    WriteStored(storedSaved, kSavedItemsKey, savedItems);
+    WriteStored(storedForced, kForcedItemsKey, forcedItems);
 }
 
 void ShopItemsHolder::SaveEquippedItems() {

@@ -261,6 +261,55 @@ TEST_F(ShopCatalogueTest, DamagedStoredTextFallsBackWithOneWarningAndKeepsTheRes
     }
 }
 
+TEST_F(ShopCatalogueTest, StoredEquipmentStaysRightAcrossReloadsAndChangesFromElsewhere) {
+    // Each step acts, then the next scene's catalogue starts; the stored text must name what
+    // is equipped, also when the store was changed behind the catalogue's back.
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        ShopItem* trail;    // equipped after the reload
+        size_t warnings;    // during the reload
+    };
+    const std::string sparkText = R"({"types":[1],"names":["trail_spark"]})";
+    const Case cases[] = {
+        {"first run", [] {}, plain, 0},
+        {"equipped in the scene", [&] { spark->Equip(); }, spark, 0},
+        {"no change", [] {}, spark, 0},
+        {"stored elsewhere", [&] { GamePrefs::SetString("SavedItems", R"({"types":[1],"names":["trail_plain"]})"); },
+         plain, 0},
+        {"the same text again", [&] { GamePrefs::SetString("SavedItems", sparkText); }, spark, 0},
+        {"damaged", [] { GamePrefs::SetString("SavedItems", "{\"types\": [0"); }, plain, 1},
+        {"damaged the same way again", [] { GamePrefs::SetString("SavedItems", "{\"types\": [0"); }, plain, 1},
+        {"deleted, then saved unchanged",
+         [&] {
+             const std::string stored = GamePrefs::GetString("SavedItems");
+             PlayerPrefs::DeleteKey("SavedItems");
+             holder->Save();
+             EXPECT_EQ(GamePrefs::GetString("SavedItems"), stored);
+         },
+         plain, 0},
+    };
+    spark->Rewarded = true;
+    spark->Save();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (holder) c.act();
+        if (holder) Object::Destroy(holder->gameObject());
+        Step();
+        const size_t logBefore = logLines().size();
+        StartCatalogue();
+        EXPECT_EQ(logLines().size() - logBefore, c.warnings);
+        EXPECT_EQ(holder->GetEquippedItem(ShopItemType::Trail, false), c.trail);
+        EXPECT_TRUE(c.trail->Equipped);
+        ShopItemTypeString saved;
+        std::string reason;
+        ASSERT_TRUE(ShopItemsHolder::ReadTypeNames(GamePrefs::GetString("SavedItems"), saved, reason)) << reason;
+        ASSERT_NE(saved.Find(ShopItemType::Trail), nullptr);
+        EXPECT_EQ(*saved.Find(ShopItemType::Trail), c.trail->name());
+        EXPECT_EQ(*saved.Find(ShopItemType::Skin), "skin_red");
+    }
+}
+
 TEST_F(ShopCatalogueTest, AStoredNameOfNoItemFallsBackToTheDefault) {
     GamePrefs::SetString("SavedItems", R"({"types":[0,1],"names":["skin_gone","trail_spark"]})");
     StartCatalogue();
