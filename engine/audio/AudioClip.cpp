@@ -20,9 +20,29 @@ AudioClip::~AudioClip() { FreeDeviceChunks(); }
 std::unique_ptr<AudioClip> AudioClip::FromSamples(std::vector<int16_t> samples, int frequency, std::string name) {
     auto c = std::make_unique<AudioClip>();
     c->samples_ = std::move(samples);
+    c->count_ = c->samples_.size();
     c->frequency_ = frequency;
     c->SetName(std::move(name));
     return c;
+}
+
+std::unique_ptr<AudioClip> AudioClip::Deferred(size_t count, int frequency, std::string name,
+                                               std::function<std::vector<int16_t>()> make) {
+    auto c = std::make_unique<AudioClip>();
+    c->count_ = count;
+    c->make_ = std::move(make);
+    c->frequency_ = frequency;
+    c->SetName(std::move(name));
+    return c;
+}
+
+const std::vector<int16_t>& AudioClip::samples() const {
+    if (make_) {
+        samples_ = make_();
+        make_ = nullptr;
+        samples_.resize(count_);  // the count was promised before they were made
+    }
+    return samples_;
 }
 
 namespace {
@@ -89,7 +109,8 @@ std::unique_ptr<AudioClip> AudioClip::LoadWavFromMemory(const void* data, size_t
 
 std::vector<uint8_t> AudioClip::EncodeWav() const {
     std::vector<uint8_t> b;
-    const uint32_t dataBytes = static_cast<uint32_t>(samples_.size() * 2);
+    const std::vector<int16_t>& samples = this->samples();
+    const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
     b.reserve(44 + dataBytes);
     b.insert(b.end(), {'R', 'I', 'F', 'F'});
     Put32(b, 36 + dataBytes);
@@ -103,7 +124,7 @@ std::vector<uint8_t> AudioClip::EncodeWav() const {
     Put16(b, 16);
     b.insert(b.end(), {'d', 'a', 't', 'a'});
     Put32(b, dataBytes);
-    for (int16_t s : samples_) Put16(b, static_cast<uint16_t>(s));
+    for (int16_t s : samples) Put16(b, static_cast<uint16_t>(s));
     return b;
 }
 
@@ -112,23 +133,25 @@ void* AudioClip::DeviceChunk(float pitch) const {
     for (const Chunk& c : chunks_)
         if (c.pitchKey == key) return c.chunk;
     // Pitch by resampling: the mixer plays the copy at the normal rate.
+    const std::vector<int16_t>& samples = this->samples();
     AudioClip shifted;
     shifted.frequency_ = frequency_;
     if (key == 100) {
-        shifted.samples_ = samples_;
+        shifted.samples_ = samples;
     } else {
         const double step = key / 100.0;
-        const size_t n = static_cast<size_t>(samples_.size() / step);
+        const size_t n = static_cast<size_t>(samples.size() / step);
         shifted.samples_.resize(n);
         for (size_t i = 0; i < n; ++i) {
             const double at = i * step;
             const size_t k = static_cast<size_t>(at);
             const double f = at - k;
-            const double a = samples_[std::min(k, samples_.size() - 1)];
-            const double b = samples_[std::min(k + 1, samples_.size() - 1)];
+            const double a = samples[std::min(k, samples.size() - 1)];
+            const double b = samples[std::min(k + 1, samples.size() - 1)];
             shifted.samples_[i] = static_cast<int16_t>(a + (b - a) * f);
         }
     }
+    shifted.count_ = shifted.samples_.size();
     const std::vector<uint8_t> wav = shifted.EncodeWav();
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     if (!chunk) {
@@ -231,6 +254,9 @@ public:
     DataErrors* errors_;
 };
 
+std::vector<int16_t> RenderSynth(const std::vector<Layer>& layers, size_t n, float rate, float duration, float volume,
+                                 float pitch);
+
 }  // namespace
 
 std::unique_ptr<AudioClip> SynthesizeAudioClip(const json& j, std::string_view file, DataErrors* errors) {
@@ -297,6 +323,18 @@ std::unique_ptr<AudioClip> SynthesizeAudioClip(const json& j, std::string_view f
 
     const int frequency = static_cast<int>(rate);
     const size_t n = static_cast<size_t>(duration * rate);
+    std::string name;
+    if (auto nm = j.find("name"); nm != j.end() && nm->is_string()) name = nm->get<std::string>();
+    // The samples are made when first read: a clip is loaded with every level that names it
+    // but played only on a device, so headless runs and levels that never play it skip the work.
+    return AudioClip::Deferred(n, frequency, std::move(name), [layers = std::move(layers), n, rate, duration, volume, pitch] {
+        return RenderSynth(layers, n, rate, duration, volume, pitch);
+    });
+}
+
+namespace {
+std::vector<int16_t> RenderSynth(const std::vector<Layer>& layers, size_t n, float rate, float duration, float volume,
+                                 float pitch) {
     std::vector<float> mix(n, 0.0f);
     uint32_t noise = 0x9E3779B9u;
     for (const Layer& l : layers) {
@@ -332,9 +370,8 @@ std::unique_ptr<AudioClip> SynthesizeAudioClip(const json& j, std::string_view f
     std::vector<int16_t> samples(n);
     for (size_t i = 0; i < n; ++i)
         samples[i] = static_cast<int16_t>(std::lround(std::clamp(mix[i] * volume, -1.0f, 1.0f) * 32767.0f));
-    std::string name;
-    if (auto nm = j.find("name"); nm != j.end() && nm->is_string()) name = nm->get<std::string>();
-    return AudioClip::FromSamples(std::move(samples), frequency, name);
+    return samples;
 }
+}  // namespace
 
 }  // namespace heft

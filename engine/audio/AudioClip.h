@@ -3,6 +3,7 @@
 // small JSON description (tones, noise, envelopes, pitch), so the game has its coin,
 // pop, glass, whoosh and piano sounds without shipping recordings.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -21,16 +22,21 @@ public:
     ~AudioClip() override;
 
     static std::unique_ptr<AudioClip> FromSamples(std::vector<int16_t> samples, int frequency, std::string name);
+    // A clip of `count` samples that `make` computes when they are first read (the samples,
+    // the WAV or a mixer chunk): a headless run, which never plays one, never computes them.
+    // `make` returns exactly `count` samples.
+    static std::unique_ptr<AudioClip> Deferred(size_t count, int frequency, std::string name,
+                                               std::function<std::vector<int16_t>()> make);
     // Null with an error naming the file and the reason: into `error` when given, else the log.
     static std::unique_ptr<AudioClip> LoadWav(const std::string& path, std::string* error = nullptr);
     static std::unique_ptr<AudioClip> LoadWavFromMemory(const void* data, size_t size, const std::string& name,
                                                         std::string* error = nullptr);
 
-    float length() const { return frequency_ > 0 ? static_cast<float>(samples_.size()) / frequency_ : 0.0f; }
+    float length() const { return frequency_ > 0 ? static_cast<float>(count_) / frequency_ : 0.0f; }
     int frequency() const { return frequency_; }
     int channels() const { return 1; }
-    size_t sampleCount() const { return samples_.size(); }
-    const std::vector<int16_t>& samples() const { return samples_; }
+    size_t sampleCount() const { return count_; }
+    const std::vector<int16_t>& samples() const;
     // The clip as a RIFF WAV file (16-bit mono), for the mixer and for tools.
     std::vector<uint8_t> EncodeWav() const;
 
@@ -39,7 +45,9 @@ public:
     void FreeDeviceChunks() const;
 
 private:
-    std::vector<int16_t> samples_;
+    mutable std::vector<int16_t> samples_;
+    mutable std::function<std::vector<int16_t>()> make_;  // set until the samples are made
+    size_t count_ = 0;
     int frequency_ = 44100;
     struct Chunk {
         int pitchKey;

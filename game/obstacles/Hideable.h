@@ -12,6 +12,12 @@ class Hideable : public Behaviour {
 public:
     static void Reflect(TypeBuilder<Hideable>& t);
 
+    Hideable();
+    ~Hideable() override;
+    // Whether a Hideable exists in memory at all (alive or waiting to be freed): most levels
+    // have none, and a cast that can find no Hideable need not be made.
+    static bool AnyExists();
+
     virtual void Hide() = 0;
     virtual void UnHide() = 0;
 };

@@ -45,7 +45,11 @@ void ObstacleHider::Update() {
     Camera* c = cam.Get();
     Transform* p = player.Get();
     kept_.clear();
-    if (c && p) {
+    if (c && p && !Hideable::AnyExists()) {
+        // Nothing the cast could find: keep the sync it would have made, so the physics world
+        // sees moved transforms at the same moments as before.
+        Physics::SyncTransforms();
+    } else if (c && p) {
         Vector3 from = c->transform()->position();
         Vector3 to = p->position();
         Physics::SphereCastNonAlloc(from, radius, to - from, hits_, Reach, mask);

@@ -110,6 +110,13 @@ TEST_F(AudioWorld, EveryShippedSoundSynthesises) {
         auto clip = SynthesizeAudioClip(doc, e.path().string());
         ASSERT_NE(clip, nullptr);
         EXPECT_GT(clip->length(), 0.01f);
+        // The count and length are told before the samples are made, and must stay true.
+        const size_t count = clip->sampleCount();
+        const float length = clip->length();
+        EXPECT_EQ(clip->samples().size(), count);
+        EXPECT_EQ(clip->sampleCount(), count);
+        EXPECT_EQ(clip->length(), length);
+        EXPECT_EQ(clip->EncodeWav(), AudioClip::FromSamples(clip->samples(), clip->frequency(), "")->EncodeWav());
         int peak = 0;
         for (int16_t s : clip->samples()) peak = std::max(peak, std::abs(static_cast<int>(s)));
         EXPECT_GT(peak, 3000) << "inaudible";

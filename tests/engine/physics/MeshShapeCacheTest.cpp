@@ -28,7 +28,7 @@ Grid FlatGrid(int cells, float y) {
     return g;
 }
 
-GameObject* MeshGround(const std::string& name, const Grid& grid, Vector3 position, Vector3 scale = Vector3::one()) {
+GameObject* GridGround(const std::string& name, const Grid& grid, Vector3 position, Vector3 scale = Vector3::one()) {
     GameObject* g = GameObject::Create(name);
     g->transform()->SetPosition(position);
     g->transform()->SetLocalScale(scale);
@@ -86,8 +86,8 @@ TEST_F(PhysicsTest, BoxesRestOnMeshesThatShareOrChangedTheirTriangles) {
     // Two grounds with the same triangles share one tree; then the second is raised by 1 m
     // (its collider gets new triangles) while the first keeps the old ones.
     const Grid low = FlatGrid(3, 0.0f);
-    MeshGround("A", low, {0, 0, 0});
-    GameObject* b = MeshGround("B", low, {20, 0, 0});
+    GridGround("A", low, {0, 0, 0});
+    GameObject* b = GridGround("B", low, {20, 0, 0});
     GameObject* onA = DynamicBox("OnA", {0.3f, 3, 0.3f});
     GameObject* onB = DynamicBox("OnB", {20.3f, 3, 0.3f});
     StepSeconds(1.5f, 0.02f);
@@ -106,8 +106,8 @@ TEST_F(PhysicsTest, ABoxRestsOnAScaledMeshWhereOnlyTheScaledMeshReaches) {
     // 6 x 6 m of triangles; the same triangles unscaled are under the other box. At twice the
     // width the scaled ground reaches x = 5 from its centre, the unscaled one only 3.
     const Grid grid = FlatGrid(3, 0.0f);
-    MeshGround("Unit", grid, {0, 0, 0});
-    MeshGround("Wide", grid, {20, 0, 0}, {2, 1, 2});
+    GridGround("Unit", grid, {0, 0, 0});
+    GridGround("Wide", grid, {20, 0, 0}, {2, 1, 2});
     GameObject* onUnit = DynamicBox("OnUnit", {0.3f, 3, 0.3f});
     GameObject* onWide = DynamicBox("OnWide", {25, 3, 0.3f});
     StepSeconds(1.5f, 0.02f);

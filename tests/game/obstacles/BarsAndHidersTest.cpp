@@ -166,5 +166,22 @@ TEST_F(HiderTest, HidesEachWallOnceWhileItStaysInTheWay) {
     EXPECT_EQ(h->unhides, 1);
 }
 
+TEST_F(HiderTest, WallsMadeAfterFramesWithoutAnyAreStillFound) {
+    // Frames with no Hideable in existence make no cast: the first one made must be seen,
+    // and so must one made after the last was freed.
+    Step(3);
+    EXPECT_TRUE(hider->hideables.empty());
+    WallHider* first = MakeWall("First", -5.0f);
+    Step();
+    EXPECT_TRUE(Hidden(first));
+    Object::Destroy(first->gameObject());
+    Step(2);
+    EXPECT_TRUE(hider->hideables.empty());
+    WallHider* second = MakeWall("Second", -3.0f);
+    Step();
+    EXPECT_TRUE(Hidden(second));
+    EXPECT_EQ(hider->hideables.size(), 1u);
+}
+
 }  // namespace
 }  // namespace heft::test
