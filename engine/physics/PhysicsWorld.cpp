@@ -40,8 +40,14 @@ PhysicsWorld::PhysicsWorld() {
     moveHits_.reserve(16);
     moveContacts_.reserve(16);
     reattachList_.reserve(64);  // a pane's shards woken at once
-    collisions_.push_back(std::make_unique<Collision>());
-    collisions_.back()->contacts_.reserve(8);
+    // Handlers reached from a delivery deliver again (a shatter ends the pane's pairs and
+    // wakes its shards): the first levels of nesting get their Collision and exit list now.
+    constexpr int kNestingLevels = 4;
+    for (int i = 0; i < kNestingLevels; ++i) {
+        collisions_.push_back(std::make_unique<Collision>());
+        collisions_.back()->contacts_.reserve(8);
+        endedPairs_.emplace_back().reserve(32);
+    }
     current_ = this;
 }
 
