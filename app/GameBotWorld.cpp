@@ -58,7 +58,11 @@ bool NamedLikeContinue(const GameObject* go) {
 
 class GameBotWorld final : public BotWorld {
 public:
-    explicit GameBotWorld(InputSystem& input) : input_(input) {}
+    explicit GameBotWorld(InputSystem& input) : input_(input) {
+        // Room for a level scene's sliders and buttons, so the first steering grows no list.
+        sliders_.reserve(32);
+        candidates_.reserve(32);
+    }
 
     int SceneToken() override {
         Engine* e = Engine::current();
