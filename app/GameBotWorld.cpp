@@ -60,8 +60,8 @@ class GameBotWorld final : public BotWorld {
 public:
     explicit GameBotWorld(InputSystem& input) : input_(input) {
         // Room for a level scene's sliders and buttons, so the first steering grows no list.
-        sliders_.reserve(32);
-        candidates_.reserve(32);
+        sliders_.reserve(256);
+        candidates_.reserve(256);
     }
 
     int SceneToken() override {
