@@ -328,9 +328,29 @@ void PhysicsWorld::JointChanged(Joint* j) {
 
 // ---------------------------------------------------------------- the step
 
+namespace {
+// At least `spare` more entries; grown well ahead (as RecordTable::KeepRoom), so it seldom grows again.
+template <class V>
+void KeepVectorRoom(V& v, size_t spare) {
+    if (v.capacity() < v.size() + spare) v.reserve(v.size() * 2 + 4 * spare);
+}
+}  // namespace
+
+void PhysicsWorld::KeepRoom() {
+    // Colliders and bodies woken together in play (a pane's shards, a wall's bricks)
+    // register into room made at a step before, not on the heap mid-contact.
+    constexpr size_t kSpare = 64;
+    colliderRecords_.KeepRoom(kSpare);
+    bodyRecords_.KeepRoom(kSpare);
+    KeepVectorRoom(colliders_, kSpare);
+    KeepVectorRoom(own_, kSpare);
+    KeepVectorRoom(bodies_, kSpare);
+}
+
 void PhysicsWorld::Step(float dt) {
     // No step from inside a step's own callbacks (Physics::Simulate in a handler).
     if (dt <= 0.0f || locked_ || dispatchDepth_ > 0) return;
+    KeepRoom();
     Sync();
     for (BodyRecord* rb : bodies_) {
         if (!rb->body || rb->rb->isKinematic()) continue;

@@ -260,6 +260,7 @@ private:
     void AddPair(Collider* a, Collider* b, bool trigger, const RawContact* contacts, int n, Vector3 relVel,
                  Vector3 impulse, std::vector<PairEntry>& out, std::vector<RawContact>& store);
     uint32_t PairEpoch(const Collider* c) const;
+    void KeepRoom();
     // The collider's registration order in this world (0 when it has no record here).
     uint64_t ColliderOrder(const Collider* c) const;
     void Deliver(const Event& e);
