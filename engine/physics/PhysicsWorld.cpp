@@ -331,20 +331,25 @@ void PhysicsWorld::JointChanged(Joint* j) {
 namespace {
 // At least `spare` more entries; grown well ahead (as RecordTable::KeepRoom), so it seldom grows again.
 template <class V>
-void KeepVectorRoom(V& v, size_t spare) {
-    if (v.capacity() < v.size() + spare) v.reserve(v.size() * 2 + 4 * spare);
+void KeepVectorRoom(V& v, size_t spare, bool ahead) {
+    const size_t want = v.size() * 2 + 4 * spare;
+    if (v.capacity() < (ahead ? want : v.size() + spare)) v.reserve(want);
 }
 }  // namespace
 
 void PhysicsWorld::KeepRoom() {
     // Colliders and bodies woken together in play (a pane's shards, a wall's bricks)
     // register into room made at a step before, not on the heap mid-contact.
+    // In a scene's first steps the whole room is made, so play does not start just above
+    // the line where it grows.
     constexpr size_t kSpare = 64;
-    colliderRecords_.KeepRoom(kSpare);
-    bodyRecords_.KeepRoom(kSpare);
-    KeepVectorRoom(colliders_, kSpare);
-    KeepVectorRoom(own_, kSpare);
-    KeepVectorRoom(bodies_, kSpare);
+    const bool ahead = loadSteps_ > 0;
+    if (ahead) --loadSteps_;
+    colliderRecords_.KeepRoom(kSpare, ahead);
+    bodyRecords_.KeepRoom(kSpare, ahead);
+    KeepVectorRoom(colliders_, kSpare, ahead);
+    KeepVectorRoom(own_, kSpare, ahead);
+    KeepVectorRoom(bodies_, kSpare, ahead);
 }
 
 void PhysicsWorld::Step(float dt) {
