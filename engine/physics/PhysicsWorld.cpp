@@ -40,6 +40,7 @@ PhysicsWorld::PhysicsWorld() {
     moveHits_.reserve(16);
     moveContacts_.reserve(16);
     reattachList_.reserve(64);  // a pane's shards woken at once
+    ignored_.reserve(64);       // pairs a ride ignores while it runs (the hamster ball)
     // Handlers reached from a delivery deliver again (a shatter ends the pane's pairs and
     // wakes its shards): the first levels of nesting get their Collision and exit list now.
     constexpr int kNestingLevels = 4;
