@@ -58,7 +58,13 @@ bool NamedLikeContinue(const GameObject* go) {
 
 class GameBotWorld final : public BotWorld {
 public:
-    explicit GameBotWorld(InputSystem& input) : input_(input) {}
+    explicit GameBotWorld(InputSystem& input) : input_(input) {
+        // Room for a level scene's sliders and buttons, so the first steering grows no list.
+        sliders_.reserve(256);
+        candidates_.reserve(256);
+        // The size steering scans every component under the canvas for a slider.
+        ComponentCast<Slider>::Reserve(256);
+    }
 
     int SceneToken() override {
         Engine* e = Engine::current();

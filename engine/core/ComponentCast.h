@@ -33,6 +33,15 @@ public:
         return t;
     }
 
+    // Room for `classes` classes without growing, for a walk known to meet many (a scan of
+    // every component under a canvas); kept until the session ends, like the answers.
+    static void Reserve(size_t classes) {
+        Table& table = Get();
+        size_t size = table.size();
+        while (size < classes * 2) size *= 2;
+        if (size > table.size()) Grow(table, size);
+    }
+
 private:
     static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
     struct Slot {
@@ -62,14 +71,15 @@ private:
         while (slots[i].type != nullptr) i = (i + 1) & mask;
         slots[i] = s;
     }
+    static void Grow(Table& table, size_t size) {
+        std::vector<Slot> grown(size);
+        const Slot* old = table.data();
+        for (size_t i = 0; i < table.size(); ++i)
+            if (old[i].type) Place(grown.data(), grown.size(), old[i]);
+        table.heapSlots.swap(grown);
+    }
     static void Insert(Table& table, const std::type_info* type, std::ptrdiff_t offset) {
-        if ((table.used + 1) * 2 > table.size()) {
-            std::vector<Slot> grown(table.size() * 2);
-            const Slot* old = table.data();
-            for (size_t i = 0; i < table.size(); ++i)
-                if (old[i].type) Place(grown.data(), grown.size(), old[i]);
-            table.heapSlots.swap(grown);
-        }
+        if ((table.used + 1) * 2 > table.size()) Grow(table, table.size() * 2);
         Place(table.data(), table.size(), Slot{type, offset});
         ++table.used;
     }

@@ -49,6 +49,9 @@ Engine::Engine() {
     current_ = this;
     Time::Reset();
     calls_.reserve(256);
+    // Every slot can be free or dead at once: freeing one never grows a list.
+    freeCalls_.reserve(calls_.capacity());
+    deadCalls_.reserve(calls_.capacity());
     routines_.reserve(256);
     // Records for the routines a level starts while it plays (pop-ups, effects), so the
     // first of them makes none; more are made as needed and kept.
@@ -284,6 +287,8 @@ void Engine::AddDelayedCall(Behaviour* owner, Behaviour::MethodKey key, Action a
     } else {
         slot = static_cast<int32_t>(calls_.size());
         calls_.emplace_back();
+        if (freeCalls_.capacity() < calls_.capacity()) freeCalls_.reserve(calls_.capacity());
+        if (deadCalls_.capacity() < calls_.capacity()) deadCalls_.reserve(calls_.capacity());
     }
     DelayedCall& d = calls_[static_cast<size_t>(slot)];
     d.owner = owner;

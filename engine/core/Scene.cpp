@@ -33,6 +33,9 @@ std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
 }
 
 void Scene::AddRoot(GameObject* object, int index) {
+    // Room for 64 more roots ahead: objects moved to the root in play (the player fired
+    // from a cannon, a knocked-out enemy) take no heap.
+    if (roots_.capacity() < roots_.size() + 64) roots_.reserve(roots_.size() * 2 + 64);
     if (index < 0 || index > static_cast<int>(roots_.size())) roots_.push_back(object);
     else roots_.insert(roots_.begin() + index, object);
 }

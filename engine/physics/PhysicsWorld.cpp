@@ -40,8 +40,15 @@ PhysicsWorld::PhysicsWorld() {
     moveHits_.reserve(16);
     moveContacts_.reserve(16);
     reattachList_.reserve(64);  // a pane's shards woken at once
-    collisions_.push_back(std::make_unique<Collision>());
-    collisions_.back()->contacts_.reserve(8);
+    ignored_.reserve(64);       // pairs a ride ignores while it runs (the hamster ball)
+    // Handlers reached from a delivery deliver again (a shatter ends the pane's pairs and
+    // wakes its shards): the first levels of nesting get their Collision and exit list now.
+    constexpr int kNestingLevels = 4;
+    for (int i = 0; i < kNestingLevels; ++i) {
+        collisions_.push_back(std::make_unique<Collision>());
+        collisions_.back()->contacts_.reserve(8);
+        endedPairs_.emplace_back().reserve(32);
+    }
     current_ = this;
 }
 
@@ -322,9 +329,34 @@ void PhysicsWorld::JointChanged(Joint* j) {
 
 // ---------------------------------------------------------------- the step
 
+namespace {
+// At least `spare` more entries; grown well ahead (as RecordTable::KeepRoom), so it seldom grows again.
+template <class V>
+void KeepVectorRoom(V& v, size_t spare, bool ahead) {
+    const size_t want = v.size() * 2 + 4 * spare;
+    if (v.capacity() < (ahead ? want : v.size() + spare)) v.reserve(want);
+}
+}  // namespace
+
+void PhysicsWorld::KeepRoom() {
+    // Colliders and bodies woken together in play (a pane's shards, a wall's bricks)
+    // register into room made at a step before, not on the heap mid-contact.
+    // In a scene's first steps the whole room is made, so play does not start just above
+    // the line where it grows.
+    constexpr size_t kSpare = 64;
+    const bool ahead = loadSteps_ > 0;
+    if (ahead) --loadSteps_;
+    colliderRecords_.KeepRoom(kSpare, ahead);
+    bodyRecords_.KeepRoom(kSpare, ahead);
+    KeepVectorRoom(colliders_, kSpare, ahead);
+    KeepVectorRoom(own_, kSpare, ahead);
+    KeepVectorRoom(bodies_, kSpare, ahead);
+}
+
 void PhysicsWorld::Step(float dt) {
     // No step from inside a step's own callbacks (Physics::Simulate in a handler).
     if (dt <= 0.0f || locked_ || dispatchDepth_ > 0) return;
+    KeepRoom();
     Sync();
     for (BodyRecord* rb : bodies_) {
         if (!rb->body || rb->rb->isKinematic()) continue;

@@ -61,6 +61,8 @@ public:
 
     const char* Name() const override { return "Physics"; }
     void FixedStep(float dt) override { Step(dt); }
+    // The first steps of a scene (its level still being built) keep room well ahead.
+    void SceneLoaded(Scene&) override { loadSteps_ = kLoadSteps; }
     void Shutdown() override;
 
     // One full step: sync, simulate, write back, callbacks.
@@ -260,6 +262,7 @@ private:
     void AddPair(Collider* a, Collider* b, bool trigger, const RawContact* contacts, int n, Vector3 relVel,
                  Vector3 impulse, std::vector<PairEntry>& out, std::vector<RawContact>& store);
     uint32_t PairEpoch(const Collider* c) const;
+    void KeepRoom();
     // The collider's registration order in this world (0 when it has no record here).
     uint64_t ColliderOrder(const Collider* c) const;
     void Deliver(const Event& e);
@@ -304,6 +307,8 @@ private:
     std::vector<Collider*> reattachList_;
     uint32_t settingsVersion_ = 0;
     int stepCount_ = 0;
+    static constexpr int kLoadSteps = 10;
+    int loadSteps_ = kLoadSteps;
     uint64_t nextColliderOrder_ = 0;
     int dispatchDepth_ = 0;
     bool locked_ = false;

@@ -56,6 +56,17 @@ public:
 
     size_t size() const { return live_; }
 
+    // At least `spare` more records in chunks (`ahead`: as many as are used and four times
+    // `spare`), and room to free every slot, so that many records acquired and released at
+    // once (a pane's shards woken) take no heap. Grown well ahead, so it seldom grows again.
+    void KeepRoom(size_t spare, bool ahead = false) {
+        const size_t want = 2 * static_cast<size_t>(used_) + 4 * spare;
+        if (chunks_.size() * kChunk >= (ahead ? want : used_ + spare)) return;
+        chunks_.reserve(want / kChunk + 1);
+        while (chunks_.size() * kChunk < want) chunks_.push_back(std::make_unique<Slot[]>(kChunk));
+        free_.reserve(chunks_.size() * kChunk);
+    }
+
     // Drops every record; handed-out handles stay stale (generations are kept).
     void Clear() {
         for (uint32_t i = 0; i < used_; ++i)

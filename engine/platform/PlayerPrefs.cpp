@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/ObjectStorage.h"
 
 namespace heft {
 
@@ -21,9 +22,14 @@ struct Entry {
     bool present = true;  // false: deleted, waiting for the commit
     bool dirty = false;
 };
-using Table = std::map<std::string, Entry, std::less<>>;
+// Keys and table nodes come from object storage: the first write of a key a fresh store
+// lacks (a first launch's first coin, level, upgrade) takes a block a scene gave back
+// instead of two trips to the heap in the middle of play.
+using Key = std::basic_string<char, std::char_traits<char>, StorageAllocator<char>>;
+using Table = std::map<Key, Entry, std::less<>, StorageAllocator<std::pair<const Key, Entry>>>;
 
 struct Store {
+    Store() { dirtyList.reserve(64); }  // a frame's writes between two commits
     Table entries;
     std::vector<Table::iterator> dirtyList;
     bool clearAll = false;
@@ -81,7 +87,7 @@ template <class V>
 void Put(std::string_view key, V&& value) {
     Store& s = S();
     auto it = s.entries.find(key);
-    if (it == s.entries.end()) it = s.entries.emplace(std::string(key), Entry{}).first;
+    if (it == s.entries.end()) it = s.entries.emplace(Key(key.data(), key.size()), Entry{}).first;
     it->second.value = std::forward<V>(value);
     it->second.present = true;
     Mark(s, it);
@@ -148,7 +154,7 @@ bool TryOpen(Store& s, std::string& reason) {
                                       "\" holds a value that is not an int, float or string; ignored"));
                 continue;
         }
-        loaded.emplace(std::move(key), std::move(e));
+        loaded.emplace(Key(key.data(), key.size()), std::move(e));
     }
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) {
@@ -242,7 +248,7 @@ void PlayerPrefs::SetFloat(std::string_view key, float value) { Put(key, value);
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
     Store& s = S();
     auto it = s.entries.find(key);
-    if (it == s.entries.end()) it = s.entries.emplace(std::string(key), Entry{}).first;
+    if (it == s.entries.end()) it = s.entries.emplace(Key(key.data(), key.size()), Entry{}).first;
     // Assigning into the string it already holds keeps its buffer.
     if (auto* str = std::get_if<std::string>(&it->second.value)) str->assign(value);
     else it->second.value = std::string(value);
@@ -372,7 +378,7 @@ const std::string& PlayerPrefs::path() { return S().path; }
 std::map<std::string, PlayerPrefs::Value, std::less<>> PlayerPrefs::All() {
     std::map<std::string, Value, std::less<>> out;
     for (const auto& [k, e] : S().entries)
-        if (e.present) out.emplace(k, e.value);
+        if (e.present) out.emplace(std::string(k.data(), k.size()), e.value);
     return out;
 }
 

@@ -45,6 +45,10 @@ const std::vector<ParticleSystem*>& ParticleSystem::All() { return Systems(); }
 
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();
+    // Copies (a track piece's wall made when the level is built) read no file: their room
+    // is made when they first wake, mostly at load, not at their first Play in a frame.
+    particles_.reserve(static_cast<size_t>(std::max(0, maxParticles)));
+    burstsDone_.reserve(bursts.size());
     if (std::find(Systems().begin(), Systems().end(), this) == Systems().end()) Systems().push_back(this);
 }
 

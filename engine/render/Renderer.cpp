@@ -24,7 +24,9 @@ void Renderer::SetSharedMaterial(Material* m) {
     else materials_[0] = m;
 }
 
-void Renderer::SetSharedMaterials(std::vector<Material*> m) { materials_ = std::move(m); }
+void Renderer::SetSharedMaterials(const std::vector<Material*>& m) {
+    if (&m != &materials_) materials_.assign(m.begin(), m.end());
+}
 
 Material* Renderer::OwnCopy(size_t i) {
     Material* m = materials_[i];

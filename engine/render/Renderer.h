@@ -28,7 +28,8 @@ public:
     Material* sharedMaterial() const { return materials_.empty() ? nullptr : materials_[0]; }
     void SetSharedMaterial(Material* m);
     const std::vector<Material*>& sharedMaterials() const { return materials_; }
-    void SetSharedMaterials(std::vector<Material*> m);
+    // Copied into the list the renderer has (a dead enemy's look swapped in takes no heap).
+    void SetSharedMaterials(const std::vector<Material*>& m);
     // This renderer's own copy of the first material (made on first use).
     Material* material();
     void SetMaterial(Material* m) { SetSharedMaterial(m); }

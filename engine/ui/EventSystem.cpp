@@ -29,18 +29,22 @@ EventSystem* EventSystem::current() { return EnabledSystems().empty() ? nullptr 
 void EventSystem::OnEnable() {
     EnabledSystems().push_back(this);
     hoverScratch_.reserve(32);
+    pointers_.reserve(kPointerSlots);
 }
 
 void EventSystem::OnDisable() {
     std::erase(EnabledSystems(), this);
     // Handlers must not stay pressed or hovered by a system that no longer runs.
-    for (Pointer& p : pointers_) {
+    // By index: a handler may add a pointer.
+    for (size_t i = 0; i < pointers_.size(); ++i) {
+        Pointer& p = *pointers_[i];
         if (p.data.pressed) {
             ee::Execute(p.data.pointerPress.Get(), p.data, &IPointerUpHandler::OnPointerUp);
             if (p.data.dragging) ee::Execute(p.data.pointerDrag.Get(), p.data, &IEndDragHandler::OnEndDrag);
         }
         HandleEnterExit(p.data, nullptr);
     }
+    for (Pointer* p : pointers_) *p = Pointer{};
     pointers_.clear();
 }
 
@@ -57,23 +61,43 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
 }
 
 bool EventSystem::IsPointerOverGameObject() const {
-    for (const Pointer& p : pointers_)
-        if (p.data.pointerEnter) return true;
+    for (const Pointer* p : pointers_)
+        if (p->data.pointerEnter) return true;
     return false;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
-    for (const Pointer& p : pointers_)
-        if (p.data.pointerId == pointerId) return static_cast<bool>(p.data.pointerEnter);
+    for (const Pointer* p : pointers_)
+        if (p->data.pointerId == pointerId) return static_cast<bool>(p->data.pointerEnter);
     return false;
 }
 
 EventSystem::Pointer& EventSystem::PointerFor(int id) {
-    for (Pointer& p : pointers_)
-        if (p.data.pointerId == id) return p;
-    Pointer& p = pointers_.emplace_back();
-    p.data.pointerId = id;
-    return p;
+    for (Pointer* p : pointers_)
+        if (p->data.pointerId == id) return *p;
+    Pointer* free = nullptr;
+    for (Pointer& s : slots_)
+        if (!s.used) {
+            free = &s;
+            break;
+        }
+    if (!free)
+        for (Pointer& s : moreSlots_)
+            if (!s.used) {
+                free = &s;
+                break;
+            }
+    if (!free) free = &moreSlots_.emplace_back();
+    *free = Pointer{};
+    free->used = true;
+    free->data.pointerId = id;
+    pointers_.push_back(free);
+    return *free;
+}
+
+void EventSystem::DropPointer(size_t orderIndex) {
+    *pointers_[orderIndex] = Pointer{};
+    pointers_.erase(pointers_.begin() + static_cast<std::ptrdiff_t>(orderIndex));
 }
 
 GameObject* EventSystem::RaycastIn(Transform* t, Vector2 p) const {
@@ -201,15 +225,17 @@ void EventSystem::ProcessPointer(const PointerSample& s) {
 
 void EventSystem::EndFrame() {
     for (size_t i = 0; i < pointers_.size();) {
-        Pointer& p = pointers_[i];
+        Pointer& p = *pointers_[i];
         if (p.seenThisFrame) {
             p.seenThisFrame = false;
             ++i;
             continue;
         }
         if (p.data.pressed) ProcessPointer({p.data.pointerId, p.data.position, false});
-        HandleEnterExit(pointers_[i].data, nullptr);
-        pointers_.erase(pointers_.begin() + static_cast<std::ptrdiff_t>(i));
+        // A release handler may have switched the system off, which drops every pointer.
+        if (i >= pointers_.size() || pointers_[i] != &p) continue;
+        HandleEnterExit(p.data, nullptr);
+        DropPointer(i);
     }
 }
 

@@ -5,6 +5,7 @@
 // down, up, click and drag events (see EventHandlers.h). Game code asks
 // IsPointerOverGameObject() to tell a press on UI from a press on the world.
 // One EventSystem is current at a time (the last one enabled).
+#include <array>
 #include <deque>
 #include <string_view>
 #include <vector>
@@ -81,13 +82,21 @@ private:
         PointerEventData data;
         bool seenThisFrame = false;
         bool active = false;
+        bool used = false;  // the slot holds a live pointer
     };
     Pointer& PointerFor(int id);
+    void DropPointer(size_t orderIndex);
     void HandleEnterExit(PointerEventData& e, GameObject* newEnter);
     void DeselectIfSelectionChanged(GameObject* hit);
     GameObject* RaycastIn(Transform* t, Vector2 p) const;
 
-    std::deque<Pointer> pointers_;  // handlers may add pointers (scripted taps) mid-dispatch
+    // Pointer records stay where they are while handlers add pointers (scripted taps)
+    // mid-dispatch: a few fixed slots, then records added past them and reused, never moved.
+    // pointers_ lists the live ones in the order they came.
+    static constexpr size_t kPointerSlots = 8;
+    std::array<Pointer, kPointerSlots> slots_;
+    std::deque<Pointer> moreSlots_;
+    std::vector<Pointer*> pointers_;
     Ref<GameObject> selected_;
     bool selecting_ = false;
     std::vector<Ref<GameObject>> hoverScratch_;

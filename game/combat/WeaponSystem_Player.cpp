@@ -28,6 +28,7 @@ void WeaponSystem_Player::Reflect(TypeBuilder<WeaponSystem_Player>& t) {
 }
 
 void WeaponSystem_Player::Start() {
+    EnemiesInRange.reserve(16);  // a crowd walking into range grows no list in play
     if (forceWeapon) {
         WeaponSystem_Manager::ActivateWeapon(weapon);
         return;

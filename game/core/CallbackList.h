@@ -21,7 +21,11 @@ public:
         Entry e = Make(target, method);
         for (const auto& x : entries_)
             if (x == e) return;
+        if (entries_.capacity() == 0) entries_.reserve(kFirstRoom);
         entries_.push_back(e);
+        // The pass's copy gets its room here (mostly at load), not in the Invoke of a frame;
+        // never while a pass walks it.
+        if (!invoking_ && snapshot_.capacity() < entries_.capacity()) snapshot_.reserve(entries_.capacity());
     }
     template <class C>
     void Remove(C* target, void (C::*method)(A...)) {
@@ -34,8 +38,8 @@ public:
     }
 
     // Runs every entry present at the start, in order of subscription; entries may add
-    // or remove entries (themselves too) while it runs. Allocates only when the list
-    // changed since the last call.
+    // or remove entries (themselves too) while it runs. Allocates only when entries were
+    // added while a pass ran, and in a re-entered call.
     void Invoke(A... args) {
         if (invoking_) {  // a callback re-entered: its own copy keeps the outer pass intact
             std::vector<Entry> nested = entries_;
@@ -52,6 +56,7 @@ public:
     void Clear() { entries_.clear(); }
 
 private:
+    static constexpr size_t kFirstRoom = 8;
     struct Entry {
         void* target = nullptr;
         Ref<Object> ref;

@@ -137,10 +137,14 @@ float Player::GetSliderValue() const {
     return s ? s->GetValue() : 0.5f;
 }
 
-PlayerUtility* Player::FindUtility(const std::string& key) const {
-    if (const Ref<PlayerUtility>* found = Utilities.Find(key))
-        if (PlayerUtility* u = found->Get()) return u;
-    Debug::LogError("Player '" + gameObject()->name() + "' has no " + key + "; the set piece does nothing");
+PlayerUtility* Player::FindUtility(std::string_view key) const {
+    // By view: the callers' keys are literals longer than a short string.
+    for (const auto& [k, found] : Utilities)
+        if (k == key) {
+            if (PlayerUtility* u = found.Get()) return u;
+            break;
+        }
+    Debug::LogError("Player '" + gameObject()->name() + "' has no " + std::string(key) + "; the set piece does nothing");
     return nullptr;
 }
 

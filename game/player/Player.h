@@ -3,6 +3,7 @@
 // the fall-out bounds, and is the one current player (instance). Trigger events reach it
 // through the collider or rigid body on its own object.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -75,7 +76,7 @@ public:
     float GetSliderValue() const;
     // The utility registered under `key` (its class name); null, with an error naming the
     // key, when the player has none: a level used a set piece this player cannot ride.
-    PlayerUtility* FindUtility(const std::string& key) const;
+    PlayerUtility* FindUtility(std::string_view key) const;
     void SetRagdolTransform(Transform* t);
     Transform* ragdolTransform() const { return ragdolTransform_.Get(); }
 

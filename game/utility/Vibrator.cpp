@@ -20,8 +20,10 @@ std::unique_ptr<IVibrate>& current() {
 }  // namespace
 
 IVibrate* Vibrator::vibrate() {
-    if (!current()) current() = std::make_unique<AndroidVibrate>();
-    return current().get();
+    // The device vibrator holds nothing, so one for the whole run serves when none is set
+    // (made on the heap at a level's first vibration, it was an allocation in play).
+    static AndroidVibrate device;
+    return current() ? current().get() : &device;
 }
 
 void Vibrator::SetVibrate(std::unique_ptr<IVibrate> v) { current() = std::move(v); }

@@ -85,5 +85,19 @@ TEST_F(ComponentCastTest, StaysRightWhenItMeetsHundredsOfClasses) {
     EXPECT_EQ(ComponentCast<Tappable>::Of(comps.back())->Tap(), 149);
 }
 
+TEST_F(ComponentCastTest, RoomReservedMidwayKeepsTheAnswersItHolds) {
+    GameObject* go = GameObject::Create("many");
+    const std::vector<Component*> comps = AddMany(go, std::make_integer_sequence<int, 150>());
+    // Half answered into the inline slots and past them, then room for more than all of
+    // them, smaller room (a no-op) and the rest: every answer is dynamic_cast's.
+    for (size_t i = 0; i < comps.size() / 2; ++i) ASSERT_EQ(ComponentCast<Tappable>::Of(comps[i]), dynamic_cast<Tappable*>(comps[i]));
+    ComponentCast<Tappable>::Reserve(512);
+    ComponentCast<Tappable>::Reserve(8);
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < comps.size(); ++i)
+            ASSERT_EQ(ComponentCast<Tappable>::Of(comps[i]), dynamic_cast<Tappable*>(comps[i])) << round << " " << i;
+    EXPECT_EQ(ComponentCast<Tappable>::Of(comps.back())->Tap(), 149);
+}
+
 }  // namespace
 }  // namespace heft::test

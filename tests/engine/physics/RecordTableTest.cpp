@@ -1,6 +1,7 @@
 // The world's records: handles go stale when their record is released, even when the
 // slot is reused, and a record keeps its address while others are added.
 #include <memory>
+#include <vector>
 
 #include "engine/physics/RecordTable.h"
 #include "tests/engine/physics/PhysicsFixture.h"
@@ -50,6 +51,32 @@ TEST(RecordTable, RecordsStayPutAsTheTableGrowsAndClearMakesEveryHandleStale) {
     PhysicsHandle again = table.Acquire();
     EXPECT_EQ(table.Get(first), nullptr);
     EXPECT_NE(table.Get(again), nullptr);
+}
+
+TEST(RecordTable, RoomKeptAheadLeavesRecordsAndHandlesAsTheyWere) {
+    // Chunks made ahead are the ones later records take: earlier ones stay where they are,
+    // every handle reaches its own record, and releases past the room work.
+    RecordTable<Probe> table;
+    table.KeepRoom(64);
+    std::vector<PhysicsHandle> handles;
+    std::vector<Probe*> addresses;
+    for (int i = 0; i < 300; ++i) {
+        if (i % 50 == 0) table.KeepRoom(64);
+        handles.push_back(table.Acquire());
+        addresses.push_back(table.Get(handles.back()));
+        addresses.back()->value = i;
+    }
+    for (size_t i = 0; i < handles.size(); ++i) {
+        ASSERT_EQ(table.Get(handles[i]), addresses[i]) << i;
+        EXPECT_EQ(table.Get(handles[i])->value, static_cast<int>(i));
+    }
+    EXPECT_EQ(table.Get(PhysicsHandle{301, 1}), nullptr) << "a slot made ahead is no record";
+    for (PhysicsHandle h : handles) table.Release(h);
+    EXPECT_EQ(table.size(), 0u);
+    table.KeepRoom(64);
+    PhysicsHandle again = table.Acquire();
+    ASSERT_NE(table.Get(again), nullptr);
+    EXPECT_EQ(table.Get(again)->value, 0);
 }
 
 TEST_F(PhysicsTest, ABodyKeepsItsRecordWhileDisabledAndANewBodyGetsAFreshOne) {

@@ -162,6 +162,33 @@ TEST_F(EventSystemTest, FingerNotReportedAgainIsReleasedAtItsLastPosition) {
     EXPECT_FALSE(events->IsPointerOverGameObject());
 }
 
+TEST_F(EventSystemTest, FingersPastThePointerSlotsAreHeldAndReleasedLikeTheFirst) {
+    // More fingers down at once than the system keeps fixed slots for, twice: the second
+    // round reuses the records the first gave back.
+    constexpr int kFingers = 12;
+    std::string expected;
+    for (int i = 0; i < kFingers; ++i) {
+        Image* img = MakeImage("F" + std::to_string(i), {-500.0f + 90.0f * static_cast<float>(i), 0}, {80, 80});
+        img->gameObject()->AddComponent<Recorder>();
+    }
+    for (int round = 0; round < 2; ++round) {
+        journal.Clear();
+        for (int i = 0; i < kFingers; ++i) Pointer({40.0f + 90.0f * static_cast<float>(i), 960}, true, 10 + i);
+        for (int i = 0; i < kFingers; ++i) EXPECT_TRUE(events->IsPointerOverGameObject(10 + i)) << i;
+        for (int i = kFingers - 1; i >= 0; --i) Pointer({40.0f + 90.0f * static_cast<float>(i), 960}, false, 10 + i);
+        events->EndFrame();
+        events->EndFrame();
+        std::string want;
+        for (int i = 0; i < kFingers; ++i) want += (i ? " F" : "F") + std::to_string(i) + ".Enter F" + std::to_string(i) + ".Down";
+        for (int i = kFingers - 1; i >= 0; --i) {
+            const std::string n = "F" + std::to_string(i);
+            want += " " + n + ".Up " + n + ".Click " + n + ".Exit";
+        }
+        EXPECT_EQ(journal.Joined(), want) << "round " << round;
+        EXPECT_FALSE(events->IsPointerOverGameObject());
+    }
+}
+
 TEST_F(EventSystemTest, ObjectDestroyedByAHandlerIsNotCalledAgain) {
     Image* a = MakeImage("A", {0, 0}, {200, 200});
     a->gameObject()->AddComponent<Recorder>();
