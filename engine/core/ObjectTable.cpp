@@ -3,9 +3,11 @@
 namespace heft {
 
 namespace {
+// The table and its free list are never destroyed: objects held by other statics (built-in
+// textures, caches) unregister during exit, in whatever order those statics go.
 std::vector<uint32_t>& FreeList() {
-    static std::vector<uint32_t> free;
-    return free;
+    static auto* free = new std::vector<uint32_t>();
+    return *free;
 }
 size_t& Live() {
     static size_t n = 0;
@@ -14,8 +16,8 @@ size_t& Live() {
 }  // namespace
 
 std::vector<ObjectTable::Slot>& ObjectTable::Slots() {
-    static std::vector<Slot> slots(1);  // slot 0 is the null id
-    return slots;
+    static auto* slots = new std::vector<Slot>(1);  // slot 0 is the null id
+    return *slots;
 }
 
 ObjectId ObjectTable::Register(Object* object) {
