@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/OpenMap.h"
 #include "engine/core/SessionState.h"
+#include "engine/core/Spares.h"
 #include "engine/data/DataError.h"
 #include "engine/data/Prefab.h"
 #include "engine/data/SceneLoader.h"
@@ -44,30 +45,18 @@ private:
     OpenMap<const Object*, Object*, AddressHash> copies_;
 };
 
-// Maps of finished copies, reused by the next (copies may nest: each takes its own).
-struct SpareMaps {
-    SpareMaps() = default;
-    SpareMaps(const SpareMaps&) = delete;
-    SpareMaps& operator=(const SpareMaps&) = delete;
-    SpareMaps(SpareMaps&&) = default;
-    SpareMaps& operator=(SpareMaps&&) = default;
-    std::vector<std::unique_ptr<CopyMap>> list;
-};
-SessionStatic<SpareMaps> g_spareMaps;
+// Maps of finished copies, reused by the next.
+SessionStatic<Spares<CopyMap>> g_spareMaps;
 
 class CopyMapLease {
 public:
     CopyMapLease() {
-        if (g_spareMaps.list.empty()) {
-            map_ = std::make_unique<CopyMap>();
-        } else {
-            map_ = std::move(g_spareMaps.list.back());
-            g_spareMaps.list.pop_back();
-        }
+        map_ = g_spareMaps.Take();
+        if (!map_) map_ = std::make_unique<CopyMap>();
     }
     ~CopyMapLease() {
         map_->Clear();
-        g_spareMaps.list.push_back(std::move(map_));
+        g_spareMaps.Give(std::move(map_));
     }
     CopyMapLease(const CopyMapLease&) = delete;
     CopyMapLease& operator=(const CopyMapLease&) = delete;

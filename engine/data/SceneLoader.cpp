@@ -10,6 +10,7 @@
 #include "engine/core/OpenMap.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SessionState.h"
+#include "engine/core/Spares.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/Prefab.h"
@@ -166,34 +167,25 @@ void FileScope::ResolveAll() {
     paths_.clear();
 }
 
-// Scopes of finished loads, reused by the next (moved, never copied).
-struct SpareScopes {
-    SpareScopes() = default;
-    SpareScopes(const SpareScopes&) = delete;
-    SpareScopes& operator=(const SpareScopes&) = delete;
-    SpareScopes(SpareScopes&&) = default;
-    SpareScopes& operator=(SpareScopes&&) = default;
-    std::vector<std::unique_ptr<FileScope>> list;
-};
-SessionStatic<SpareScopes> g_spareScopes;
+// Scopes of finished loads, reused by the next.
+SessionStatic<Spares<FileScope>> g_spareScopes;
 
 class Builder {
 public:
     explicit Builder(DataErrors& errors) : errors_(errors) {}
     ~Builder() {
         // Back to the shelf for the next load (builders may nest: each takes its own).
-        for (auto& scope : scopes_) g_spareScopes.list.push_back(std::move(scope));
+        for (auto& scope : scopes_) g_spareScopes.Give(std::move(scope));
     }
     Builder(const Builder&) = delete;
     Builder& operator=(const Builder&) = delete;
 
     FileScope& NewScope(const std::string& file) {
-        if (g_spareScopes.list.empty()) {
-            scopes_.push_back(std::make_unique<FileScope>(file, errors_));
+        if (std::unique_ptr<FileScope> spare = g_spareScopes.Take()) {
+            spare->Reuse(file, errors_);
+            scopes_.push_back(std::move(spare));
         } else {
-            scopes_.push_back(std::move(g_spareScopes.list.back()));
-            g_spareScopes.list.pop_back();
-            scopes_.back()->Reuse(file, errors_);
+            scopes_.push_back(std::make_unique<FileScope>(file, errors_));
         }
         return *scopes_.back();
     }

@@ -42,28 +42,28 @@ void RvVideo::Initialize(Callback watched, Callback noThanks, Callback selected)
     RefreshButton();
 }
 
+namespace {
+// One press handler per button: again for the same button adds none, and a button swapped
+// in the meantime loses the handler it had.
+template <class F>
+void ListenOnce(Button* button, Ref<Button>& listenedTo, int& listener, F onPress) {
+    if (listenedTo.Get() == button && listener) return;
+    if (Button* old = listenedTo.Get(); old && listener) old->onClick.RemoveListener(listener);
+    listener = 0;
+    listenedTo = button;
+    if (button) listener = button->onClick.AddListener(std::move(onPress));
+}
+}  // namespace
+
 void RvVideo::ListenToButtons() {
-    // Listens once per button: a second call (a second Initialize) adds no second press
-    // handler, and a button swapped in the meantime loses the listener it had.
+    // A second call (a second Initialize) adds no second press handler.
     Ref<RvVideo> self(this);
-    Button* rv = RvButton.Get();
-    if (rvListenedTo_.Get() != rv || !rvListener_) {
-        if (Button* old = rvListenedTo_.Get(); old && rvListener_) old->onClick.RemoveListener(rvListener_);
-        rvListener_ = 0;
-        rvListenedTo_ = rv;
-        if (rv) rvListener_ = rv->onClick.AddListener([self] {
-            if (RvVideo* v = self.Get()) v->OnRVButtonClicked();
-        });
-    }
-    Button* loseIt = LoseItButton.Get();
-    if (loseItListenedTo_.Get() != loseIt || !loseItListener_) {
-        if (Button* old = loseItListenedTo_.Get(); old && loseItListener_) old->onClick.RemoveListener(loseItListener_);
-        loseItListener_ = 0;
-        loseItListenedTo_ = loseIt;
-        if (loseIt) loseItListener_ = loseIt->onClick.AddListener([self] {
-            if (RvVideo* v = self.Get()) v->OnLoseItButtonClicked();
-        });
-    }
+    ListenOnce(RvButton.Get(), rvListenedTo_, rvListener_, [self] {
+        if (RvVideo* v = self.Get()) v->OnRVButtonClicked();
+    });
+    ListenOnce(LoseItButton.Get(), loseItListenedTo_, loseItListener_, [self] {
+        if (RvVideo* v = self.Get()) v->OnLoseItButtonClicked();
+    });
 }
 
 void RvVideo::RefreshButton() {
