@@ -22,7 +22,8 @@ public:
     static void* operator new(std::size_t size) { return ObjectStorage::Allocate(size); }
     static void operator delete(void* p, std::size_t size) noexcept { ObjectStorage::Free(p, size); }
     static void* operator new(std::size_t size, std::align_val_t a) { return ::operator new(size, a); }
-    static void operator delete(void* p, std::size_t size, std::align_val_t a) noexcept { ::operator delete(p, size, a); }
+    // Unsized global deletes: clang builds without sized deallocation unless asked.
+    static void operator delete(void* p, std::size_t, std::align_val_t a) noexcept { ::operator delete(p, a); }
     static void* operator new(std::size_t, void* place) noexcept { return place; }
     static void operator delete(void*, void*) noexcept {}
 

@@ -77,11 +77,12 @@ void* ObjectStorage::Allocate(std::size_t size) {
 void ObjectStorage::Free(void* block, std::size_t size) noexcept {
     if (!block) return;
 #ifdef HEFT_OBJECT_STORAGE_PASSTHROUGH
-    ::operator delete(block, size);
+    (void)size;
+    ::operator delete(block);  // unsized: clang has no sized delete by default
 #else
     if (size == 0) size = 1;
     if (size > kLargest) {
-        ::operator delete(block, size);
+        ::operator delete(block);  // unsized: clang has no sized delete by default
         return;
     }
     const std::size_t cls = ClassOf(size);
