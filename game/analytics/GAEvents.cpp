@@ -13,10 +13,10 @@ SessionStatic<Ref<GAEvents>> GAEvents::instance;
 SessionStatic<bool> GAEvents::alreadyInitialized{false};
 
 namespace {
-SessionStatic<GAEvents::Sender> g_sender{nullptr};
+SessionStatic<GAEvents::Sender> g_sender;
 }
 
-void GAEvents::SetSender(Sender sender) { g_sender = sender; }
+void GAEvents::SetSender(Sender sender) { g_sender = std::move(sender); }
 
 void GAEvents::AddDesignEvent(const std::string& name) { AddDesignEvent({std::string_view(name)}); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The design-event queue of the app run: events wait until the analytics gate opens,
 // then every frame sends all that are queued, oldest first.
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -24,7 +25,7 @@ public:
     static void StartSendingMsgs();
 
     // Where a design event goes instead of the analytics SDK of the run (tests).
-    using Sender = void (*)(std::string_view name);
+    using Sender = std::function<void(std::string_view name)>;
     static void SetSender(Sender sender);
 
     size_t pendingCount() const { return count_; }

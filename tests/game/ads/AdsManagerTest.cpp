@@ -62,16 +62,14 @@ public:
     void On(Message&) {}
 };
 
-std::vector<std::string>* g_adEvents = nullptr;
 std::vector<std::string>* g_adDelivered = nullptr;
 
 class AdsTest : public BusWorld {
 protected:
     void SetUp() override {
         BusWorld::SetUp();
-        g_adEvents = &events;
         g_adDelivered = &delivered;
-        GAEvents::SetSender([](std::string_view n) { g_adEvents->emplace_back(n); });
+        GAEvents::SetSender([this](std::string_view n) { events.emplace_back(n); });
         Msg::SetDeliveryListener([](const Message& m) { g_adDelivered->push_back(std::string(m.type) + Msg::FieldsJson(m)); });
         PavoRemoteValues::SetService(&remote);
         Make("Remote")->AddComponent<PavoRemoteValues>();

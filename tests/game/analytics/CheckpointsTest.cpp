@@ -10,14 +10,11 @@
 namespace heft::test {
 namespace {
 
-std::vector<std::string>* g_sent = nullptr;
-
 class CheckpointsTest : public BusWorld {
 protected:
     void SetUp() override {
         BusWorld::SetUp();
-        g_sent = &sent;
-        GAEvents::SetSender([](std::string_view n) { g_sent->emplace_back(n); });
+        GAEvents::SetSender([this](std::string_view n) { sent.emplace_back(n); });
         queue = Make("Analytics")->AddComponent<GAEvents>();
         GamePrefs::SetInt("CurrentLevel", 12);
         Make("A")->AddComponent<Level>();

@@ -43,8 +43,6 @@ public:
     void SetCustomDimension01(const std::string& v) override { sent.push_back("dim:" + v); }
 };
 
-FakeAnalytics* g_analytics = nullptr;
-
 // The analytics object in the boot scene; the bus of a level scene is made by the test.
 class RelaysTest : public TestWorld {
 protected:
@@ -54,9 +52,8 @@ protected:
         RegisterGameTypes();
         RegisterCombatTypes(TypeRegistry::Instance());
         engine->AddSystem<MainThreadDispatcherSystem>(1);
-        g_analytics = &analytics;
         EventsManager::SetAnalytics(&analytics);
-        GAEvents::SetSender([](std::string_view n) { g_analytics->sent.emplace_back(n); });
+        GAEvents::SetSender([this](std::string_view n) { analytics.sent.emplace_back(n); });
         settings.sdkKey = std::string(86, 'k');
         PavoEvents::SetServices(&net, &settings);
         GameObject* o = Make("Analytics");

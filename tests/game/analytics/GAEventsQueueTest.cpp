@@ -10,25 +10,18 @@
 namespace heft::test {
 namespace {
 
-std::vector<std::string>* g_queueSent = nullptr;
-
 // The queue holds events while the gate is shut and sends them in order once it opens; a
 // send that queues another event sees it go out in the same frame, after it.
 class GAEventsQueueTest : public BusWorld {
 protected:
     void SetUp() override {
         BusWorld::SetUp();
-        g_queueSent = &sent;
-        GAEvents::SetSender([](std::string_view n) {
-            g_queueSent->emplace_back(n);
+        GAEvents::SetSender([this](std::string_view n) {
+            sent.emplace_back(n);
             if (n.starts_with("chain:") && n.size() < 9) GAEvents::AddDesignEvent({n, "+"});
         });
         queue = Make("Analytics")->AddComponent<GAEvents>();
         Step();
-    }
-    void TearDown() override {
-        g_queueSent = nullptr;
-        BusWorld::TearDown();
     }
     std::vector<std::string> sent;
     GAEvents* queue = nullptr;

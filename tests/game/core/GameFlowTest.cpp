@@ -49,16 +49,14 @@ public:
     void On(Message&) {}
 };
 
-std::vector<std::string>* g_flowEvents = nullptr;
 std::vector<std::string>* g_flowDelivered = nullptr;
 
 class GameFlowTest : public BusWorld {
 protected:
     void SetUp() override {
         BusWorld::SetUp();
-        g_flowEvents = &events;
         g_flowDelivered = &delivered;
-        GAEvents::SetSender([](std::string_view n) { g_flowEvents->emplace_back(n); });
+        GAEvents::SetSender([this](std::string_view n) { events.emplace_back(n); });
         Msg::SetDeliveryListener([](const Message& m) {
             g_flowDelivered->push_back(std::string(m.type) + Msg::FieldsJson(m));
         });

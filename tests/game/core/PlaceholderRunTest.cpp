@@ -12,15 +12,12 @@
 namespace heft::test {
 namespace {
 
-std::vector<std::string>* g_placeholderDesign = nullptr;
-
 // The start-up and one level's life on the stand-in scenes, as a scripted run plays it.
 class PlaceholderRunTest : public GameRunWorld {
 protected:
     void SetUp() override {
         GameRunWorld::SetUp();
-        g_placeholderDesign = &design;
-        GAEvents::SetSender([](std::string_view n) { g_placeholderDesign->emplace_back(n); });
+        GAEvents::SetSender([this](std::string_view n) { design.emplace_back(n); });
         SceneManager::SetBuildList(PlaceholderBuildList());
         ASSERT_TRUE(engine->LoadSceneNow(0));
         Step(3);  // boot, then the level scene

@@ -14,14 +14,11 @@
 namespace heft::test {
 namespace {
 
-std::vector<std::string>* g_doorEvents = nullptr;
-
 class DoorTest : public ObstacleWorld {
 protected:
     void SetUp() override {
         ObstacleWorld::SetUp();
-        g_doorEvents = &events;
-        GAEvents::SetSender([](std::string_view n) { g_doorEvents->emplace_back(n); });
+        GAEvents::SetSender([this](std::string_view n) { events.emplace_back(n); });
         Make("Analytics")->AddComponent<GAEvents>();
         GAEvents::StartSendingMsgs();
     }
