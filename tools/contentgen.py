@@ -29,12 +29,18 @@ SHADOW = "assets/materials/level_shadow.json"
 LAYER_TRIGGER = 15
 
 
-def r(v):
-    return round(v, 4)
+def r(v, digits=4):
+    return round(v, digits)
 
 
-def vec(v):
-    return [r(c) for c in v]
+def vec(v, digits=4):
+    return [r(c, digits) for c in v]
+
+
+def rect_transform(amin=(0.5, 0.5), amax=(0.5, 0.5), pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
+    """A UI RectTransform: anchors and pivot as fractions, position and size in canvas units."""
+    return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
+            "anchoredPosition": list(pos), "sizeDelta": list(size)}
 
 
 def lit(color, rim=(1, 1, 1, 0.25), gloss=0.3, emission=None, rim_power=2.5):

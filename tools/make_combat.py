@@ -353,9 +353,7 @@ def services():
 
 # ---- screens ---------------------------------------------------------------------------
 
-def rect(amin=(0.5, 0.5), amax=(0.5, 0.5), pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+rect = contentgen.rect_transform
 
 
 def fill():

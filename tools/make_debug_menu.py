@@ -1,16 +1,14 @@
 """Writes the testers' debug menu: content/prefabs/ui/screens/debug_menu.json, a hidden
 opener in the top-left corner and the menu screen (hidden until the opener's fifth press in a
 development build). The level scene places it last on the level canvas, above the controls."""
-from contentgen import write
+from contentgen import rect_transform, write
 
 ROUNDED = "prefabs/ui/sprites/rounded.json"
 SHADOW = "prefabs/ui/sprites/shadow.json"
 CHECK = "prefabs/ui/sprites/check.json"
 
 
-def rect(amin, amax, pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+rect = rect_transform
 
 
 def image(color, sprite=ROUNDED, raycast=False):

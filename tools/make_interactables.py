@@ -13,11 +13,11 @@ LAYER_OBSTACLE = 10
 
 
 def r(v):
-    return round(v, 3)
+    return contentgen.r(v, 3)
 
 
 def vec(v):
-    return [r(c) for c in v]
+    return contentgen.vec(v, 3)
 
 
 def lit(color, rim=(1, 1, 1, 0.2), gloss=0.2):

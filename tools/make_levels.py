@@ -5,6 +5,7 @@ along +z (the run's forward axis); the builder places the runway, rails, coins,
 obstacles, zones, checkpoints, the finish and the bounds, and records the bot's route
 (a waypoint and the size to hold there) as it goes. Run from the repository root; the
 generated files are committed."""
+import contentgen
 from contentgen import write
 from make_palettes import color_manager, write_palettes
 
@@ -18,11 +19,11 @@ LAYER_THIN_PASS = 16  # content/settings/physics.json: ignores the player
 
 
 def r(v):
-    return round(v, 3)
+    return contentgen.r(v, 3)
 
 
 def vec(v):
-    return [r(c) for c in v]
+    return contentgen.vec(v, 3)
 
 
 def lit(color, rim=(1, 1, 1, 0.18), gloss=0.15, extra=None):

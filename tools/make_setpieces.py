@@ -8,7 +8,7 @@ floating hint arrow over each entry: they read on a phone screen from the run ca
 Run from the repository root; the generated files are committed."""
 import math
 
-from contentgen import CAPSULE, CUBE, CYL, LAYER_TRIGGER, PARTICLE, SHADOW, SPHERE, clear_shell, lit, mesh_shape, obj, r, vec, write
+from contentgen import CAPSULE, CUBE, CYL, LAYER_TRIGGER, PARTICLE, SHADOW, SPHERE, clear_shell, lit, mesh_shape, obj, r, rect_transform, vec, write
 
 LAYER_PLAYER = 8
 LAYER_WALL = 12
@@ -141,8 +141,7 @@ def write_animations():
 # ---- the hamster wheel ----------------------------------------------------------
 
 def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": [0.5, 0.5],
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+    return rect_transform(anchor, anchor, pos, size)
 
 
 def tap_hint():

@@ -15,6 +15,8 @@ camera draws into exactly that band (PREVIEW_BOTTOM .. PREVIEW_TOP of the screen
 import json
 import os
 
+from contentgen import rect_transform
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
 PREVIEW_BOTTOM = 0.58  # share of the screen height below the preview window
@@ -36,8 +38,7 @@ SHADOW = "prefabs/ui/sprites/shadow.json"
 
 
 def rect(amin, amax, pivot=(0.5, 0.5), pos=(0, 0), size=(0, 0)):
-    return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+    return rect_transform(amin, amax, pos, size, pivot)
 
 
 def full(pos=(0, 0), size=(0, 0)):
