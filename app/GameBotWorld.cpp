@@ -1,5 +1,7 @@
 #include "app/GameBotWorld.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -56,12 +58,24 @@ bool NamedLikeContinue(const GameObject* go) {
     return false;
 }
 
+// "bot: answered 'name'", put together on the stack: the bot answers offers mid-level.
+void LogAnswered(std::string_view name) {
+    constexpr std::string_view kHead = "bot: answered '";
+    char line[160];
+    const size_t n = std::min(name.size(), sizeof line - kHead.size() - 1);
+    std::memcpy(line, kHead.data(), kHead.size());
+    std::memcpy(line + kHead.size(), name.data(), n);
+    line[kHead.size() + n] = '\'';
+    Debug::Log(std::string_view(line, kHead.size() + n + 1));
+}
+
 class GameBotWorld final : public BotWorld {
 public:
     explicit GameBotWorld(InputSystem& input) : input_(input) {
         // Room for a level scene's sliders and buttons, so the first steering grows no list.
         sliders_.reserve(256);
         candidates_.reserve(256);
+        buttons_.reserve(256);
         // The size steering scans every component under the canvas for a slider.
         ComponentCast<Slider>::Reserve(256);
     }
@@ -195,7 +209,7 @@ public:
         if (!es) return false;
         return ForEachAnswerButton(i, [es](GameObject* go, Button* b, std::string_view name) {
             if (!b->IsInteractable() || !es->SimulateTap(go)) return false;
-            Debug::Log(Debug::Str("bot: answered '", name, "'"));
+            LogAnswered(name);
             return true;
         });
     }
@@ -300,9 +314,11 @@ private:
         if (!es || !b || !go->activeInHierarchy() || !b->IsInteractable()) return false;
         return es->SimulateTap(go);
     }
-    static bool TapFirstButtonUnder(GameObject* root) {
+    bool TapFirstButtonUnder(GameObject* root) {
         if (!root) return false;
-        for (Button* b : root->GetComponentsInChildren<Button>(false))
+        buttons_.clear();
+        root->GetComponentsInChildren<Button>(buttons_, false);
+        for (Button* b : buttons_)
             if (Tap(b->gameObject())) return true;
         return false;
     }
@@ -324,6 +340,7 @@ private:
     int scannedFrame_ = -1;
     std::vector<GameObject*> candidates_;  // this call's only
     std::vector<Slider*> sliders_;          // this call's only
+    std::vector<Button*> buttons_;          // this call's only
     int taps_ = 0;
 };
 }  // namespace

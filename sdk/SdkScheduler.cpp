@@ -5,6 +5,7 @@
 namespace heft {
 
 SdkScheduler::SdkScheduler(Clock clock) : clock_(clock), start_(std::chrono::steady_clock::now()) {
+    heap_.reserve(64);  // grown when more are pending, and kept
     worker_ = std::thread([this] { Loop(); });
 }
 
@@ -32,7 +33,7 @@ bool SdkScheduler::DueLocked() const {
     return !heap_.empty() && heap_.front().due <= NowLocked();
 }
 
-void SdkScheduler::Schedule(double delaySeconds, std::function<void()> task) {
+void SdkScheduler::Push(double delaySeconds, TaskFn task) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         heap_.push_back(Task{NowLocked() + std::max(0.0, delaySeconds), nextOrder_++, std::move(task)});

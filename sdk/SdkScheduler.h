@@ -14,12 +14,20 @@
 //    even with no delay.
 // Tasks due at the same time run in the order they were scheduled. A task must never
 // wait for the main thread (in headless runs the main thread is waiting for it).
+//
+// A task whose captures fit kTaskBytes is kept in place in the task list, which keeps its
+// room, so scheduling the ad network's answers mid-level takes no heap; a larger one is
+// wrapped in a std::function.
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <type_traits>
+#include <utility>
 #include <vector>
+
+#include "engine/core/Delegate.h"
 
 namespace heft {
 
@@ -34,8 +42,18 @@ public:
 
     Clock clock() const { return clock_; }
     double Now() const;
+    static constexpr size_t kTaskBytes = 64;
+    using TaskFn = Delegate<void(), kTaskBytes>;
+
     // Any thread, tasks included.
-    void Schedule(double delaySeconds, std::function<void()> task);
+    template <class F>
+    void Schedule(double delaySeconds, F&& task) {
+        using Fn = std::decay_t<F>;
+        if constexpr (std::is_same_v<Fn, TaskFn>) Push(delaySeconds, std::forward<F>(task));
+        else if constexpr (sizeof(Fn) <= kTaskBytes && alignof(Fn) <= alignof(std::max_align_t))
+            Push(delaySeconds, TaskFn(std::forward<F>(task)));
+        else Push(delaySeconds, TaskFn(std::function<void()>(std::forward<F>(task))));
+    }
     // Simulated clock: moves time on and returns once everything due has run. Real clock: nothing.
     void Advance(double seconds);
     bool OnWorkerThread() const { return std::this_thread::get_id() == worker_.get_id(); }
@@ -45,8 +63,9 @@ private:
     struct Task {
         double due;
         uint64_t order;
-        std::function<void()> run;
+        TaskFn run;
     };
+    void Push(double delaySeconds, TaskFn task);
     static bool Later(const Task& a, const Task& b) { return a.due != b.due ? a.due > b.due : a.order > b.order; }
     double NowLocked() const;
     bool DueLocked() const;

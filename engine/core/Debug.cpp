@@ -1,5 +1,7 @@
 #include "engine/core/Debug.h"
 
+#include <charconv>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -34,21 +36,37 @@ const char* Prefix(LogType t) {
 
 void Debug::Write(LogType type, std::string_view message) {
     LogState& s = State();
-    std::string line;
-    line.reserve(message.size() + 24);
-    line.push_back('[');
-    line.append(std::to_string(Time::frameCount()));
-    line.append("] ");
-    line.append(Prefix(type));
-    line.append(message.data(), message.size());
+    // "[frame] prefix message": on the stack when it fits (a game's own lines do), so a
+    // line logged in play takes no heap; a longer one is put together in a string.
+    char frame[24];
+    const auto [frameEnd, ec] = std::to_chars(frame, frame + sizeof frame, Time::frameCount());
+    (void)ec;
+    const std::string_view pieces[] = {"[", std::string_view(frame, static_cast<size_t>(frameEnd - frame)), "] ",
+                                       Prefix(type), message};
+    size_t length = 0;
+    for (std::string_view p : pieces) length += p.size();
+    char shortLine[256];
+    std::string longLine;
+    char* out = shortLine;
+    if (length >= sizeof shortLine) {
+        longLine.resize(length);
+        out = longLine.data();
+    }
+    size_t at = 0;
+    for (std::string_view p : pieces) {
+        std::memcpy(out + at, p.data(), p.size());
+        at += p.size();
+    }
+    out[length] = '\0';
+    const std::string_view line(out, length);
     std::vector<std::pair<int, Listener>> listeners;
     {
         std::lock_guard<std::mutex> lock(s.mutex);
         if (type == LogType::Error) ++s.errors;
         if (type == LogType::Warning) ++s.warnings;
-        if (s.echo) std::fprintf(stderr, "%s\n", line.c_str());
+        if (s.echo) std::fprintf(stderr, "%s\n", out);
         if (s.file) {
-            std::fprintf(s.file, "%s\n", line.c_str());
+            std::fprintf(s.file, "%s\n", out);
             std::fflush(s.file);
         }
         if (s.listeners.empty()) return;

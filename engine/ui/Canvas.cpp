@@ -20,7 +20,19 @@ std::vector<Canvas*>& SortedScratch() {
     static std::vector<Canvas*> v;
     return v;
 }
+// Canvases in memory: a count of objects, not session state.
+size_t g_canvases = 0;
 }  // namespace
+
+Canvas::Canvas() {
+    ++g_canvases;
+    if (Enabled().capacity() < g_canvases) {
+        Enabled().reserve(g_canvases * 2);
+        SortedScratch().reserve(g_canvases * 2);
+    }
+}
+
+Canvas::~Canvas() { --g_canvases; }
 
 void Canvas::OnEnable() {
     Enabled().push_back(this);

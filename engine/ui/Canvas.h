@@ -45,6 +45,10 @@ public:
 
     static void Reflect(TypeBuilder<Canvas>& t);
 
+    // Each canvas made keeps room for itself in the enabled list, so enabling one in play
+    // (an overlay's canvas, shown mid-level) never grows the list.
+    Canvas();
+    ~Canvas() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -15,6 +15,11 @@ void Text::SetText(std::string t) {
     text_ = std::move(t);
     SetVerticesDirty();
 }
+void Text::AssignText(std::string_view t) {
+    if (t == text_) return;
+    text_.assign(t);
+    SetVerticesDirty();
+}
 void Text::SetFont(std::string name) {
     font_ = std::move(name);
     SetVerticesDirty();

@@ -4,6 +4,7 @@
 // rasterised at their on-screen pixel size. A bold run uses the font's "-Bold" face
 // when the font has one.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/TextAnchor.h"
@@ -25,6 +26,10 @@ class Text : public Graphic {
 public:
     const std::string& text() const { return text_; }
     void SetText(std::string t);
+    // The same, written into the text's own string (it keeps its room): for text set
+    // again and again, such as a countdown.
+    void AssignText(std::string_view t);
+    void ReserveText(size_t n) { text_.reserve(n); }
     const std::string& font() const { return font_; }
     void SetFont(std::string name);
     int fontSize() const { return fontSize_; }

@@ -1,5 +1,9 @@
 #include "game/ads/MediationAds.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
 #include "engine/core/Debug.h"
 #include "engine/core/SessionState.h"
 #include "engine/core/Time.h"
@@ -22,6 +26,25 @@ namespace heft {
 namespace {
 AdServices g_mediationServices;
 constexpr const char* SdkName = "Mediation";
+
+// A log line of two pieces, put together without the heap.
+void LogJoined(std::string_view a, std::string_view b) {
+    char line[96];
+    const size_t n = std::min(a.size(), sizeof line);
+    const size_t m = std::min(b.size(), sizeof line - n);
+    std::memcpy(line, a.data(), n);
+    std::memcpy(line + n, b.data(), m);
+    Debug::Log(std::string_view(line, n + m));
+}
+
+// Hands one step of the adapter to the main thread. The action holds only the handle, so
+// it stays inside the queued function without the heap.
+template <void (MediationAds::*Step)()>
+void OnMain(const Ref<MediationAds>& self) {
+    MainThreadDispatcher::Enqueue([self] {
+        if (MediationAds* m = self.Get()) (m->*Step)();
+    });
+}
 }  // namespace
 
 void MediationAds::SetServices(AdNetwork* network, const AdSettings* settings) {
@@ -71,12 +94,20 @@ void MediationAds::Initialize() {
         return;
     }
     Debug::Log("BRIO before sdk initialize");
+    // The ad events name these on every report: kept now, so no report copies them.
+    Ads_EventMsg::Keep(SdkName);
+    Ads_EventMsg::Keep(AndroidBannerKey);
+    Ads_EventMsg::Keep(AndroidInterstitialKey);
+    Ads_EventMsg::Keep(AndroidRewardedkey);
     network_->AddInitializedCallback([] {});
     network_->SetSdkKey(SdkKey);
     network_->Initialize();
     bannerKey = AndroidBannerKey;
     interstitialKey = AndroidInterstitialKey;
     rewardedKey = AndroidRewardedkey;
+    interstitialLoader_ = std::make_unique<MediationLoader_Inter>(*network_, interstitialKey);
+    rewardedLoader_ = std::make_unique<MediationLoader_Rewarded>(*network_, rewardedKey);
+    loaders.reserve(8);
     ShowBanner();
 }
 
@@ -104,26 +135,26 @@ void MediationAds::InitializeBanner() {
 void MediationAds::InitializeInterstitial() {
     if (!AdsEnabled() || PurchasedNoAds()) return;
     if (!initializedInterstitial) RegisterInterstitialCallbacks();
-    Queue(std::make_unique<MediationLoader_Inter>(*network_, interstitialKey));
+    Queue(*interstitialLoader_);
 }
 
 void MediationAds::InitializeRewarded() {
     if (!AdsEnabled()) return;
     if (!initializedRewarded) RegisterRewardedCallbacks();
-    Queue(std::make_unique<MediationLoader_Rewarded>(*network_, rewardedKey));
+    Queue(*rewardedLoader_);
 }
 
-void MediationAds::Queue(std::unique_ptr<MediationLoader> loader) {
-    Debug::Log(Str("Queuing Ad ", loader->ToString()));
-    loaders.push_back(std::move(loader));
+void MediationAds::Queue(MediationLoader& loader) {
+    LogJoined("Queuing Ad ", loader.ToString());
+    loaders.push_back(&loader);
     if (loaders.size() == 1) DeQueue();
 }
 
 void MediationAds::DeQueue() {
     if (loaders.empty()) return;
-    std::unique_ptr<MediationLoader> next = std::move(loaders.front());
-    loaders.pop_front();
-    Debug::Log(Str("Dequeuing ", next->ToString()));
+    MediationLoader* next = loaders.front();
+    loaders.erase(loaders.begin());
+    LogJoined("Dequeuing ", next->ToString());
     next->Load();
 }
 
@@ -132,16 +163,11 @@ void MediationAds::DeQueue() {
 void MediationAds::RegisterInterstitialCallbacks() {
     initializedInterstitial = true;
     Ref<MediationAds> self(this);
-    auto onMain = [self](void (MediationAds::*step)()) {
-        MainThreadDispatcher::Enqueue([self, step] {
-            if (MediationAds* m = self.Get()) (m->*step)();
-        });
-    };
     InterstitialCallbacks c;
-    c.onLoaded = [onMain](const std::string&) { onMain(&MediationAds::DeQueue); };
-    c.onLoadFailed = [onMain](const std::string&, const AdError&) { onMain(&MediationAds::InitializeInterstitial); };
-    c.onDisplayFailed = [onMain](const std::string&, const AdError&) { onMain(&MediationAds::OnInterstitialDisplayFailed); };
-    c.onHidden = [onMain](const std::string&) { onMain(&MediationAds::OnInterstitialHidden); };
+    c.onLoaded = [self](const std::string&) { OnMain<&MediationAds::DeQueue>(self); };
+    c.onLoadFailed = [self](const std::string&, const AdError&) { OnMain<&MediationAds::InitializeInterstitial>(self); };
+    c.onDisplayFailed = [self](const std::string&, const AdError&) { OnMain<&MediationAds::OnInterstitialDisplayFailed>(self); };
+    c.onHidden = [self](const std::string&) { OnMain<&MediationAds::OnInterstitialHidden>(self); };
     c.onDisplayed = [self](const std::string&) {
         MainThreadDispatcher::Enqueue([self] {
             if (MediationAds* m = self.Get()) m->Report(Ads::AdAction::Show, Ads::AdType::Interstitial, m->interstitialKey);
@@ -153,13 +179,8 @@ void MediationAds::RegisterInterstitialCallbacks() {
 void MediationAds::RegisterRewardedCallbacks() {
     initializedRewarded = true;
     Ref<MediationAds> self(this);
-    auto onMain = [self](void (MediationAds::*step)()) {
-        MainThreadDispatcher::Enqueue([self, step] {
-            if (MediationAds* m = self.Get()) (m->*step)();
-        });
-    };
     RewardedCallbacks c;
-    c.onLoaded = [onMain](const std::string&) { onMain(&MediationAds::DeQueue); };
+    c.onLoaded = [self](const std::string&) { OnMain<&MediationAds::DeQueue>(self); };
     c.onLoadFailed = [self](const std::string&, const AdError&) {
         MainThreadDispatcher::Enqueue([self] {
             MediationAds* m = self.Get();
@@ -168,8 +189,8 @@ void MediationAds::RegisterRewardedCallbacks() {
             m->Report(Ads::AdAction::FailedShow, Ads::AdType::RewardedVideo, m->rewardedKey);
         });
     };
-    c.onDisplayFailed = [onMain](const std::string&, const AdError&) { onMain(&MediationAds::OnRewardedDisplayFailed); };
-    c.onHidden = [onMain](const std::string&) { onMain(&MediationAds::OnRewardedHidden); };
+    c.onDisplayFailed = [self](const std::string&, const AdError&) { OnMain<&MediationAds::OnRewardedDisplayFailed>(self); };
+    c.onHidden = [self](const std::string&) { OnMain<&MediationAds::OnRewardedHidden>(self); };
     c.onRewardReceived = [self](const std::string&) {
         MainThreadDispatcher::Enqueue([self] {
             MediationAds* m = self.Get();

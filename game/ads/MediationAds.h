@@ -7,9 +7,9 @@
 // The key and ad units come from content/settings/ads.json (the run's SDK services). A
 // shown ad that reports neither hidden nor failed within showTimeoutSeconds completes as
 // failed with a warning, so a silent SDK cannot hold the restart for ever.
-#include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/ads/AdsManager.h"
 #include "game/ads/MediationLoader.h"
@@ -39,7 +39,9 @@ public:
     bool AdsEnabled() const;
     void OnConsentDone(bool adConcent, bool analyticsConcent);
     void OnGameStarted(Game_GameStarted& message);
-    void Queue(std::unique_ptr<MediationLoader> loader);
+    // Queues one of the adapter's two loaders (kept from Initialize, so a load after each
+    // ad makes nothing).
+    void Queue(MediationLoader& loader);
     void DeQueue();
     void DoneInterstitial(bool shown);
     void DoneRewarded();
@@ -76,7 +78,8 @@ private:
 
     std::string bannerKey, interstitialKey, rewardedKey;
     bool initializedInterstitial = false, initializedRewarded = false;
-    std::deque<std::unique_ptr<MediationLoader>> loaders;
+    std::unique_ptr<MediationLoader> interstitialLoader_, rewardedLoader_;
+    std::vector<MediationLoader*> loaders;  // in queue order; room made at Initialize
     DoneCallback onDone;
     bool bannerActive = false;
     bool watchedRewardedAd = false;

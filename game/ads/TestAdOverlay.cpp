@@ -39,6 +39,10 @@ void TestAdOverlay::Awake() {
     });
     Text* x = MakeText("X", close, {0, 0}, {1, 1}, "X", 56);
     x->SetColor({0.1f, 0.1f, 0.1f, 1});
+    // Room for the longest countdown line, here rather than when the first ad plays.
+    constexpr size_t kCountdownRoom = 32;
+    countdownText_.reserve(kCountdownRoom);
+    countdown_->ReserveText(kCountdownRoom);
     fullScreen_ = ad;
     ad->SetActive(false);
 
@@ -77,7 +81,7 @@ void TestAdOverlay::Update() {
         char buf[16];
         countdownText_.append(buf, std::to_chars(buf, buf + sizeof buf, seconds).ptr);
         countdownText_ += " s";
-        countdown_->SetText(countdownText_);
+        countdown_->AssignText(countdownText_);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/analytics/GAEvents.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/Msg.h"
+#include "game/utility/NumberText.h"
 
 namespace heft {
 
@@ -26,12 +27,12 @@ void AdsEvents::OnBusStarted() {
 void AdsEvents::OnNotReady(Ads_InterstitialNotReady&) {}
 
 void AdsEvents::OnWatched(Ads_WatchedAd& m) {
-    GAEvents::AddDesignEvent(std::string("Ads:WatchedAd:") + GameAdTypeName(m.adType));
+    GAEvents::AddDesignEvent({"Ads:WatchedAd:", GameAdTypeName(m.adType)});
     const bool inter = m.adType == GameAdType::GameEndedInter;
     const char* key = inter ? "Ads_WatchedInt" : "Ads_WatchedRv";
     const int count = GamePrefs::GetInt(key, 0) + 1;
     GamePrefs::SetInt(key, count);
-    GAEvents::AddDesignEvent((inter ? "Ads:Int:" : "Ads:Rv:") + std::to_string(count));
+    GAEvents::AddDesignEvent({inter ? "Ads:Int:" : "Ads:Rv:", NumberChars(count).view()});
 }
 
 }  // namespace heft

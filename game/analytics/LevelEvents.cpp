@@ -1,7 +1,9 @@
 #include "game/analytics/LevelEvents.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Time.h"
 #include "game/analytics/EventsManager.h"
@@ -31,7 +33,14 @@ void LevelEvents::OnBusStarted() {
 void LevelEvents::OnGameStarted(Game_GameStarted& m) {
     const std::string& name = Level::LevelNameBuffer();
     GAEvents::AddDesignEvent({"Level:Started:", name});
-    const std::string firstKey = "Level_FirstTime" + std::to_string(m.level);
+    // "Level_FirstTime<level>", written into a buffer: a run may start mid-level (after an
+    // offer), where nothing may take the heap.
+    constexpr std::string_view kFirstTime = "Level_FirstTime";
+    const NumberChars level(m.level);
+    char keyChars[kFirstTime.size() + 24];
+    std::memcpy(keyChars, kFirstTime.data(), kFirstTime.size());
+    std::memcpy(keyChars + kFirstTime.size(), level.view().data(), level.view().size());
+    const std::string_view firstKey(keyChars, kFirstTime.size() + level.view().size());
     const bool first = GamePrefs::GetBool(firstKey, true);
     GamePrefs::SetBool(firstKey, false);
     GAEvents::AddDesignEvent({first ? "Level:Reached:" : "Level:Repeated:", name});

@@ -14,7 +14,10 @@ void GameMode_KillAllEnemies_Manager::Reflect(TypeBuilder<GameMode_KillAllEnemie
     t.Base<Behaviour>().Field("enemiesCount", &GameMode_KillAllEnemies_Manager::enemiesCount);
 }
 
-void GameMode_KillAllEnemies_Manager::Awake() { instance = Ref<GameMode_KillAllEnemies_Manager>(this); }
+void GameMode_KillAllEnemies_Manager::Awake() {
+    instance = Ref<GameMode_KillAllEnemies_Manager>(this);
+    OnDeadEnemiesCountChanged.Reserve();  // the mode's UI listens only once the mode starts
+}
 void GameMode_KillAllEnemies_Manager::OnDestroy() {
     if (instance.Get() == this) instance = Ref<GameMode_KillAllEnemies_Manager>();
 }

@@ -51,6 +51,12 @@ public:
         Run(snapshot_, args...);
         invoking_ = false;
     }
+    // Room for `n` entries and the pass's copy of them, made now (at load) for a list whose
+    // first entries are added in play.
+    void Reserve(size_t n = kFirstRoom) {
+        entries_.reserve(n);
+        if (!invoking_) snapshot_.reserve(entries_.capacity());
+    }
     bool empty() const { return entries_.empty(); }
     size_t size() const { return entries_.size(); }
     void Clear() { entries_.clear(); }

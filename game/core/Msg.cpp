@@ -70,6 +70,9 @@ void Msg::AddListener(std::string_view typeName, const MessageHandleDelegate& ha
     auto& list = bus->Entry(typeName);
     for (const auto& h : list)
         if (h == handler) return;
+    // Room for a few more with the first (mostly at load): a handler added in play, such
+    // as a mode's screen listening once the mode starts, then grows nothing.
+    if (list.capacity() == 0) list.reserve(8);
     list.push_back(handler);
 }
 

@@ -21,6 +21,11 @@ class PlayerSlider final : public Behaviour {
 public:
     static void Reflect(TypeBuilder<PlayerSlider>& t);
 
+    // Every size-dependent part of a level listens (dozens on some levels), and the
+    // movement states join once the run starts, which may be mid-level (after an offer):
+    // the list has its room from the start.
+    PlayerSlider() { OnSliderChanged.Reserve(64); }
+
     Ref<Player> player;
     float CurrentValue = 0.5f;
     float CurrentLimit = 1.0f;

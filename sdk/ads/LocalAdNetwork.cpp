@@ -22,14 +22,6 @@ using local_ads::UnitState;
 
 namespace {
 
-const char* KindName(AdKind k) {
-    switch (k) {
-        case AdKind::Banner: return "Banner";
-        case AdKind::Interstitial: return "Interstitial";
-        default: return "Rewarded";
-    }
-}
-
 const char* StateName(UnitState s) {
     switch (s) {
         case UnitState::Idle: return "idle";
@@ -37,6 +29,24 @@ const char* StateName(UnitState s) {
         case UnitState::Ready: return "ready";
         default: return "showing";
     }
+}
+
+// The name of an operation on an ad kind ("LoadRewarded", "OnInterstitialHidden"): a
+// fixed text, so naming a row builds no string.
+enum class Op { Load, Show, OnLoaded, OnLoadFailed, OnDisplayFailed, OnDisplayed, OnHidden };
+
+const char* OpName(Op op, AdKind k) {
+    static constexpr const char* kNames[][3] = {
+        {"LoadBanner", "LoadInterstitial", "LoadRewarded"},
+        {"ShowBanner", "ShowInterstitial", "ShowRewarded"},
+        {"OnBannerLoaded", "OnInterstitialLoaded", "OnRewardedLoaded"},
+        {"OnBannerLoadFailed", "OnInterstitialLoadFailed", "OnRewardedLoadFailed"},
+        {"OnBannerDisplayFailed", "OnInterstitialDisplayFailed", "OnRewardedDisplayFailed"},
+        {"OnBannerDisplayed", "OnInterstitialDisplayed", "OnRewardedDisplayed"},
+        {"OnBannerHidden", "OnInterstitialHidden", "OnRewardedHidden"},
+    };
+    const int kind = k == AdKind::Banner ? 0 : k == AdKind::Interstitial ? 1 : 2;
+    return kNames[static_cast<int>(op)][kind];
 }
 
 // Error codes in the style of mediation SDKs.
@@ -48,6 +58,29 @@ const AdError kDisplayFailed{-23, "display failed"};
 const AdError kNotReady{-24, "ad not ready"};
 const AdError kAnotherShowing{-25, "another ad is showing"};
 }  // namespace
+
+// The registered callback sets, and the spare list each dispatch copies them into: the
+// callbacks run outside the lock (they may register more), and the spare keeps its room,
+// so telling them takes no heap. A dispatch inside a callback takes a list of its own.
+template <class Callbacks>
+struct CallbackSets {
+    using List = std::vector<std::shared_ptr<const Callbacks>>;
+    List sets;
+    List spare;
+
+    // Under the network's lock.
+    List Take() {
+        List out = std::move(spare);
+        spare = List();
+        out.assign(sets.begin(), sets.end());
+        return out;
+    }
+    // Under the network's lock: the list's room goes back for the next dispatch.
+    void GiveBack(List&& used) {
+        used.clear();
+        if (used.capacity() > spare.capacity()) spare = std::move(used);
+    }
+};
 
 struct LocalAdNetwork::Impl : std::enable_shared_from_this<Impl> {
     struct Unit {
@@ -72,13 +105,14 @@ struct LocalAdNetwork::Impl : std::enable_shared_from_this<Impl> {
     std::map<std::string, Unit> units;
     std::map<std::string, Banner> banners;
     std::vector<std::function<void()>> initCallbacks;
-    std::vector<InterstitialCallbacks> interstitialCallbacks;
-    std::vector<RewardedCallbacks> rewardedCallbacks;
+    CallbackSets<InterstitialCallbacks> interstitialCallbacks;
+    CallbackSets<RewardedCallbacks> rewardedCallbacks;
     bool initializing = false, initialized = false, debugger = false;
     std::string sdkKey;
     uint64_t nextToken = 1;
-    // The full-screen ad on screen.
-    std::string shownUnit;
+    // The full-screen ad on screen: its unit's name (the key in `units`, which never
+    // loses an entry), or null.
+    const std::string* shownUnit = nullptr;
     AdKind shownKind = AdKind::Interstitial;
     uint64_t showToken = 0;
     double closesAt = 0;
@@ -88,15 +122,18 @@ struct LocalAdNetwork::Impl : std::enable_shared_from_this<Impl> {
     double Draw() { return static_cast<double>(rng() >> 11) * 0x1.0p-53; }
 
     // Built only when the log has a listener: readiness is asked about on per-frame paths.
-    static void Row(const char* kind, const std::string& unit, const std::string& result) {
+    // The result is `result` followed by `more`.
+    static void Row(std::string_view kind, std::string_view unit, std::string_view result, std::string_view more = {}) {
         SdkEventLog::AppendLazy([&] {
             nlohmann::json r = {{"sdk", "ads"}, {"kind", kind}};
             if (!unit.empty()) r["unit"] = unit;
-            if (!result.empty()) r["result"] = result;
+            if (!result.empty() || !more.empty()) r["result"] = std::string(result).append(more);
             return r;
         });
     }
-    static std::string Op(const char* verb, AdKind k) { return std::string(verb) + KindName(k); }
+
+    // The unit's entry, made on first use; its key stays put for the network's life.
+    std::pair<const std::string, Unit>& UnitEntry(const std::string& unit) { return *units.try_emplace(unit).first; }
 
     template <class F>
     void Later(double delay, F f) {
@@ -108,150 +145,145 @@ struct LocalAdNetwork::Impl : std::enable_shared_from_this<Impl> {
 
     bool Reachable() const { return behaviour.reachable && Device::reachable(); }
 
-    void Load(AdKind kind, const std::string& unit) {
+    void Load(AdKind kind, const std::string& name) {
         std::lock_guard<std::mutex> lock(mutex);
-        Unit& u = units[unit];
+        auto& [unit, u] = UnitEntry(name);
         u.kind = kind;
-        const std::string op = Op("Load", kind);
+        const char* op = OpName(Op::Load, kind);
         if (u.state != UnitState::Idle) {
-            Row(op.c_str(), unit, std::string("ignored: ") + StateName(u.state));
+            Row(op, unit, "ignored: ", StateName(u.state));
             return;
         }
         const AdKindBehaviour& b = behaviour.Of(static_cast<int>(kind));
         // Both draws every time, so one outcome does not shift the next load's chance.
         const double failRoll = Draw(), fillRoll = Draw();
-        std::optional<AdError> error;
-        if (!initialized && !initializing) error = kNotInitialized;
-        else if (!Reachable()) error = kNoNetwork;
-        else if (failRoll < b.loadFail) error = kLoadFailed;
-        else if (fillRoll >= b.fill) error = kNoFill;
+        const AdError* error = nullptr;
+        if (!initialized && !initializing) error = &kNotInitialized;
+        else if (!Reachable()) error = &kNoNetwork;
+        else if (failRoll < b.loadFail) error = &kLoadFailed;
+        else if (fillRoll >= b.fill) error = &kNoFill;
         double delay = b.loadLatency;
         if (initializing && !initialized) delay += std::max(0.0, initAt - scheduler.Now());
         u.state = UnitState::Loading;
         u.token = nextToken++;
-        Row(op.c_str(), unit, "loading");
-        Later(delay, [kind, unit, token = u.token, error](Impl& self) { self.LoadDone(kind, unit, token, error); });
+        Row(op, unit, "loading");
+        Later(delay, [kind, unit = &unit, token = u.token, error](Impl& self) { self.LoadDone(kind, *unit, token, error); });
     }
 
-    void LoadDone(AdKind kind, const std::string& unit, uint64_t token, std::optional<AdError> error) {
-        std::vector<InterstitialCallbacks> ic;
-        std::vector<RewardedCallbacks> rc;
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            Unit& u = units[unit];
-            if (u.token != token || u.state != UnitState::Loading) return;
-            u.state = error ? UnitState::Idle : UnitState::Ready;
-            u.lastLoad = error ? error->message : "loaded";
-            Row(Op("On", kind).append(error ? "LoadFailed" : "Loaded").c_str(), unit,
-                error ? error->message : "loaded");
-            ic = interstitialCallbacks;
-            rc = rewardedCallbacks;
-        }
-        if (kind == AdKind::Interstitial)
-            for (auto& c : ic) {
-                if (error && c.onLoadFailed) c.onLoadFailed(unit, *error);
-                if (!error && c.onLoaded) c.onLoaded(unit);
-            }
-        else
-            for (auto& c : rc) {
-                if (error && c.onLoadFailed) c.onLoadFailed(unit, *error);
-                if (!error && c.onLoaded) c.onLoaded(unit);
-            }
+    // Hands the registered sets of a kind to `tell` outside the lock (a callback may call
+    // the network again); the list it gets is a copy taken under the lock.
+    template <class Sets, class Tell>
+    void TellAll(Sets& sets, std::unique_lock<std::mutex>& lock, Tell tell) {
+        auto list = sets.Take();
+        lock.unlock();
+        tell(list);
+        lock.lock();
+        sets.GiveBack(std::move(list));
+    }
+    template <class Each>
+    void TellInterstitial(std::unique_lock<std::mutex>& lock, Each each) {
+        TellAll(interstitialCallbacks, lock, [&](const auto& list) {
+            for (const auto& c : list) each(*c);
+        });
+    }
+    template <class Each>
+    void TellRewarded(std::unique_lock<std::mutex>& lock, Each each) {
+        TellAll(rewardedCallbacks, lock, [&](const auto& list) {
+            for (const auto& c : list) each(*c);
+        });
     }
 
-    void Show(AdKind kind, const std::string& unit) {
-        std::lock_guard<std::mutex> lock(mutex);
+    void LoadDone(AdKind kind, const std::string& unit, uint64_t token, const AdError* error) {
+        std::unique_lock<std::mutex> lock(mutex);
         Unit& u = units[unit];
-        const std::string op = Op("Show", kind);
+        if (u.token != token || u.state != UnitState::Loading) return;
+        u.state = error ? UnitState::Idle : UnitState::Ready;
+        u.lastLoad = error ? error->message : "loaded";
+        Row(OpName(error ? Op::OnLoadFailed : Op::OnLoaded, kind), unit, error ? error->message : "loaded");
+        const auto tell = [&](const auto& c) {
+            if (error && c.onLoadFailed) c.onLoadFailed(unit, *error);
+            if (!error && c.onLoaded) c.onLoaded(unit);
+        };
+        if (kind == AdKind::Interstitial) TellInterstitial(lock, tell);
+        else TellRewarded(lock, tell);
+    }
+
+    void Show(AdKind kind, const std::string& name) {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto& [unit, u] = UnitEntry(name);
+        const char* op = OpName(Op::Show, kind);
         const AdKindBehaviour& b = behaviour.Of(static_cast<int>(kind));
-        std::optional<AdError> error;
-        if (!shownUnit.empty()) error = kAnotherShowing;
-        else if (u.state != UnitState::Ready || u.kind != kind) error = kNotReady;
+        const AdError* error = nullptr;
+        if (shownUnit) error = &kAnotherShowing;
+        else if (u.state != UnitState::Ready || u.kind != kind) error = &kNotReady;
         else if (Draw() < b.displayFail) {
-            error = kDisplayFailed;
+            error = &kDisplayFailed;
             u.state = UnitState::Idle;  // the loaded ad is spent
         }
         if (error) {
-            Row(op.c_str(), unit, error->message);
-            Later(0, [kind, unit, e = *error](Impl& self) { self.DisplayFailed(kind, unit, e); });
+            Row(op, unit, error->message);
+            Later(0, [kind, unit = &unit, error](Impl& self) { self.DisplayFailed(kind, *unit, *error); });
             return;
         }
         u.state = UnitState::Showing;
-        shownUnit = unit;
+        shownUnit = &unit;
         shownKind = kind;
         showToken = nextToken++;
         silent = b.neverCallBack;
         const double length = b.closeEarly ? b.adDuration * 0.5 : b.adDuration;
         closesAt = scheduler.Now() + length;
-        Row(op.c_str(), unit, "showing");
+        Row(op, unit, "showing");
         if (silent) return;  // up for good, and it never says so
-        Later(0, [kind, unit, token = showToken](Impl& self) { self.Displayed(kind, unit, token); });
+        Later(0, [kind, unit = &unit, token = showToken](Impl& self) { self.Displayed(kind, *unit, token); });
         Later(length, [token = showToken, watched = !b.closeEarly](Impl& self) { self.Close(token, watched); });
     }
 
     void DisplayFailed(AdKind kind, const std::string& unit, const AdError& e) {
-        std::vector<InterstitialCallbacks> ic;
-        std::vector<RewardedCallbacks> rc;
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            Row(Op("On", kind).append("DisplayFailed").c_str(), unit, e.message);
-            ic = interstitialCallbacks;
-            rc = rewardedCallbacks;
-        }
-        if (kind == AdKind::Interstitial) {
-            for (auto& c : ic)
-                if (c.onDisplayFailed) c.onDisplayFailed(unit, e);
-        } else {
-            for (auto& c : rc)
-                if (c.onDisplayFailed) c.onDisplayFailed(unit, e);
-        }
+        std::unique_lock<std::mutex> lock(mutex);
+        Row(OpName(Op::OnDisplayFailed, kind), unit, e.message);
+        const auto tell = [&](const auto& c) {
+            if (c.onDisplayFailed) c.onDisplayFailed(unit, e);
+        };
+        if (kind == AdKind::Interstitial) TellInterstitial(lock, tell);
+        else TellRewarded(lock, tell);
     }
 
     void Displayed(AdKind kind, const std::string& unit, uint64_t token) {
-        std::vector<InterstitialCallbacks> ic;
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            if (token != showToken || shownUnit != unit) return;
-            Row(Op("On", kind).append("Displayed").c_str(), unit, "");
-            ic = interstitialCallbacks;
-        }
-        if (kind == AdKind::Interstitial)
-            for (auto& c : ic)
-                if (c.onDisplayed) c.onDisplayed(unit);
+        std::unique_lock<std::mutex> lock(mutex);
+        if (token != showToken || shownUnit != &unit) return;
+        Row(OpName(Op::OnDisplayed, kind), unit, "");
+        if (kind != AdKind::Interstitial) return;
+        TellInterstitial(lock, [&](const InterstitialCallbacks& c) {
+            if (c.onDisplayed) c.onDisplayed(unit);
+        });
     }
 
     // The ad ends: watched to the end (a rewarded ad grants its reward) or closed early.
     void Close(uint64_t token, bool watched) {
-        std::vector<InterstitialCallbacks> ic;
-        std::vector<RewardedCallbacks> rc;
-        std::string unit;
-        AdKind kind;
-        bool quiet;
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            if (token != showToken || shownUnit.empty()) return;
-            unit = shownUnit;
-            kind = shownKind;
-            quiet = silent;
-            units[unit].state = UnitState::Idle;
-            shownUnit.clear();
-            showToken = 0;
-            if (quiet) return;
-            if (kind == AdKind::Rewarded && watched) Row("OnRewardedRewardReceived", unit, "");
-            Row(Op("On", kind).append("Hidden").c_str(), unit, watched ? "watched" : "closed early");
-            ic = interstitialCallbacks;
-            rc = rewardedCallbacks;
-        }
+        std::unique_lock<std::mutex> lock(mutex);
+        if (token != showToken || !shownUnit) return;
+        const std::string& unit = *shownUnit;
+        const AdKind kind = shownKind;
+        units[unit].state = UnitState::Idle;
+        shownUnit = nullptr;
+        showToken = 0;
+        if (silent) return;
+        if (kind == AdKind::Rewarded && watched) Row("OnRewardedRewardReceived", unit, "");
+        Row(OpName(Op::OnHidden, kind), unit, watched ? "watched" : "closed early");
         if (kind == AdKind::Interstitial) {
-            for (auto& c : ic)
+            TellInterstitial(lock, [&](const InterstitialCallbacks& c) {
                 if (c.onHidden) c.onHidden(unit);
-        } else {
-            if (watched)
-                for (auto& c : rc)
-                    if (c.onRewardReceived) c.onRewardReceived(unit);
-            for (auto& c : rc)
-                if (c.onHidden) c.onHidden(unit);
+            });
+            return;
         }
+        // Every set hears of the reward before any hears the ad close.
+        TellAll(rewardedCallbacks, lock, [&](const auto& list) {
+            if (watched)
+                for (const auto& c : list)
+                    if (c->onRewardReceived) c->onRewardReceived(unit);
+            for (const auto& c : list)
+                if (c->onHidden) c->onHidden(unit);
+        });
     }
 
     double initAt = 0;
@@ -370,13 +402,13 @@ bool LocalAdNetwork::IsRewardedReady(const std::string& unit) {
 
 void LocalAdNetwork::RegisterInterstitialCallbacks(InterstitialCallbacks callbacks) {
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    impl_->interstitialCallbacks.push_back(std::move(callbacks));
+    impl_->interstitialCallbacks.sets.push_back(std::make_shared<const InterstitialCallbacks>(std::move(callbacks)));
     Impl::Row("RegisterInterstitialCallbacks", "", "");
 }
 
 void LocalAdNetwork::RegisterRewardedCallbacks(RewardedCallbacks callbacks) {
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    impl_->rewardedCallbacks.push_back(std::move(callbacks));
+    impl_->rewardedCallbacks.sets.push_back(std::make_shared<const RewardedCallbacks>(std::move(callbacks)));
     Impl::Row("RegisterRewardedCallbacks", "", "");
 }
 
@@ -402,14 +434,14 @@ const AdBehaviour& LocalAdNetwork::behaviour() const { return impl_->behaviour; 
 
 std::optional<FullScreenAd> LocalAdNetwork::fullScreenAd() const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    if (impl_->shownUnit.empty()) return std::nullopt;
-    return FullScreenAd{impl_->shownUnit, impl_->shownKind,
+    if (!impl_->shownUnit) return std::nullopt;
+    return FullScreenAd{*impl_->shownUnit, impl_->shownKind,
                         std::max(0.0, impl_->closesAt - impl_->scheduler.Now())};
 }
 
 bool LocalAdNetwork::fullScreenAdTime(AdKind& kind, double& secondsLeft) const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    if (impl_->shownUnit.empty()) return false;
+    if (!impl_->shownUnit) return false;
     kind = impl_->shownKind;
     secondsLeft = std::max(0.0, impl_->closesAt - impl_->scheduler.Now());
     return true;
@@ -420,10 +452,10 @@ void LocalAdNetwork::CloseFullScreenAd() {
     bool watched;
     {
         std::lock_guard<std::mutex> lock(impl_->mutex);
-        if (impl_->shownUnit.empty()) return;
+        if (!impl_->shownUnit) return;
         token = impl_->showToken;
         watched = impl_->closesAt <= impl_->scheduler.Now();
-        Impl::Row("CloseAd", impl_->shownUnit, watched ? "after the countdown" : "before the countdown");
+        Impl::Row("CloseAd", *impl_->shownUnit, watched ? "after the countdown" : "before the countdown");
     }
     // Answered from the SDK thread like every other callback.
     impl_->Later(0, [token, watched](Impl& self) { self.Close(token, watched); });
