@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 
@@ -210,6 +211,93 @@ TEST_F(AdTest, ScheduledWorkWaitsForTheNextAdvanceEvenWithNoDelay) {
     EXPECT_EQ(ran.load(), 0);
     scheduler.Advance(0);
     EXPECT_EQ(ran.load(), 1);
+}
+
+// The network keeps what it tells about between ads (the shown unit, the callback lists it
+// copies the sets into, the units' names): a later ad must never hear an earlier one's.
+TEST_F(AdTest, EachOfSeveralAdsInARunNamesItsOwnUnitAndRewardsOnlyWhenWatched) {
+    Make(R"({"adDuration": 2})");
+    const std::string second = "9f1e2d3c4b5a6978";  // added to the units after the first was loaded
+    network->LoadRewarded(kReward);
+    Advance(1);
+    network->LoadRewarded(second);
+    network->LoadInterstitial(kInter);
+    Advance(1);
+    TakeCalls();
+    struct Step {
+        const std::string& unit;
+        bool rewarded;
+        bool closeEarly;
+        Calls heard;
+    } steps[] = {
+        {kReward, true, false, {"rv.reward " + kReward, "rv.hidden " + kReward}},
+        {second, true, true, {"rv.hidden " + second}},
+        {kInter, false, false, {"inter.displayed " + kInter, "inter.hidden " + kInter}},
+        {kReward, true, false, {"rv.reward " + kReward, "rv.hidden " + kReward}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.unit);
+        if (!(s.rewarded ? network->IsRewardedReady(s.unit) : network->IsInterstitialReady(s.unit))) {
+            s.rewarded ? network->LoadRewarded(s.unit) : network->LoadInterstitial(s.unit);
+            Advance(1);
+            TakeCalls();
+        }
+        s.rewarded ? network->ShowRewarded(s.unit) : network->ShowInterstitial(s.unit);
+        Advance(0.01);
+        ASSERT_TRUE(network->fullScreenAd());
+        EXPECT_EQ(network->fullScreenAd()->unit, s.unit);
+        if (s.closeEarly) network->CloseFullScreenAd();
+        Advance(3);
+        EXPECT_EQ(TakeCalls(), s.heard);
+        EXPECT_FALSE(network->fullScreenAd());
+    }
+}
+
+// Callbacks run outside the network's lock on a copy of the registered sets: one may call
+// the network (no deadlock) and register a set, which hears only later answers.
+TEST_F(AdTest, ACallbackMayCallTheNetworkAndRegisterASetThatHearsOnlyLaterAnswers) {
+    Make(R"({"adDuration": 1})");
+    bool registered = false;
+    RewardedCallbacks reloadOnHidden;
+    reloadOnHidden.onHidden = [&](const std::string& u) {
+        network->LoadRewarded(u);  // the adapter's pattern: load the next one at once
+        if (registered) return;
+        registered = true;
+        RewardedCallbacks late;
+        late.onHidden = [this](const std::string& unit) { Call("late.hidden " + unit); };
+        late.onLoaded = [this](const std::string& unit) { Call("late.loaded " + unit); };
+        network->RegisterRewardedCallbacks(std::move(late));
+    };
+    network->RegisterRewardedCallbacks(std::move(reloadOnHidden));
+    network->LoadRewarded(kReward);
+    Advance(1);
+    TakeCalls();
+    network->ShowRewarded(kReward);
+    Advance(2);
+    EXPECT_EQ(TakeCalls(), (Calls{"rv.reward " + kReward, "rv.hidden " + kReward}));
+    Advance(1);  // the load the callback asked for
+    EXPECT_EQ(TakeCalls(), (Calls{"rv.loaded " + kReward, "late.loaded " + kReward}));
+    network->ShowRewarded(kReward);
+    Advance(2);
+    EXPECT_EQ(TakeCalls(), (Calls{"rv.reward " + kReward, "rv.hidden " + kReward, "late.hidden " + kReward}));
+}
+
+// Tasks too large to keep in place are wrapped; either kind runs once, in due order, with
+// what it captured.
+TEST_F(AdTest, ScheduledTasksOfAnySizeRunInDueOrderWithTheirCaptures) {
+    std::vector<std::string> ran;
+    std::array<char, SdkScheduler::kTaskBytes * 2> big{};
+    big.fill('b');
+    const std::string small = "a captured text longer than a short string";
+    scheduler.Schedule(0.2, [&ran, big] { ran.push_back("big " + std::string(big.begin(), big.begin() + 3)); });
+    scheduler.Schedule(0.1, [&ran, small] { ran.push_back("small " + small.substr(0, 8)); });
+    scheduler.Schedule(0.1, [&ran, big] { ran.push_back("big2 " + std::to_string(big.size())); });
+    scheduler.Advance(0.15);
+    EXPECT_EQ(ran, (std::vector<std::string>{"small a captur", "big2 " + std::to_string(big.size())}));
+    scheduler.Advance(0.1);
+    EXPECT_EQ(ran.back(), "big bbb");
+    EXPECT_EQ(ran.size(), 3u);
+    EXPECT_EQ(scheduler.pendingCount(), 0u);
 }
 
 TEST(AdRealClockTest, CallbacksArriveOnTheSdkThreadWithoutAdvancing) {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/SessionState.h"
 #include "engine/platform/MainThreadDispatcher.h"
+#include "engine/reflect/Serialize.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "game/ads/AdsMessages.h"
 #include "game/ads/AdsTimer.h"
 #include "game/ads/MediationAds.h"
@@ -227,6 +230,74 @@ TEST_F(MediationTest, SilentRewardedVideoAfterItsRewardCompletesWatched) {
     EXPECT_EQ(result, 1);
     EXPECT_TRUE(LogContains("reported neither hidden nor failed"));
     EXPECT_EQ(Delivered(R"(Ads_EventMsg{"AdPlacement":"2222222222222222","AdSdkName":"Mediation","action":"FailedShow")"), 0);
+}
+
+// The adapter keeps its loaders and the texts its reports name from Initialize: each
+// rewarded video of a level is loaded again after it ends, shown, completed and reported.
+TEST_F(MediationTest, EveryRewardedVideoOfALevelIsLoadedAgainShownAndReported) {
+    Create();
+    const std::string rewardReport = R"(Ads_EventMsg{"AdPlacement":"2222222222222222","AdSdkName":"Mediation","action":"RewardReceived")";
+    const bool watched[] = {true, false, true};
+    int reported = 0;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        int result = -1;
+        ads->ShowRewardedAd([&](bool w) { result = w; });
+        SdkThen([&] {
+            if (watched[i]) net.rewarded[0].onRewardReceived("2222222222222222");
+            net.rewarded[0].onHidden("2222222222222222");
+        });
+        Step();
+        reported += watched[i];
+        EXPECT_EQ(result, watched[i] ? 1 : 0);
+        EXPECT_EQ(Delivered(rewardReport), reported);
+        EXPECT_EQ(net.Count("showRv:2222222222222222"), i + 1);
+        EXPECT_EQ(net.Count("loadRv:2222222222222222"), i + 2);
+        EXPECT_EQ(ads->queuedLoads(), 0u);
+        SdkThen([&] { net.rewarded[0].onLoaded("2222222222222222"); });
+    }
+}
+
+// A later adapter (a new session of the app) loads and reports its own units, not the
+// ones an earlier adapter kept.
+TEST_F(MediationTest, AnAdapterMadeLaterLoadsAndReportsItsOwnUnits) {
+    Create();
+    Object::Destroy(ads->gameObject());
+    Step();
+    settings.android = {"bbbbbbbbbbbbbbbb", "3333333333333333", "4444444444444444"};
+    net.calls.clear();
+    Create();
+    ads->OnFinishedInitialization();  // this bus has started already: the SDK's own signal
+    EXPECT_EQ(net.Count("loadInter:3333333333333333"), 1);
+    EXPECT_EQ(net.Count("loadRv:4444444444444444"), 1);
+    ads->ShowRewardedAd([](bool) {});
+    SdkThen([&] {
+        for (auto& c : net.rewarded) c.onRewardReceived("4444444444444444");  // the first adapter's sets too
+        for (auto& c : net.rewarded) c.onHidden("4444444444444444");
+    });
+    Step();
+    EXPECT_EQ(Delivered(R"(Ads_EventMsg{"AdPlacement":"4444444444444444","AdSdkName":"Mediation","action":"RewardReceived")"), 1);
+    EXPECT_EQ(Delivered(R"(Ads_EventMsg{"AdPlacement":"2222222222222222")"), 0);
+    EXPECT_EQ(net.Count("loadRv:4444444444444444"), 2);
+    EXPECT_EQ(net.Count("loadRv:2222222222222222"), 0);
+}
+
+// Report texts are kept by value: a message read from its fields names what it was given,
+// and one made before a session reset still names its own after it.
+TEST_F(MediationTest, AdEventsKeepTheirTextsThroughReadsAndResets) {
+    Ads_EventMsg made(Ads::AdAction::Show, Ads::AdType::Banner, {}, "a placement longer than a short string", "SomeSdk");
+    SessionState::Reset();
+    EXPECT_EQ(made.AdPlacement(), "a placement longer than a short string");
+    EXPECT_EQ(made.AdSdkName(), "SomeSdk");
+    MessagePtr read = Msg::GetMessage("Ads_EventMsg");
+    const TypeInfo* type = TypeRegistry::Instance().Find<Ads_EventMsg>();
+    ASSERT_TRUE(read && type);
+    ErrorListContext errors;
+    ASSERT_TRUE(FromJson(*type, read.get(), nlohmann::json::parse(R"({"AdPlacement": "5555555555555555", "AdSdkName": "Other"})"),
+                         errors));
+    EXPECT_EQ(Msg::FieldsJson(*read),
+              R"({"AdPlacement":"5555555555555555","AdSdkName":"Other","action":"Undefined","adType":"Undefined","reward":{"Amount":0.0,"Type":""}})");
+    EXPECT_EQ(made.AdPlacement(), "a placement longer than a short string");
 }
 
 TEST_F(MediationTest, ShowTimeoutSetting) {
