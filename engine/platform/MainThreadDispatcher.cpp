@@ -10,6 +10,12 @@ namespace heft {
 
 namespace {
 struct Queue {
+    // Room for a frame's SDK answers from the start (an ad's close hands over two or three),
+    // so the first ad of a run grows no list.
+    Queue() {
+        pending.reserve(16);
+        running.reserve(16);
+    }
     std::mutex mutex;
     std::vector<MainThreadDispatcher::Action> pending;
     std::vector<MainThreadDispatcher::Action> running;  // swapped with pending: both keep their capacity
