@@ -218,10 +218,10 @@ TEST_F(AdTest, ScheduledWorkWaitsForTheNextAdvanceEvenWithNoDelay) {
 TEST_F(AdTest, EachOfSeveralAdsInARunNamesItsOwnUnitAndRewardsOnlyWhenWatched) {
     Make(R"({"adDuration": 2})");
     const std::string second = "9f1e2d3c4b5a6978";  // added to the units after the first was loaded
-    network->LoadRewarded(kReward);
+    network->LoadRewarded(std::string(kReward));
     Advance(1);
-    network->LoadRewarded(second);
-    network->LoadInterstitial(kInter);
+    network->LoadRewarded(std::string(second));
+    network->LoadInterstitial(std::string(kInter));
     Advance(1);
     TakeCalls();
     struct Step {
@@ -237,12 +237,14 @@ TEST_F(AdTest, EachOfSeveralAdsInARunNamesItsOwnUnitAndRewardsOnlyWhenWatched) {
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.unit);
+        // The caller's unit text is gone before the answers come: they name the network's own.
+        const auto unitCopy = [&] { return std::string(s.unit); };
         if (!(s.rewarded ? network->IsRewardedReady(s.unit) : network->IsInterstitialReady(s.unit))) {
-            s.rewarded ? network->LoadRewarded(s.unit) : network->LoadInterstitial(s.unit);
+            s.rewarded ? network->LoadRewarded(unitCopy()) : network->LoadInterstitial(unitCopy());
             Advance(1);
             TakeCalls();
         }
-        s.rewarded ? network->ShowRewarded(s.unit) : network->ShowInterstitial(s.unit);
+        s.rewarded ? network->ShowRewarded(unitCopy()) : network->ShowInterstitial(unitCopy());
         Advance(0.01);
         ASSERT_TRUE(network->fullScreenAd());
         EXPECT_EQ(network->fullScreenAd()->unit, s.unit);
