@@ -64,6 +64,7 @@ public:
         candidates_.reserve(256);
         // The size steering scans every component under the canvas for a slider.
         ComponentCast<Slider>::Reserve(256);
+        answerLine_.reserve(128);  // the answered-button log line, written in play
     }
 
     int SceneToken() override {
@@ -193,9 +194,10 @@ public:
     bool TapAnswer(size_t i) override {
         EventSystem* es = EventSystem::current();
         if (!es) return false;
-        return ForEachAnswerButton(i, [es](GameObject* go, Button* b, std::string_view name) {
+        return ForEachAnswerButton(i, [this, es](GameObject* go, Button* b, std::string_view name) {
             if (!b->IsInteractable() || !es->SimulateTap(go)) return false;
-            Debug::Log(Debug::Str("bot: answered '", name, "'"));
+            answerLine_.assign("bot: answered '").append(name).append("'");
+            Debug::Log(answerLine_);
             return true;
         });
     }
@@ -319,6 +321,7 @@ private:
     }
 
     InputSystem& input_;
+    std::string answerLine_;
     Ref<BotRoute> route_;
     int routeToken_ = -1;
     int scannedFrame_ = -1;

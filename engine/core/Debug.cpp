@@ -1,5 +1,6 @@
 #include "engine/core/Debug.h"
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -34,8 +35,21 @@ const char* Prefix(LogType t) {
 
 void Debug::Write(LogType type, std::string_view message) {
     LogState& s = State();
-    std::string line;
-    line.reserve(message.size() + 24);
+    // Written into a line kept per thread, so a line logged in play takes no heap once the
+    // buffer has room; a listener that logs again writes a line of its own. Memory, not state.
+    thread_local std::string kept;
+    thread_local int depth = 0;
+    struct Nesting {
+        int& depth;
+        explicit Nesting(int& d) : depth(d) { ++depth; }
+        ~Nesting() { --depth; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+    } nesting(depth);
+    std::string nested;
+    std::string& line = depth == 1 ? kept : nested;
+    line.clear();
+    line.reserve(std::max<std::size_t>(message.size() + 24, 256));  // most lines fit the first room
     line.push_back('[');
     line.append(std::to_string(Time::frameCount()));
     line.append("] ");
