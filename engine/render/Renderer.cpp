@@ -43,7 +43,7 @@ Material* Renderer::material() {
     return OwnCopy(0);
 }
 
-const MaterialList& Renderer::materials() {
+const RendererMaterials& Renderer::materials() {
     for (size_t i = 0; i < materials_.size(); ++i) OwnCopy(i);
     return materials_;
 }

@@ -25,7 +25,7 @@ class Mesh;
 
 // A renderer's materials. From object storage like the object itself: a copy made in play
 // (a gunner's bullet, an effect) takes a block a destroyed one gave back, not the heap.
-using MaterialList = std::vector<Material*, StorageAllocator<Material*>>;
+using RendererMaterials = std::vector<Material*, StorageAllocator<Material*>>;
 
 class Renderer : public Behaviour {
 public:
@@ -34,7 +34,7 @@ public:
 
     Material* sharedMaterial() const { return materials_.empty() ? nullptr : materials_[0]; }
     void SetSharedMaterial(Material* m);
-    const MaterialList& sharedMaterials() const { return materials_; }
+    const RendererMaterials& sharedMaterials() const { return materials_; }
     // Copied into the list the renderer has (a dead enemy's look swapped in takes no heap).
     void SetSharedMaterials(std::span<Material* const> m);
     void SetSharedMaterials(std::initializer_list<Material*> m) { SetSharedMaterials(std::span<Material* const>(m.begin(), m.size())); }
@@ -42,7 +42,7 @@ public:
     Material* material();
     void SetMaterial(Material* m) { SetSharedMaterial(m); }
     // Own copies of every material.
-    const MaterialList& materials();
+    const RendererMaterials& materials();
 
     // Lower draws first among renderers of the same queue (sprites and transparent objects).
     int sortingOrder = 0;
@@ -67,7 +67,7 @@ public:
     static const std::vector<Renderer*>& All();
 
 protected:
-    MaterialList materials_;
+    RendererMaterials materials_;
 
 private:
     Material* OwnCopy(size_t index);
