@@ -1,7 +1,10 @@
 #include "engine/core/Debug.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -35,34 +38,50 @@ const char* Prefix(LogType t) {
 
 void Debug::Write(LogType type, std::string_view message) {
     LogState& s = State();
-    // Written into a line kept per thread, so a line logged in play takes no heap once the
-    // buffer has room; a listener that logs again writes a line of its own. Memory, not state.
-    thread_local std::string kept;
-    thread_local int depth = 0;
-    struct Nesting {
-        int& depth;
-        explicit Nesting(int& d) : depth(d) { ++depth; }
-        ~Nesting() { --depth; }
-        Nesting(const Nesting&) = delete;
-        Nesting& operator=(const Nesting&) = delete;
-    } nesting(depth);
-    std::string nested;
-    std::string& line = depth == 1 ? kept : nested;
-    line.clear();
-    line.reserve(std::max<std::size_t>(message.size() + 24, 256));  // most lines fit the first room
-    line.push_back('[');
-    line.append(std::to_string(Time::frameCount()));
-    line.append("] ");
-    line.append(Prefix(type));
-    line.append(message.data(), message.size());
+    char frame[16];
+    const char* frameEnd = std::to_chars(frame, frame + sizeof frame, Time::frameCount()).ptr;
+    const std::string_view prefix = Prefix(type);
+    const std::size_t size = 1 + static_cast<std::size_t>(frameEnd - frame) + 2 + prefix.size() + message.size();
+    // A line that fits is written into bytes kept per thread, so logging in play takes no
+    // heap (plain bytes: nothing is destroyed at exit, so a static's destructor may still
+    // log). A longer line, or one a listener logs while it is told of another, gets its own.
+    thread_local std::array<char, 512> kept;
+    thread_local bool keptBusy = false;
+    std::string own;
+    const bool useKept = !keptBusy && size <= kept.size();
+    char* out = kept.data();
+    if (!useKept) {
+        own.resize(size);
+        out = own.data();
+    }
+    struct Hold {
+        bool* busy;
+        explicit Hold(bool* b) : busy(b) {
+            if (busy) *busy = true;
+        }
+        ~Hold() {
+            if (busy) *busy = false;
+        }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+    } hold(useKept ? &keptBusy : nullptr);
+    char* w = out;
+    *w++ = '[';
+    w = std::copy(static_cast<const char*>(frame), frameEnd, w);
+    *w++ = ']';
+    *w++ = ' ';
+    w = std::copy(prefix.begin(), prefix.end(), w);
+    std::copy(message.begin(), message.end(), w);
+    const std::string_view line(out, size);
+    const int shown = static_cast<int>(line.size());
     std::vector<std::pair<int, Listener>> listeners;
     {
         std::lock_guard<std::mutex> lock(s.mutex);
         if (type == LogType::Error) ++s.errors;
         if (type == LogType::Warning) ++s.warnings;
-        if (s.echo) std::fprintf(stderr, "%s\n", line.c_str());
+        if (s.echo) std::fprintf(stderr, "%.*s\n", shown, line.data());
         if (s.file) {
-            std::fprintf(s.file, "%s\n", line.c_str());
+            std::fprintf(s.file, "%.*s\n", shown, line.data());
             std::fflush(s.file);
         }
         if (s.listeners.empty()) return;

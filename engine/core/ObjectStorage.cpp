@@ -19,7 +19,7 @@ constexpr std::size_t kClasses = ObjectStorage::kLargest / ObjectStorage::kGranu
 constexpr std::size_t kChunkBytes = 32 * 1024;
 // Classes up to this size get spare blocks even before their first use (a settings key's
 // table node, a small list): a chunk of each is 512 KiB in all.
-constexpr std::size_t kSmallClasses = 256;
+[[maybe_unused]] constexpr std::size_t kSmallClasses = 256;
 
 struct FreeBlock {
     FreeBlock* next;
