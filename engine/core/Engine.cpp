@@ -6,6 +6,7 @@
 #include "engine/core/ComponentCast.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectStorage.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -251,6 +252,10 @@ void Engine::Step(float realDeltaTime) {
 
     ResumeCoroutines(WaitKind::EndOfFrame);
     ProcessDestroys();
+    if (roomFrames_ > 0) {
+        --roomFrames_;
+        MakeRoomForPlay();
+    }
     if (pendingScene_ >= 0) DoSceneLoad();
     ForEachSystem([](EngineSystem& s) { s.FrameEnd(); });
     t.inFrame = false;
@@ -668,6 +673,15 @@ void Engine::DoSceneLoad() {
     BuildScene(index);
 }
 
+void Engine::MakeRoomForPlay() {
+    // What play makes after a load (bullets, effects, pop-ups, a first key in a fresh settings
+    // store) finds room made here: free blocks of every size class in use, 64 more entries in
+    // each update list, and the component cast every refresh does sized for every class.
+    ObjectStorage::KeepSpare();
+    for (PhaseList* list : {&update_, &fixedUpdate_, &lateUpdate_}) list->KeepRoom(64);
+    ComponentCast<Behaviour>::Reserve(512);
+}
+
 void Engine::BuildScene(int buildIndex) {
     const SceneEntry* entry = SceneManager::GetBuildEntry(buildIndex);
     activeScene_ = std::make_unique<Scene>(entry ? entry->name : "Missing", buildIndex);
@@ -680,6 +694,8 @@ void Engine::BuildScene(int buildIndex) {
         if (!entry->build(*activeScene_)) Debug::LogError(Str("Scene '", entry->name, "' was built with errors"));
     }
     ++scenesLoaded_;
+    MakeRoomForPlay();
+    roomFrames_ = 5;
     ForEachSystem([&](EngineSystem& s) { s.SceneLoaded(*activeScene_); });
     auto listeners = sceneListeners_;
     for (auto& [h, f] : listeners) f(*activeScene_);

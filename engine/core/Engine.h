@@ -41,6 +41,10 @@ public:
         if (--depth_ == 0 && holes_) Compact();
     }
     size_t size() const { return items_.size() - holes_; }
+    // Room for `more` components beyond those listed (made once a scene is built).
+    void KeepRoom(size_t more) {
+        if (items_.capacity() < items_.size() + more) items_.reserve(items_.size() + more);
+    }
 
 private:
     void Compact();
@@ -187,6 +191,10 @@ private:
     double fixedAccumulator_ = 0.0;
     int pendingScene_ = -1;
     int scenesLoaded_ = 0;
+    // Frames after a scene build that end by making room for play (MakeRoomForPlay): the
+    // level and its Start work may be built over the first frames.
+    int roomFrames_ = 0;
+    void MakeRoomForPlay();
     bool quitRequested_ = false;
     bool quitSent_ = false;
     std::vector<std::pair<int, std::function<void(Scene&)>>> sceneListeners_;

@@ -17,6 +17,9 @@ namespace {
 
 constexpr std::size_t kClasses = ObjectStorage::kLargest / ObjectStorage::kGranule;
 constexpr std::size_t kChunkBytes = 32 * 1024;
+// Classes up to this size get spare blocks even before their first use (a settings key's
+// table node, a small list): a chunk of each is 512 KiB in all.
+[[maybe_unused]] constexpr std::size_t kSmallClasses = 256;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -24,6 +27,8 @@ struct FreeBlock {
 
 // Plain zero-initialised state: usable from static constructors, never destroyed.
 constinit FreeBlock* g_free[kClasses] = {};
+constinit std::size_t g_freeCount[kClasses] = {};  // blocks on each class's list
+constinit bool g_used[kClasses] = {};               // the class has had a chunk
 constinit std::size_t g_inUse = 0;
 constinit std::size_t g_onLists = 0;
 constinit std::atomic_flag g_lock = ATOMIC_FLAG_INIT;
@@ -42,10 +47,14 @@ struct Lock {
 
 // A chunk of blocks of one class onto its free list (one heap allocation for many objects).
 // Unused under AddressSanitizer, where every block comes from the heap.
+[[maybe_unused]] std::size_t BlocksPerChunk(std::size_t cls) {
+    const std::size_t count = kChunkBytes / ((cls + 1) * ObjectStorage::kGranule);
+    return count < 4 ? 4 : count;
+}
+
 [[maybe_unused]] void Refill(std::size_t cls) {
     const std::size_t block = (cls + 1) * ObjectStorage::kGranule;
-    std::size_t count = kChunkBytes / block;
-    if (count < 4) count = 4;
+    const std::size_t count = BlocksPerChunk(cls);
     auto* chunk = static_cast<unsigned char*>(::operator new(block * count));
     for (std::size_t i = count; i-- > 0;) {
         auto* b = reinterpret_cast<FreeBlock*>(chunk + i * block);
@@ -53,6 +62,8 @@ struct Lock {
         g_free[cls] = b;
     }
     g_onLists += count;
+    g_freeCount[cls] += count;
+    g_used[cls] = true;
 }
 
 }  // namespace
@@ -69,6 +80,7 @@ void* ObjectStorage::Allocate(std::size_t size) {
     FreeBlock* b = g_free[cls];
     g_free[cls] = b->next;
     --g_onLists;
+    --g_freeCount[cls];
     ++g_inUse;
     return b;
 #endif
@@ -91,7 +103,16 @@ void ObjectStorage::Free(void* block, std::size_t size) noexcept {
     b->next = g_free[cls];
     g_free[cls] = b;
     ++g_onLists;
+    ++g_freeCount[cls];
     --g_inUse;
+#endif
+}
+
+void ObjectStorage::KeepSpare() {
+#ifndef HEFT_OBJECT_STORAGE_PASSTHROUGH
+    Lock lock;
+    for (std::size_t cls = 0; cls < kClasses; ++cls)
+        if ((g_used[cls] || (cls + 1) * ObjectStorage::kGranule <= kSmallClasses) && g_freeCount[cls] < BlocksPerChunk(cls) / 4) Refill(cls);
 #endif
 }
 

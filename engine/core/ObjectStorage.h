@@ -15,6 +15,12 @@ public:
     static void* Allocate(std::size_t size);
     static void Free(void* block, std::size_t size) noexcept;
 
+    // Every size class the storage has handed blocks of, and every class up to 256 bytes,
+    // gets at least a quarter of a chunk of free blocks (a chunk more when it has fewer), so
+    // play after a load does not take a chunk from the heap for the few objects it makes.
+    // The engine calls it in the first frames after a scene is built.
+    static void KeepSpare();
+
     // Blocks handed out and not yet freed, and blocks waiting on free lists (tests, reports).
     static std::size_t blocksInUse();
     static std::size_t blocksFree();

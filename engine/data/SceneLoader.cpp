@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectStorage.h"
 #include "engine/core/OpenMap.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SessionState.h"
@@ -249,7 +250,9 @@ public:
         return go;
     }
 
-    std::vector<std::string_view> prefabStack;  // views of paths that outlive the build
+    // Views of paths that outlive the build. This list and the scopes come from object
+    // storage: a prefab built in play (a picked-up weapon's hands) takes no heap for them.
+    std::vector<std::string_view, StorageAllocator<std::string_view>> prefabStack;
 
 private:
     bool ReadId(const json& j, FileScope& s, std::string_view& id) {
@@ -512,7 +515,7 @@ private:
     }
 
     DataErrors& errors_;
-    std::vector<std::unique_ptr<FileScope>> scopes_;
+    std::vector<std::unique_ptr<FileScope>, StorageAllocator<std::unique_ptr<FileScope>>> scopes_;
 };
 
 }  // namespace

@@ -34,7 +34,9 @@ ParticleSystem::~ParticleSystem() {
     Systems().erase(std::remove(Systems().begin(), Systems().end(), this), Systems().end());
 }
 
-void ParticleSystem::OnAfterDeserialize() {
+void ParticleSystem::OnAfterDeserialize() { Reserve(); }
+
+void ParticleSystem::Reserve() {
     particles_.reserve(static_cast<size_t>(std::max(0, maxParticles)));
     burstsDone_.reserve(bursts.size());
     std::vector<ParticleSystem*>& systems = Systems();

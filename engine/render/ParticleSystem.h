@@ -112,6 +112,9 @@ public:
     // Built from a file: the particle and burst storage get their room now, so the first
     // Play in a level makes no list (only the chosen level is built, so this is cheap).
     void OnAfterDeserialize();
+    // The same room for a copy made ahead of its use (a copy reads no file), so waking it
+    // in play makes no list.
+    void Reserve();
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

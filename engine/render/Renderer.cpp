@@ -24,8 +24,8 @@ void Renderer::SetSharedMaterial(Material* m) {
     else materials_[0] = m;
 }
 
-void Renderer::SetSharedMaterials(const std::vector<Material*>& m) {
-    if (&m != &materials_) materials_.assign(m.begin(), m.end());
+void Renderer::SetSharedMaterials(std::span<Material* const> m) {
+    if (m.data() != materials_.data()) materials_.assign(m.begin(), m.end());
 }
 
 Material* Renderer::OwnCopy(size_t i) {
@@ -43,7 +43,7 @@ Material* Renderer::material() {
     return OwnCopy(0);
 }
 
-const std::vector<Material*>& Renderer::materials() {
+const RendererMaterials& Renderer::materials() {
     for (size_t i = 0; i < materials_.size(); ++i) OwnCopy(i);
     return materials_;
 }

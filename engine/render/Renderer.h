@@ -2,10 +2,13 @@
 // Base of everything drawn in the world. Materials are shared assets: sharedMaterial()
 // returns the asset itself (changing it changes every user); material() gives this
 // renderer its own copy on first use and keeps returning that copy.
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ObjectStorage.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
@@ -20,6 +23,10 @@ class Camera;
 class Material;
 class Mesh;
 
+// A renderer's materials. From object storage like the object itself: a copy made in play
+// (a gunner's bullet, an effect) takes a block a destroyed one gave back, not the heap.
+using RendererMaterials = std::vector<Material*, StorageAllocator<Material*>>;
+
 class Renderer : public Behaviour {
 public:
     static void Reflect(TypeBuilder<Renderer>& t);
@@ -27,14 +34,15 @@ public:
 
     Material* sharedMaterial() const { return materials_.empty() ? nullptr : materials_[0]; }
     void SetSharedMaterial(Material* m);
-    const std::vector<Material*>& sharedMaterials() const { return materials_; }
+    const RendererMaterials& sharedMaterials() const { return materials_; }
     // Copied into the list the renderer has (a dead enemy's look swapped in takes no heap).
-    void SetSharedMaterials(const std::vector<Material*>& m);
+    void SetSharedMaterials(std::span<Material* const> m);
+    void SetSharedMaterials(std::initializer_list<Material*> m) { SetSharedMaterials(std::span<Material* const>(m.begin(), m.size())); }
     // This renderer's own copy of the first material (made on first use).
     Material* material();
     void SetMaterial(Material* m) { SetSharedMaterial(m); }
     // Own copies of every material.
-    const std::vector<Material*>& materials();
+    const RendererMaterials& materials();
 
     // Lower draws first among renderers of the same queue (sprites and transparent objects).
     int sortingOrder = 0;
@@ -59,7 +67,7 @@ public:
     static const std::vector<Renderer*>& All();
 
 protected:
-    std::vector<Material*> materials_;
+    RendererMaterials materials_;
 
 private:
     Material* OwnCopy(size_t index);

@@ -36,7 +36,7 @@ int PreviewObjects::Recolour(GameObject* root, const std::vector<SkinRecolour>& 
     if (!root || recolours.empty()) return 0;
     int count = 0;
     for (Renderer* r : root->GetComponentsInChildren<Renderer>(true)) {
-        const std::vector<Material*> shared = r->sharedMaterials();
+        const RendererMaterials shared = r->sharedMaterials();
         std::vector<const SkinRecolour*> wanted(shared.size(), nullptr);
         bool any = false;
         for (size_t i = 0; i < shared.size(); ++i)
@@ -46,7 +46,7 @@ int PreviewObjects::Recolour(GameObject* root, const std::vector<SkinRecolour>& 
                     any = true;
                 }
         if (!any) continue;
-        const std::vector<Material*>& own = r->materials();
+        const RendererMaterials& own = r->materials();
         for (size_t i = 0; i < wanted.size() && i < own.size(); ++i)
             if (wanted[i] && own[i]) {
                 own[i]->SetColor("_Color", wanted[i]->color);

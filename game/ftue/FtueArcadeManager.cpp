@@ -24,22 +24,31 @@ void FtueArcadeManager::Awake() {
     IArcadeTutorial::current = this;
 }
 
+void FtueArcadeManager::Start() {
+    // Copied in the load, not in the ride: a copy's names, texts and curves take the heap.
+    if (!ftueInstance_ && arcadeFtuePrefab.Get() && MakeCopy())
+        if (UIAnimation* a = ftueInstance_.Get()) a->gameObject()->SetActive(false);
+}
+
+bool FtueArcadeManager::MakeCopy() {
+    const UIAnimation* tpl = arcadeFtuePrefab.Get();
+    if (!tpl) {
+        Debug::LogWarning("FtueArcadeManager on '" + gameObject()->name() + "': arcadeFtuePrefab is not set");
+        return false;
+    }
+    GameObject* copy = Instantiate(tpl->gameObject(), parent.Get(), false);
+    if (!copy) return false;
+    ftueInstance_ = Ref<UIAnimation>(copy->GetComponent<UIAnimation>());
+    return true;
+}
+
 void FtueArcadeManager::OnDestroy() {
     if (instance.Get() == this) instance = Ref<FtueArcadeManager>();
     if (IArcadeTutorial::current == this) IArcadeTutorial::current = nullptr;
 }
 
 void FtueArcadeManager::OpenFtue() {
-    if (!ftueInstance_) {
-        const UIAnimation* tpl = arcadeFtuePrefab.Get();
-        if (!tpl) {
-            Debug::LogWarning("FtueArcadeManager on '" + gameObject()->name() + "': arcadeFtuePrefab is not set");
-            return;
-        }
-        GameObject* copy = Instantiate(tpl->gameObject(), parent.Get(), false);
-        if (!copy) return;
-        ftueInstance_ = Ref<UIAnimation>(copy->GetComponent<UIAnimation>());
-    }
+    if (!ftueInstance_ && !MakeCopy()) return;
     if (UIAnimation* a = ftueInstance_.Get()) {
         a->gameObject()->SetActive(true);
         a->Open();

@@ -1,7 +1,8 @@
 #pragma once
 // The steering hint of the arcade ride: a copy of the hint's template, made under
-// `parent` the first time the cart state asks for it and opened; the first press closes
-// it. One per scene; it answers the cart state's hint calls through IArcadeTutorial.
+// `parent` when the level loads (it waits switched off) and opened when the cart state
+// asks for it; the first press closes it. One per scene; it answers the cart state's hint
+// calls through IArcadeTutorial.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SessionState.h"
@@ -28,9 +29,11 @@ public:
     UIAnimation* ftueInstance() const { return ftueInstance_.Get(); }
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
+    bool MakeCopy();
     Ref<UIAnimation> ftueInstance_;
 };
 

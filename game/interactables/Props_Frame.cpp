@@ -28,7 +28,7 @@ void Props_Frame::Start() {
     pile.erase(pile.begin() + i);
     Renderer* r = rend.Get();
     if (!r) return;
-    const std::vector<Material*>& mats = r->materials();
+    const RendererMaterials& mats = r->materials();
     if (matIndex < 0 || matIndex >= static_cast<int>(mats.size()) || !mats[static_cast<size_t>(matIndex)]) {
         Debug::LogError(Str("Props_Frame '", gameObject()->name(), "': no material ", matIndex, " on its renderer"));
         return;

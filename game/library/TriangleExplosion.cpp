@@ -37,8 +37,8 @@ Coroutine TriangleExplosion::Split(bool destroy) {
     Renderer* renderer = skinned ? static_cast<Renderer*>(skinned) : GetComponent<MeshRenderer>();
     Mesh* mesh = filter ? filter->sharedMesh() : (skinned ? skinned->sharedMesh() : nullptr);
     if (mesh && holder_) {
-        const std::vector<Material*> noMaterials;
-        const std::vector<Material*>& materials = renderer ? renderer->sharedMaterials() : noMaterials;
+        const RendererMaterials noMaterials;
+        const RendererMaterials& materials = renderer ? renderer->sharedMaterials() : noMaterials;
         const size_t count = mesh->vertices.size();
         for (int s = 0; s < mesh->subMeshCount(); ++s) {
             const std::vector<uint32_t>& tris = mesh->GetTriangles(s);

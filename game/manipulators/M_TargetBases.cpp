@@ -45,7 +45,7 @@ Material* M_RendererBase::GetMaterial() {
     Renderer* r = renderer();
     if (!r) return nullptr;
     if (SingleMat) return r->material();
-    const std::vector<Material*>& list = r->materials();
+    const RendererMaterials& list = r->materials();
     if (MaterialIndex < 0 || size_t(MaterialIndex) >= list.size()) return nullptr;
     return list[size_t(MaterialIndex)];
 }

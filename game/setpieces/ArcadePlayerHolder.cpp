@@ -66,6 +66,10 @@ void ArcadePlayerHolder::PathEnd() {
     OnPathEnd.Invoke();
 }
 
+void ArcadePlayerHolder::Awake() {
+    OnPathEnd.Reserve();  // the rider's utility subscribes when it boards, mid-level
+}
+
 void ArcadePlayerHolder::Update() {
     if (!started_) return;
     ArcadePath* route = path.Get();

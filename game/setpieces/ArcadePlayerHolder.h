@@ -54,6 +54,7 @@ public:
     bool started() const { return started_; }
     bool trigger() const { return trigger_; }
 
+    void Awake() override;
     void Update() override;
 
 private:

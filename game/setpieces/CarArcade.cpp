@@ -71,6 +71,10 @@ void CarArcade::PathEnd() {
     OnPathEnd.Invoke();
 }
 
+void CarArcade::Awake() {
+    OnPathEnd.Reserve();  // the rider's utility subscribes when it boards, mid-level
+}
+
 void CarArcade::Update() {
     if (!activated_) return;
     const float dt = Time::deltaTime();

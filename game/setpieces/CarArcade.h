@@ -48,6 +48,7 @@ public:
     // The clip time at which the drive ends by itself.
     float RouteEnd() const;
 
+    void Awake() override;
     void Update() override;
 
 private:

@@ -5,9 +5,11 @@
 #include "engine/data/Instantiate.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/core/GameMessages.h"
 #include "game/core/Msg.h"
 #include "game/player/Player.h"
@@ -36,12 +38,49 @@ void HamsterBall::Reflect(TypeBuilder<HamsterBall>& t) {
         .Method("Done", &HamsterBall::Done);
 }
 
+namespace {
+// Calls f on every particle system of the hierarchy (no list is gathered: this runs in play).
+template <class F>
+void ForEachSystem(GameObject& go, F&& f) {
+    for (const auto& c : go.components())
+        if (ParticleSystem* ps = ComponentCast<ParticleSystem>::Of(c.get())) f(*ps);
+    Transform* t = go.transform();
+    for (int i = 0; i < t->childCount(); ++i) ForEachSystem(*t->GetChild(i)->gameObject(), f);
+}
+
+bool Finished(GameObject& copy) {
+    bool alive = false;
+    ForEachSystem(copy, [&](ParticleSystem& ps) { alive = alive || ps.IsAlive(); });
+    return !alive;
+}
+
+// Puts a finished copy where a new one would stand and starts it as a copy starts: time,
+// bursts and random sequence from the beginning, no particles left.
+void Replay(GameObject& copy, Vector3 position) {
+    copy.transform()->SetPositionAndRotation(position, Quaternion::identity());
+    copy.SetActive(true);
+    ForEachSystem(copy, [](ParticleSystem& ps) {
+        ps.Stop(true);
+        if (ps.playOnAwake && ps.isActiveAndEnabled()) ps.Play();
+    });
+}
+}  // namespace
+
 void HamsterBall::Start() {
     if (GameObject* e = exitCollider.Get()) e->SetActive(false);
     Msg::AddListener<Game_GameStarted>(this, &HamsterBall::OnGameStarted);
     Msg::AddListener<Game_GameEnded>(this, &HamsterBall::OnGameEnded);
     listening_ = true;
     OnSliderChange(Player::instance ? Player::instance->GetSliderValue() : 0.5f);
+    // The first puff is copied now, while the level loads, and waits switched off with its
+    // particle room made; it has no body, so nothing in physics sees it.
+    if (const GameObject* fx = puffEffect.Get(); fx && !puffs_[0]) {
+        if (GameObject* copy = Instantiate(fx, transform()->position(), Quaternion::identity())) {
+            copy->SetActive(false);
+            ForEachSystem(*copy, [](ParticleSystem& ps) { ps.Reserve(); });
+            puffs_[0] = Ref<GameObject>(copy);
+        }
+    }
 }
 
 void HamsterBall::OnDestroy() {
@@ -106,10 +145,25 @@ void HamsterBall::ActivateUtility() {
 
 void HamsterBall::Done() { gameObject()->SetActive(false); }
 
+
 void HamsterBall::PlayEnterEffect(Vector3 position) {
     // The template may wait inactive in the level: its copy is shown.
-    if (const GameObject* fx = puffEffect.Get())
-        if (GameObject* copy = Instantiate(fx, position, Quaternion::identity())) copy->SetActive(true);
+    const GameObject* fx = puffEffect.Get();
+    if (!fx) return;
+    for (Ref<GameObject>& kept : puffs_) {
+        GameObject* copy = kept.Get();
+        if (copy && !Finished(*copy)) continue;
+        if (copy) {
+            Replay(*copy, position);
+            return;
+        }
+        copy = Instantiate(fx, position, Quaternion::identity());
+        if (!copy) return;
+        kept = Ref<GameObject>(copy);
+        copy->SetActive(true);
+        return;
+    }
+    if (GameObject* copy = Instantiate(fx, position, Quaternion::identity())) copy->SetActive(true);
 }
 
 }  // namespace heft

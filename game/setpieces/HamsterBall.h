@@ -4,6 +4,8 @@
 // reaches the exit zone, where the ride ends and the ball vanishes. The ball grows with
 // the player's size. The component sits on the ball's own object (with its body and
 // collider): the exit zone knows the ball by it.
+#include <array>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -42,7 +44,11 @@ public:
     void ActivateUtility();
     void OnSliderChange(float t);
     void Done();
+    // Shows the puff at `position`: a kept copy that has finished plays again from the
+    // start there; only when every kept copy is still playing is the template copied.
     void PlayEnterEffect(Vector3 position);
+    // The kept copies (tests).
+    const std::array<Ref<GameObject>, 2>& puffCopies() const { return puffs_; }
 
     bool done() const { return done_; }
     bool gameStarted() const { return gameStarted_; }
@@ -57,6 +63,9 @@ private:
     bool done_ = false;
     bool gameStarted_ = false;
     bool listening_ = false;
+    // A ride shows the puff twice (in and out); copying the template each time took the heap
+    // for its particles, keys and lists.
+    std::array<Ref<GameObject>, 2> puffs_;
 };
 
 }  // namespace heft

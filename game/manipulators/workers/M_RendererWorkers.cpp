@@ -18,7 +18,7 @@ namespace {
 
 Material* EntryOf(Renderer* r, int index) {
     if (!r) return nullptr;
-    const std::vector<Material*>& list = r->materials();
+    const RendererMaterials& list = r->materials();
     if (index < 0 || size_t(index) >= list.size()) return nullptr;
     return list[size_t(index)];
 }

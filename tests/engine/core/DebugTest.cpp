@@ -49,5 +49,23 @@ TEST_F(DebugLineTest, LinesOfEveryLengthReachListenersWhole) {
     EXPECT_EQ(lines, (std::vector<std::string>{"[123456] plain"}));
 }
 
+// A listener that logs while it is told of a line: later listeners still get the outer
+// line whole, after the inner one.
+TEST_F(DebugLineTest, AListenerThatLogsLeavesTheLineLaterListenersAreToldOfIntact) {
+    const int inner = Debug::AddListener([](LogType, std::string_view line) {
+        if (line.find("outer") != std::string_view::npos) Debug::LogWarning("inner, said by a listener");
+    });
+    std::vector<std::string> seen;
+    const int later = Debug::AddListener([&](LogType, std::string_view line) { seen.emplace_back(line); });
+    Debug::Log("outer line");
+    Debug::RemoveListener(later);
+    Debug::RemoveListener(inner);
+
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NE(seen[0].find("warning: inner, said by a listener"), std::string::npos) << seen[0];
+    EXPECT_NE(seen[1].find("] outer line"), std::string::npos) << seen[1];
+    EXPECT_EQ(seen[1].find("inner"), std::string::npos) << seen[1];
+}
+
 }  // namespace
 }  // namespace heft::test

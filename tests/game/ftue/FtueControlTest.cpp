@@ -164,6 +164,44 @@ TEST_F(FtueControlTest, TheArcadeHintIsMadeOnceOpenedByTheCartStateAndClosedAtIt
     EXPECT_EQ(IArcadeTutorial::current, nullptr);
 }
 
+// Copied while the level loads (its Start), so the ride opens a copy that already exists;
+// a manager without a template says so only when a ride asks, not at every load.
+TEST_F(FtueControlTest, TheArcadeHintIsCopiedAtStartAndWaitsSwitchedOffForTheRide) {
+    RegisterUITypes(TypeRegistry::Instance());
+    RegisterUIAnimationTypes(TypeRegistry::Instance());
+    GameObject* canvas = Make("Canvas");
+    canvas->AddComponent<RectTransform>();
+    GameObject* tpl = Make("HintTemplate");
+    tpl->SetActive(false);
+    auto* anim = tpl->AddComponent<ImageAlphaUIAnimation>();
+    FtueArcadeManager* m = Make("ArcadeHint")->AddComponent<FtueArcadeManager>();
+    m->parent = canvas->GetComponent<RectTransform>();
+    m->arcadeFtuePrefab = anim;
+    Steps(1);
+    UIAnimation* copy = m->ftueInstance();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, anim);
+    EXPECT_EQ(copy->transform()->parent(), canvas->transform());
+    EXPECT_FALSE(copy->gameObject()->activeSelf());
+
+    Transform* seat = Make("Seat")->transform();
+    movement->playerMovement_Cart.SetCartData(seat, -1, 1);
+    movement->SetState(&movement->playerMovement_Cart);
+    EXPECT_EQ(m->ftueInstance(), copy);
+    EXPECT_TRUE(copy->gameObject()->activeSelf());
+    EXPECT_TRUE(copy->isOpen);
+    movement->SetState(&movement->normalImprovedMovement);
+    Object::Destroy(m->gameObject());
+    Steps(1);
+
+    FtueArcadeManager* bare = Make("BareHint")->AddComponent<FtueArcadeManager>();
+    Steps(1);
+    EXPECT_EQ(bare->ftueInstance(), nullptr);
+    EXPECT_FALSE(LogContains("arcadeFtuePrefab is not set"));
+    movement->SetState(&movement->playerMovement_Cart);
+    EXPECT_TRUE(LogContains("arcadeFtuePrefab is not set"));
+}
+
 TEST_F(FtueControlTest, PointersBloomOneAfterAnotherDelayApartRoundAndRound) {
     PointerList* list = Make("Pointers")->AddComponent<PointerList>();
     list->Delay = 0.5f;

@@ -98,7 +98,7 @@ TEST_F(RoadsTest, TheColliderIsTheMeshAndTheRoadCarriesItsMaterials) {
         for (uint32_t i : mesh->GetTriangles(s)) all.push_back(static_cast<int>(i));
     EXPECT_EQ(collider->triangles(), all);
     const auto& mats = road->GetComponent<MeshRenderer>()->sharedMaterials();
-    EXPECT_EQ(mats, (std::vector<Material*>{&top, &under, &under}));
+    EXPECT_EQ(std::vector<Material*>(mats.begin(), mats.end()), (std::vector<Material*>{&top, &under, &under}));
     // Something falling onto the road lands on its top; the gap lets it through.
     Physics::SyncTransforms();
     RaycastHit hit;
