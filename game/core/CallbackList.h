@@ -59,12 +59,6 @@ public:
     }
     bool empty() const { return entries_.empty(); }
     size_t size() const { return entries_.size(); }
-    // Room for n entries and the pass's copy of them now (at load), so the first Add in
-    // play takes no heap.
-    void Reserve(size_t n = kFirstRoom) {
-        entries_.reserve(n);
-        if (!invoking_) snapshot_.reserve(entries_.capacity());
-    }
     void Clear() { entries_.clear(); }
 
 private:
