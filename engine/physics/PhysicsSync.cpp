@@ -114,8 +114,12 @@ void PhysicsWorld::SyncBodies() {
                 t->SetPositionAndRotation(FromBt(pose.getOrigin()) - q * r->centerOfMass, q);
             }
             rb->MoveTaken();
-            for (ColliderRecord* c : r->colliders)
-                if (c->object) PlaceOwnObject(*c);
+            // A trigger riding on the body is built at its scale: a new scale builds it anew.
+            for (ColliderRecord* c : r->colliders) {
+                if (!c->object) continue;
+                if (moved && !SameScale(c->collider->transform()->lossyScale(), c->builtScale)) RebuildOwnObject(*c);
+                else PlaceOwnObject(*c);
+            }
         }
         r->seenChange = t->changeCount();
     }

@@ -30,6 +30,11 @@ PhysicsWorld::PhysicsWorld() {
     // Only active objects get new bounds each step; everything we move ourselves
     // (teleports, statics, controllers) refreshes its own.
     world_->setForceUpdateAllAabbs(false);
+    dispatcher_->setNearCallback(&PhysicsWorld::NearCallback);
+    nearManifolds_.reserve(64);
+    nearBefore_.reserve(64);
+    nearBeforeCounts_.reserve(64);
+    nearBeforePoints_.reserve(256);
     settingsVersion_ = PhysicsSettings::Get().version();
     prev_.reserve(256);
     cur_.reserve(256);
@@ -364,6 +369,10 @@ void PhysicsWorld::Step(float dt) {
         rb->preVelocity = FromBt(b->getLinearVelocity());
         rb->preAngular = FromBt(b->getAngularVelocity());
     }
+    // A pass with another step length tests every pair (a box's travel depends on it).
+    ++nearPass_;
+    nearSameDt_ = dt == nearPassDt_;
+    nearPassDt_ = dt;
     locked_ = true;
     world_->stepSimulation(dt, 0, dt);
     locked_ = false;
