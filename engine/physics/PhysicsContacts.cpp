@@ -351,7 +351,9 @@ void PhysicsWorld::Gather() {
         if (n == 0) continue;
         const btCollisionObject* o0 = pm->getBody0();
         const btCollisionObject* o1 = pm->getBody1();
-        bool trigger = IsTriggerObject(o0) || IsTriggerObject(o1);
+        // Trigger objects are built without contact response (and rebuilt by the Sync
+        // before this step when the flag changes).
+        bool trigger = !o0->hasContactResponse() || !o1->hasContactResponse();
         float threshold = trigger ? 0.0f : kTouchDistance;
         // Points of one manifold may belong to different child colliders.
         Collider* ca[4];

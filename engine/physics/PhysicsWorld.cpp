@@ -181,6 +181,8 @@ void PhysicsWorld::AddCollider(Collider* c) {
         c->world_ = this;
         r = colliderRecords_.Get(c->record_);
         r->collider = c;
+        r->go = c->gameObject();
+        r->tf = c->transform();
         r->controller = c->IsController();
         r->order = ++nextColliderOrder_;
     }
@@ -232,6 +234,8 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
         rb->world_ = this;
         r = bodyRecords_.Get(rb->record_);
         r->rb = rb;
+        r->go = rb->gameObject();
+        r->tf = rb->transform();
     }
     r->registered = true;
     r->layer = rb->gameObject()->layer();

@@ -155,6 +155,10 @@ private:
     struct BodyRecord;
     struct ColliderRecord {
         Collider* collider = nullptr;
+        // The collider's object and transform (a component never changes object), read by
+        // every sync without going through the component.
+        GameObject* go = nullptr;
+        Transform* tf = nullptr;
         BodyRecord* body = nullptr;  // the body it moves with, or null (static)
         std::unique_ptr<btCollisionShape> shape;
         std::unique_ptr<btCollisionObject> object;  // own object: static, trigger on a body, controller
@@ -180,6 +184,8 @@ private:
     };
     struct BodyRecord {
         Rigidbody* rb = nullptr;
+        GameObject* go = nullptr;  // as the collider record's
+        Transform* tf = nullptr;
         std::unique_ptr<btRigidBody> body;
         std::unique_ptr<btCollisionShape> compound;  // when the body has several shapes
         PoseSeen seen;
