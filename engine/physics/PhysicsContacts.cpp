@@ -107,15 +107,16 @@ void PhysicsWorld::NearPair(btBroadphasePair& pair, btCollisionDispatcher& d, co
         btCollisionDispatcher::defaultNearCallback(pair, d, info);
         return;
     }
+    // Both objects are looked at every pass, so each keeps its "still" current. A settled
+    // pair of still objects needs no filtering either: tested or not, it keeps its contacts.
+    const bool still0 = StillThisPass(o0);
+    const bool still1 = StillThisPass(o1);
+    if (pair.m_internalTmpValue == kSettled && still0 && still1) return;
     // As Bullet's callback does, with the pair's algorithm already made.
     if (!d.needsCollision(o0, o1)) {
         pair.m_internalTmpValue = 0;
         return;
     }
-    // Both objects are looked at every pass, so each keeps its "still" current.
-    const bool still0 = StillThisPass(o0);
-    const bool still1 = StillThisPass(o1);
-    if (pair.m_internalTmpValue == kSettled && still0 && still1) return;
 
     nearManifolds_.resize(0);
     pair.m_algorithm->getAllContactManifolds(nearManifolds_);
@@ -354,6 +355,12 @@ void PhysicsWorld::Gather() {
         // Trigger objects are built without contact response (and rebuilt by the Sync
         // before this step when the flag changes).
         bool trigger = !o0->hasContactResponse() || !o1->hasContactResponse();
+        // Two colliders with their own objects: every point names them, so one look tells
+        // whether anybody listens (a trigger brick in its wall, nobody's on either side).
+        if (o0->getUserIndex() == kOwnColliderObject && o1->getUserIndex() == kOwnColliderObject &&
+            !Listens(*static_cast<ColliderRecord*>(o0->getUserPointer())) &&
+            !Listens(*static_cast<ColliderRecord*>(o1->getUserPointer())))
+            continue;
         float threshold = trigger ? 0.0f : kTouchDistance;
         // Points of one manifold may belong to different child colliders.
         Collider* ca[4];
