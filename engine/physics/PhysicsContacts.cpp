@@ -389,6 +389,8 @@ void PhysicsWorld::Gather() {
             for (int j = i; j < count; ++j) {
                 if (done[j] || ca[j] != ca[i] || cb[j] != cb[i]) continue;
                 done[j] = true;
+                // A trigger hears only that the pair touches: no points, velocity or impulse.
+                if (trigger) continue;
                 const btManifoldPoint& pt = pm->getContactPoint(used[j]);
                 Vector3 pa = FromBt(pt.getPositionWorldOnA()), pb = FromBt(pt.getPositionWorldOnB());
                 raw[k].point = (pa + pb) * 0.5f;
@@ -398,9 +400,12 @@ void PhysicsWorld::Gather() {
                 normalSum += raw[k].normal;
                 ++k;
             }
-            Vector3 rel;
-            if (!trigger) rel = PointVelocity(cb[i], raw[0].point) - PointVelocity(ca[i], raw[0].point);
-            AddPair(ca[i], cb[i], trigger, raw, k, rel, normalSum.normalized() * applied, cur_, contacts_);
+            if (trigger) {
+                AddPair(ca[i], cb[i], true, raw, 0, {}, {}, cur_, contacts_);
+                continue;
+            }
+            Vector3 rel = PointVelocity(cb[i], raw[0].point) - PointVelocity(ca[i], raw[0].point);
+            AddPair(ca[i], cb[i], false, raw, k, rel, normalSum.normalized() * applied, cur_, contacts_);
         }
     }
     // Controller hits from Move since the last step.
