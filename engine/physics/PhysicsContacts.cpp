@@ -517,9 +517,11 @@ void PhysicsWorld::Deliver(const Event& e) {
 void PhysicsWorld::DeliverTo(Collider* receiver, Collider* other, const Event& e, bool receiverIsA) {
     // The side with no behaviour on its object or body (a wall hit by the player) hears
     // nothing: skip building its Collision.
-    if (ColliderRecord* r = RecordOf(receiver); r && !Listens(*r)) return;
+    ColliderRecord* record = RecordOf(receiver);
+    if (record && !Listens(*record)) return;
     GameObject* targets[2] = {receiver->gameObject(), nullptr};
-    if (Rigidbody* rb = AttachedBody(receiver); rb && rb->gameObject() != targets[0]) targets[1] = rb->gameObject();
+    if (Rigidbody* rb = record && record->body ? record->body->rb : nullptr; rb && rb->gameObject() != targets[0])
+        targets[1] = rb->gameObject();
     Ref<Collider> otherRef(other);
     // One Collision per nesting level: a handler may cause deliveries of its own.
     if (collisions_.size() <= static_cast<size_t>(deliverDepth_)) collisions_.push_back(std::make_unique<Collision>());
@@ -540,17 +542,23 @@ void PhysicsWorld::DeliverTo(Collider* receiver, Collider* other, const Event& e
         c.impulse_ = e.impulse * sign;
     }
     ++deliverDepth_;
+    // Only a handler can destroy the objects: they are looked at again after one ran.
+    bool handled = false;
     for (GameObject* go : targets) {
         if (!go) continue;
         Ref<GameObject> goRef(go);
         // Objects on their way out (Destroy, engine shutdown) hear nothing more.
         if (go->IsDestroying()) continue;
         for (size_t i = 0; i < go->components().size(); ++i) {
-            if (!goRef || !otherRef) break;
+            if (handled) {
+                if (!goRef || !otherRef) break;
+                handled = false;
+            }
             Component* comp = go->components()[i].get();
             if (comp->IsDestroying()) continue;
             auto* bh = ComponentCast<Behaviour>::Of(comp);
             if (!bh) continue;
+            handled = true;
             if (e.trigger) {
                 if (e.kind == EventKind::Enter) bh->OnTriggerEnter(*other);
                 else if (e.kind == EventKind::Stay) bh->OnTriggerStay(*other);
