@@ -3,6 +3,7 @@
 // stay and exit events dispatched to behaviours. Pair filtering runs for every
 // broadphase pair each step, so the object look-ups live here beside it.
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentCast.h"
@@ -29,6 +30,7 @@ public:
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
         return btCollisionDispatcher::needsCollision(a, b) && world_->PairAllowed(a, b);
     }
+    PhysicsWorld* world() const { return world_; }
 
 private:
     PhysicsWorld* world_;
@@ -36,6 +38,122 @@ private:
 
 std::unique_ptr<btCollisionDispatcher> PhysicsWorld::MakeDispatcher(btCollisionConfiguration* c, PhysicsWorld* w) {
     return std::make_unique<Dispatcher>(c, w);
+}
+
+// ---------------------------------------------------------------- the narrowphase
+
+namespace {
+// Bit-exact compares: a test fed the same bits gives the same bits.
+bool SameBits(const btVector3& a, const btVector3& b) { return std::memcmp(a.m_floats, b.m_floats, 3 * sizeof(btScalar)) == 0; }
+bool SameBits(btScalar a, btScalar b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(const btTransform& a, const btTransform& b) {
+    return SameBits(a.getOrigin(), b.getOrigin()) && SameBits(a.getBasis()[0], b.getBasis()[0]) &&
+           SameBits(a.getBasis()[1], b.getBasis()[1]) && SameBits(a.getBasis()[2], b.getBasis()[2]);
+}
+// Every field but the lifetime, which only counts the tests and nothing reads.
+bool SamePoint(const btManifoldPoint& a, const btManifoldPoint& b) {
+    return SameBits(a.m_localPointA, b.m_localPointA) && SameBits(a.m_localPointB, b.m_localPointB) &&
+           SameBits(a.m_positionWorldOnB, b.m_positionWorldOnB) && SameBits(a.m_positionWorldOnA, b.m_positionWorldOnA) &&
+           SameBits(a.m_normalWorldOnB, b.m_normalWorldOnB) && SameBits(a.m_distance1, b.m_distance1) &&
+           SameBits(a.m_combinedFriction, b.m_combinedFriction) &&
+           SameBits(a.m_combinedRollingFriction, b.m_combinedRollingFriction) &&
+           SameBits(a.m_combinedSpinningFriction, b.m_combinedSpinningFriction) &&
+           SameBits(a.m_combinedRestitution, b.m_combinedRestitution) && a.m_partId0 == b.m_partId0 &&
+           a.m_partId1 == b.m_partId1 && a.m_index0 == b.m_index0 && a.m_index1 == b.m_index1 &&
+           a.m_userPersistentData == b.m_userPersistentData && a.m_contactPointFlags == b.m_contactPointFlags &&
+           SameBits(a.m_appliedImpulse, b.m_appliedImpulse) && SameBits(a.m_prevRHS, b.m_prevRHS) &&
+           SameBits(a.m_appliedImpulseLateral1, b.m_appliedImpulseLateral1) &&
+           SameBits(a.m_appliedImpulseLateral2, b.m_appliedImpulseLateral2) &&
+           SameBits(a.m_contactMotion1, b.m_contactMotion1) && SameBits(a.m_contactMotion2, b.m_contactMotion2) &&
+           SameBits(a.m_contactCFM, b.m_contactCFM) && SameBits(a.m_contactERP, b.m_contactERP) &&
+           SameBits(a.m_frictionCFM, b.m_frictionCFM) && SameBits(a.m_lateralFrictionDir1, b.m_lateralFrictionDir1) &&
+           SameBits(a.m_lateralFrictionDir2, b.m_lateralFrictionDir2);
+}
+// A pair's m_internalTmpValue: its last test left its contacts unchanged.
+constexpr int kSettled = 0x5e771ed;
+}  // namespace
+
+void PhysicsWorld::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
+    static_cast<Dispatcher&>(d).world()->NearPair(pair, d, info);
+}
+
+bool PhysicsWorld::StillThisPass(const btCollisionObject* o) {
+    PoseSeen* seen = nullptr;
+    if (o->getUserIndex() == kOwnColliderObject) seen = &static_cast<ColliderRecord*>(o->getUserPointer())->seen;
+    else if (o->getUserIndex() == kBodyObject) seen = &static_cast<BodyRecord*>(o->getUserPointer())->seen;
+    if (!seen) return false;
+    if (seen->pass == nearPass_) return seen->still;
+    const btRigidBody* body = btRigidBody::upcast(o);
+    const btVector3 linear = body ? body->getLinearVelocity() : btVector3(0, 0, 0);
+    const btVector3 angular = body ? body->getAngularVelocity() : btVector3(0, 0, 0);
+    seen->still = nearSameDt_ && seen->pass + 1 == nearPass_ && seen->shape == o->getCollisionShape() &&
+                  SameBits(seen->pose, o->getWorldTransform()) && SameBits(seen->linear, linear) &&
+                  SameBits(seen->angular, angular);
+    seen->pass = nearPass_;
+    seen->pose = o->getWorldTransform();
+    seen->linear = linear;
+    seen->angular = angular;
+    seen->shape = o->getCollisionShape();
+    return seen->still;
+}
+
+void PhysicsWorld::NearPair(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
+    auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    // Solid pairs feed the solver (and touch a moving body): Bullet's own callback, untouched.
+    if ((o0->hasContactResponse() && o1->hasContactResponse()) || !pair.m_algorithm ||
+        info.m_dispatchFunc != btDispatcherInfo::DISPATCH_DISCRETE) {
+        pair.m_internalTmpValue = 0;
+        btCollisionDispatcher::defaultNearCallback(pair, d, info);
+        return;
+    }
+    // Both objects are looked at every pass, so each keeps its "still" current. A settled
+    // pair of still objects needs no filtering either: tested or not, it keeps its contacts.
+    const bool still0 = StillThisPass(o0);
+    const bool still1 = StillThisPass(o1);
+    if (pair.m_internalTmpValue == kSettled && still0 && still1) return;
+    // As Bullet's callback does, with the pair's algorithm already made.
+    if (!d.needsCollision(o0, o1)) {
+        pair.m_internalTmpValue = 0;
+        return;
+    }
+
+    nearManifolds_.resize(0);
+    pair.m_algorithm->getAllContactManifolds(nearManifolds_);
+    nearBefore_.clear();
+    nearBeforeCounts_.clear();
+    nearBeforePoints_.clear();
+    bool compared = nearManifolds_.size() <= static_cast<int>(nearBefore_.capacity());
+    for (int m = 0; compared && m < nearManifolds_.size(); ++m) {
+        const btPersistentManifold* pm = nearManifolds_[m];
+        if (nearBeforePoints_.size() + pm->getNumContacts() > nearBeforePoints_.capacity()) {
+            compared = false;
+            break;
+        }
+        nearBefore_.push_back(pm);
+        nearBeforeCounts_.push_back(pm->getNumContacts());
+        for (int i = 0; i < pm->getNumContacts(); ++i) nearBeforePoints_.push_back(pm->getContactPoint(i));
+    }
+
+    btCollisionObjectWrapper w0(nullptr, o0->getCollisionShape(), o0, o0->getWorldTransform(), -1, -1);
+    btCollisionObjectWrapper w1(nullptr, o1->getCollisionShape(), o1, o1->getWorldTransform(), -1, -1);
+    btManifoldResult result(&w0, &w1);
+    pair.m_algorithm->processCollision(&w0, &w1, info, &result);
+
+    bool same = compared;
+    if (same) {
+        nearManifolds_.resize(0);
+        pair.m_algorithm->getAllContactManifolds(nearManifolds_);
+        same = nearManifolds_.size() == static_cast<int>(nearBefore_.size());
+        size_t point = 0;
+        for (int m = 0; same && m < nearManifolds_.size(); ++m) {
+            const btPersistentManifold* pm = nearManifolds_[m];
+            same = pm == nearBefore_[m] && pm->getNumContacts() == nearBeforeCounts_[m];
+            for (int i = 0; same && i < pm->getNumContacts(); ++i)
+                same = SamePoint(pm->getContactPoint(i), nearBeforePoints_[point++]);
+        }
+    }
+    pair.m_internalTmpValue = same ? kSettled : 0;
 }
 
 // ---------------------------------------------------------------- what an object is
@@ -234,7 +352,15 @@ void PhysicsWorld::Gather() {
         if (n == 0) continue;
         const btCollisionObject* o0 = pm->getBody0();
         const btCollisionObject* o1 = pm->getBody1();
-        bool trigger = IsTriggerObject(o0) || IsTriggerObject(o1);
+        // Trigger objects are built without contact response (and rebuilt by the Sync
+        // before this step when the flag changes).
+        bool trigger = !o0->hasContactResponse() || !o1->hasContactResponse();
+        // Two colliders with their own objects: every point names them, so one look tells
+        // whether anybody listens (a trigger brick in its wall, nobody's on either side).
+        if (o0->getUserIndex() == kOwnColliderObject && o1->getUserIndex() == kOwnColliderObject &&
+            !Listens(*static_cast<ColliderRecord*>(o0->getUserPointer())) &&
+            !Listens(*static_cast<ColliderRecord*>(o1->getUserPointer())))
+            continue;
         float threshold = trigger ? 0.0f : kTouchDistance;
         // Points of one manifold may belong to different child colliders.
         Collider* ca[4];
@@ -263,6 +389,8 @@ void PhysicsWorld::Gather() {
             for (int j = i; j < count; ++j) {
                 if (done[j] || ca[j] != ca[i] || cb[j] != cb[i]) continue;
                 done[j] = true;
+                // A trigger hears only that the pair touches: no points, velocity or impulse.
+                if (trigger) continue;
                 const btManifoldPoint& pt = pm->getContactPoint(used[j]);
                 Vector3 pa = FromBt(pt.getPositionWorldOnA()), pb = FromBt(pt.getPositionWorldOnB());
                 raw[k].point = (pa + pb) * 0.5f;
@@ -272,9 +400,12 @@ void PhysicsWorld::Gather() {
                 normalSum += raw[k].normal;
                 ++k;
             }
-            Vector3 rel;
-            if (!trigger) rel = PointVelocity(cb[i], raw[0].point) - PointVelocity(ca[i], raw[0].point);
-            AddPair(ca[i], cb[i], trigger, raw, k, rel, normalSum.normalized() * applied, cur_, contacts_);
+            if (trigger) {
+                AddPair(ca[i], cb[i], true, raw, 0, {}, {}, cur_, contacts_);
+                continue;
+            }
+            Vector3 rel = PointVelocity(cb[i], raw[0].point) - PointVelocity(ca[i], raw[0].point);
+            AddPair(ca[i], cb[i], false, raw, k, rel, normalSum.normalized() * applied, cur_, contacts_);
         }
     }
     // Controller hits from Move since the last step.
@@ -386,9 +517,11 @@ void PhysicsWorld::Deliver(const Event& e) {
 void PhysicsWorld::DeliverTo(Collider* receiver, Collider* other, const Event& e, bool receiverIsA) {
     // The side with no behaviour on its object or body (a wall hit by the player) hears
     // nothing: skip building its Collision.
-    if (ColliderRecord* r = RecordOf(receiver); r && !Listens(*r)) return;
+    ColliderRecord* record = RecordOf(receiver);
+    if (record && !Listens(*record)) return;
     GameObject* targets[2] = {receiver->gameObject(), nullptr};
-    if (Rigidbody* rb = AttachedBody(receiver); rb && rb->gameObject() != targets[0]) targets[1] = rb->gameObject();
+    if (Rigidbody* rb = record && record->body ? record->body->rb : nullptr; rb && rb->gameObject() != targets[0])
+        targets[1] = rb->gameObject();
     Ref<Collider> otherRef(other);
     // One Collision per nesting level: a handler may cause deliveries of its own.
     if (collisions_.size() <= static_cast<size_t>(deliverDepth_)) collisions_.push_back(std::make_unique<Collision>());
@@ -409,17 +542,23 @@ void PhysicsWorld::DeliverTo(Collider* receiver, Collider* other, const Event& e
         c.impulse_ = e.impulse * sign;
     }
     ++deliverDepth_;
+    // Only a handler can destroy the objects: they are looked at again after one ran.
+    bool handled = false;
     for (GameObject* go : targets) {
         if (!go) continue;
         Ref<GameObject> goRef(go);
         // Objects on their way out (Destroy, engine shutdown) hear nothing more.
         if (go->IsDestroying()) continue;
         for (size_t i = 0; i < go->components().size(); ++i) {
-            if (!goRef || !otherRef) break;
+            if (handled) {
+                if (!goRef || !otherRef) break;
+                handled = false;
+            }
             Component* comp = go->components()[i].get();
             if (comp->IsDestroying()) continue;
             auto* bh = ComponentCast<Behaviour>::Of(comp);
             if (!bh) continue;
+            handled = true;
             if (e.trigger) {
                 if (e.kind == EventKind::Enter) bh->OnTriggerEnter(*other);
                 else if (e.kind == EventKind::Stay) bh->OnTriggerStay(*other);

@@ -48,7 +48,7 @@ void PhysicsWorld::Sync() {
 
 void PhysicsWorld::SyncLayers() {
     for (ColliderRecord* c : colliders_) {
-        GameObject* go = c->collider->gameObject();
+        GameObject* go = c->go;
         uint32_t v = go->layerVersion();
         if (v == c->seenLayer) continue;
         c->seenLayer = v;
@@ -63,7 +63,7 @@ void PhysicsWorld::SyncLayers() {
 void PhysicsWorld::SyncStatics() {
     for (ColliderRecord* c : own_) {
         if (c->body) continue;
-        Transform* t = c->collider->transform();
+        Transform* t = c->tf;
         if (t->changeCount() == c->seenChange) continue;
         c->seenChange = t->changeCount();
         if (!c->controller && !SameScale(t->lossyScale(), c->builtScale)) RebuildOwnObject(*c);
@@ -75,19 +75,19 @@ void PhysicsWorld::SyncStatics() {
 void PhysicsWorld::SyncBodies() {
     for (BodyRecord* r : bodies_) {
         Rigidbody* rb = r->rb;
-        uint32_t v = rb->gameObject()->layerVersion();
+        uint32_t v = r->go->layerVersion();
         if (v != r->seenLayer) {
             r->seenLayer = v;
-            r->layer = rb->gameObject()->layer();
+            r->layer = r->go->layer();
             CleanPairs(r->body.get());
         }
-        Transform* t = rb->transform();
+        Transform* t = r->tf;
         bool moved = t->changeCount() != r->seenChange;
         bool rebuilt = false;
         if (moved) {
             bool childMoved = false;
             for (ColliderRecord* c : r->colliders) {
-                Transform* ct = c->collider->transform();
+                Transform* ct = c->tf;
                 if (ct == t) {
                     if (!SameScale(t->lossyScale(), c->builtScale) && c->solid) childMoved = true;
                     continue;
@@ -114,8 +114,12 @@ void PhysicsWorld::SyncBodies() {
                 t->SetPositionAndRotation(FromBt(pose.getOrigin()) - q * r->centerOfMass, q);
             }
             rb->MoveTaken();
-            for (ColliderRecord* c : r->colliders)
-                if (c->object) PlaceOwnObject(*c);
+            // A trigger riding on the body is built at its scale: a new scale builds it anew.
+            for (ColliderRecord* c : r->colliders) {
+                if (!c->object) continue;
+                if (moved && !SameScale(c->tf->lossyScale(), c->builtScale)) RebuildOwnObject(*c);
+                else PlaceOwnObject(*c);
+            }
         }
         r->seenChange = t->changeCount();
     }
@@ -166,12 +170,12 @@ void PhysicsWorld::WriteBack() {
         const btTransform& pose = b->getWorldTransform();
         Quaternion q = FromBt(pose.getRotation());
         Vector3 p = FromBt(pose.getOrigin()) - q * r->centerOfMass;
-        rb->transform()->SetPositionAndRotation(p, q);
+        r->tf->SetPositionAndRotation(p, q);
         for (ColliderRecord* c : r->colliders)
             if (c->object) PlaceOwnObject(*c);
     }
     // Our own writes are not teleports (children of written bodies moved too).
-    for (BodyRecord* r : bodies_) r->seenChange = r->rb->transform()->changeCount();
+    for (BodyRecord* r : bodies_) r->seenChange = r->tf->changeCount();
 }
 
 void PhysicsWorld::AfterStepJoints() {

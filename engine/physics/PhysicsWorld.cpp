@@ -30,6 +30,11 @@ PhysicsWorld::PhysicsWorld() {
     // Only active objects get new bounds each step; everything we move ourselves
     // (teleports, statics, controllers) refreshes its own.
     world_->setForceUpdateAllAabbs(false);
+    dispatcher_->setNearCallback(&PhysicsWorld::NearCallback);
+    nearManifolds_.reserve(64);
+    nearBefore_.reserve(64);
+    nearBeforeCounts_.reserve(64);
+    nearBeforePoints_.reserve(256);
     settingsVersion_ = PhysicsSettings::Get().version();
     prev_.reserve(256);
     cur_.reserve(256);
@@ -176,6 +181,8 @@ void PhysicsWorld::AddCollider(Collider* c) {
         c->world_ = this;
         r = colliderRecords_.Get(c->record_);
         r->collider = c;
+        r->go = c->gameObject();
+        r->tf = c->transform();
         r->controller = c->IsController();
         r->order = ++nextColliderOrder_;
     }
@@ -227,6 +234,8 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
         rb->world_ = this;
         r = bodyRecords_.Get(rb->record_);
         r->rb = rb;
+        r->go = rb->gameObject();
+        r->tf = rb->transform();
     }
     r->registered = true;
     r->layer = rb->gameObject()->layer();
@@ -364,6 +373,10 @@ void PhysicsWorld::Step(float dt) {
         rb->preVelocity = FromBt(b->getLinearVelocity());
         rb->preAngular = FromBt(b->getAngularVelocity());
     }
+    // A pass with another step length tests every pair (a box's travel depends on it).
+    ++nearPass_;
+    nearSameDt_ = dt == nearPassDt_;
+    nearPassDt_ = dt;
     locked_ = true;
     world_->stepSimulation(dt, 0, dt);
     locked_ = false;

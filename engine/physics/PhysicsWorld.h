@@ -144,12 +144,25 @@ private:
     static bool SameScale(Vector3 a, Vector3 b);
     static std::unique_ptr<btCollisionDispatcher> MakeDispatcher(btCollisionConfiguration* c, PhysicsWorld* w);
 
+    // An object's pose as the narrowphase last saw it (see NearPair).
+    struct PoseSeen {
+        btTransform pose = btTransform::getIdentity();
+        btVector3 linear{0, 0, 0}, angular{0, 0, 0};
+        const btCollisionShape* shape = nullptr;
+        uint32_t pass = 0;   // the narrowphase pass it was last looked at
+        bool still = false;  // it was the same in the pass before
+    };
     struct BodyRecord;
     struct ColliderRecord {
         Collider* collider = nullptr;
+        // The collider's object and transform (a component never changes object), read by
+        // every sync without going through the component.
+        GameObject* go = nullptr;
+        Transform* tf = nullptr;
         BodyRecord* body = nullptr;  // the body it moves with, or null (static)
         std::unique_ptr<btCollisionShape> shape;
         std::unique_ptr<btCollisionObject> object;  // own object: static, trigger on a body, controller
+        PoseSeen seen;  // of the own object
         Vector3 builtScale{0, 0, 0};
         Vector3 relPosition;  // shape pose relative to the body's object (unscaled frame)
         Quaternion relRotation;
@@ -171,8 +184,11 @@ private:
     };
     struct BodyRecord {
         Rigidbody* rb = nullptr;
+        GameObject* go = nullptr;  // as the collider record's
+        Transform* tf = nullptr;
         std::unique_ptr<btRigidBody> body;
         std::unique_ptr<btCollisionShape> compound;  // when the body has several shapes
+        PoseSeen seen;
         // Attached, solid and trigger. From object storage: a body woken mid-run (a pane's
         // shards) takes a block an earlier one gave back instead of the heap.
         std::vector<ColliderRecord*, StorageAllocator<ColliderRecord*>> colliders;
@@ -237,6 +253,13 @@ private:
     void AfterStepJoints();
     void Gather();
     void Dispatch();
+    // The narrowphase of one broadphase pair (Bullet's near callback). A trigger pair whose
+    // objects stood still since it was last tested, and whose test then left its contacts as
+    // they were, is not tested again: the test would give the same contacts once more.
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info);
+    void NearPair(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info);
+    // Whether the object has the same pose, velocities and shape as in the pass before.
+    bool StillThisPass(const btCollisionObject* o);
     struct PairEntry {
         uint64_t ka = 0, kb = 0;  // registration orders (ColliderOrder), ka < kb
         Collider* a = nullptr;
@@ -295,6 +318,14 @@ private:
 
     std::vector<PairEntry> prev_, cur_, moveHits_;
     std::vector<RawContact> contacts_, prevContacts_, moveContacts_;
+    // Narrowphase passes (one per step) and the manifolds of a trigger pair before its test.
+    uint32_t nearPass_ = 0;
+    float nearPassDt_ = 0.0f;
+    bool nearSameDt_ = false;
+    btManifoldArray nearManifolds_;
+    std::vector<const btPersistentManifold*> nearBefore_;
+    std::vector<int> nearBeforeCounts_;
+    std::vector<btManifoldPoint> nearBeforePoints_;
     std::vector<Event> events_;
     std::vector<Event> exits_;
     std::vector<std::unique_ptr<Collision>> collisions_;
