@@ -14,7 +14,12 @@ namespace heft {
 namespace {
 // Live objects only (each leaves in OnDisable), so like the canvas list it needs no reset.
 std::vector<Graphic*>& EnabledGraphics() {
-    static std::vector<Graphic*> v;
+    // Room for every screen a level shows, so a popup opened mid-level takes no heap.
+    static std::vector<Graphic*> v = [] {
+        std::vector<Graphic*> r;
+        r.reserve(1024);
+        return r;
+    }();
     return v;
 }
 }  // namespace
