@@ -23,6 +23,7 @@ using Action = Delegate<void()>;
 
 class Behaviour : public Component {
 public:
+    Behaviour() { isBehaviour_ = true; }
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
     bool enabledSelf() const override { return enabled_; }

@@ -63,13 +63,18 @@ public:
         return m;
     }
     uint8_t hookMask() const { return hookMask_; }
+    // Set by Behaviour's constructor: the cast asked on every contact and phase change
+    // reads a byte instead of looking the class up.
+    bool isBehaviour() const { return isBehaviour_; }
 
 private:
     friend class GameObject;
     friend class Engine;
     friend class PhaseList;
+    friend class Behaviour;
     GameObject* gameObject_ = nullptr;
     uint8_t hookMask_ = 0;
+    bool isBehaviour_ = false;
     bool awoken_ = false;
     bool enabledState_ = false;
     bool started_ = false;

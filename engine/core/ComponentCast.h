@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -13,12 +14,17 @@
 
 namespace heft {
 
+class Behaviour;
+
 template <class T>
 class ComponentCast {
 public:
     template <class From>
     static T* Of(From* c) {
         if (c == nullptr) return nullptr;
+        // Behaviour is asked for most (contacts, phase changes): the component knows.
+        if constexpr (std::is_same_v<std::remove_const_t<T>, Behaviour> && requires { c->isBehaviour(); })
+            return c->isBehaviour() ? static_cast<T*>(c) : nullptr;
         const std::type_info* type = &typeid(*c);
         Table& table = Get();
         const Slot* slots = table.data();

@@ -29,6 +29,7 @@ EventSystem* EventSystem::current() { return EnabledSystems().empty() ? nullptr 
 void EventSystem::OnEnable() {
     EnabledSystems().push_back(this);
     hoverScratch_.reserve(32);
+    hits_.reserve(32);
     pointers_.reserve(kPointerSlots);
 }
 
@@ -100,37 +101,66 @@ void EventSystem::DropPointer(size_t orderIndex) {
     pointers_.erase(pointers_.begin() + static_cast<std::ptrdiff_t>(orderIndex));
 }
 
-GameObject* EventSystem::RaycastIn(Transform* t, Vector2 p) const {
-    GameObject* go = t->gameObject();
-    if (!go->activeInHierarchy()) return nullptr;
-    // The first mask and the first graphic, as GetComponent finds them, in one walk over
-    // the components (this runs for every object under the canvases, per pointer and frame).
-    Mask* m = nullptr;
-    Graphic* g = nullptr;
-    const auto& components = go->components();
-    for (size_t i = 1; i < components.size() && !(m && g); ++i) {  // [0] is the transform
-        Component* c = components[i].get();
-        if (c->IsDestroying()) continue;
-        if (!m) m = ComponentCast<Mask>::Of(c);
-        if (!g) g = ComponentCast<Graphic>::Of(c);
+namespace {
+// Is a drawn before b? Depth-first order under a shared root: a parent before its children,
+// earlier siblings (and all below them) before later ones.
+bool DrawnBefore(Transform* a, Transform* b) {
+    auto depth = [](Transform* t) {
+        int d = 0;
+        for (; t->parent(); t = t->parent()) ++d;
+        return d;
+    };
+    int da = depth(a), db = depth(b);
+    bool aDeeper = da > db;
+    for (; da > db; --da) a = a->parent();
+    for (; db > da; --db) b = b->parent();
+    if (a == b) return !aDeeper;  // one lies under the other: the ancestor draws first
+    while (a->parent() != b->parent()) {  // under one canvas: they meet below the top
+        a = a->parent();
+        b = b->parent();
     }
-    if (m && m->isActiveAndEnabled() && !m->Contains(p)) return nullptr;
-    GameObject* best = nullptr;
-    if (g && g->isActiveAndEnabled() && g->raycastTarget && g->Raycast(p) && CanvasGroup::BlocksRaycastsFor(go))
-        best = go;
-    // Later siblings draw on top, so the last hit in draw order wins.
-    for (Transform* c : t->children())
-        if (c->gameObject()->activeInHierarchy())  // hidden screens: not even a call
-            if (GameObject* h = RaycastIn(c, p)) best = h;
-    return best;
+    if (!a->parent()) return false;
+    for (Transform* c : a->parent()->children()) {
+        if (c == a) return true;
+        if (c == b) return false;
+    }
+    return false;
 }
 
-GameObject* EventSystem::RaycastTopmost(Vector2 screenPoint) const {
+// Whether t is root or lies under it, with no mask on the way (root's own included) that
+// clips the point away.
+bool OpenUnder(Transform* t, Transform* root, Vector2 p) {
+    for (; t; t = t->parent()) {
+        if (Mask* m = t->gameObject()->GetComponent<Mask>(); m && m->isActiveAndEnabled() && !m->Contains(p)) return false;
+        if (t == root) return true;
+    }
+    return false;
+}
+}  // namespace
+
+GameObject* EventSystem::RaycastTopmost(Vector2 p) const {
+    // Only the enabled graphics are asked (hidden screens have none); the few under the
+    // point are then placed as drawn: the highest canvas first, in it the last drawn.
+    hits_.clear();
+    for (Graphic* g : Graphic::Enabled()) {
+        if (!g->raycastTarget || g->IsDestroying() || !g->isActiveAndEnabled()) continue;
+        GameObject* go = g->gameObject();
+        // The object's first graphic speaks for it; a second one is never a target.
+        if (go->GetComponent<Graphic>() != g) continue;
+        if (g->Raycast(p) && CanvasGroup::BlocksRaycastsFor(go)) hits_.push_back(g);
+    }
+    if (hits_.empty()) return nullptr;
     const auto& canvases = Canvas::SortedRootCanvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         // World-space canvases are drawn in the scene, not hit by the screen pointer.
         if ((*it)->renderMode == RenderMode::WorldSpace) continue;
-        if (GameObject* h = RaycastIn((*it)->transform(), screenPoint)) return h;
+        Transform* root = (*it)->transform();
+        if (!root->gameObject()->activeInHierarchy()) continue;
+        Graphic* best = nullptr;
+        for (Graphic* g : hits_)
+            if (OpenUnder(g->transform(), root, p) && (!best || DrawnBefore(best->transform(), g->transform())))
+                best = g;
+        if (best) return best->gameObject();
     }
     return nullptr;
 }

@@ -88,7 +88,6 @@ private:
     void DropPointer(size_t orderIndex);
     void HandleEnterExit(PointerEventData& e, GameObject* newEnter);
     void DeselectIfSelectionChanged(GameObject* hit);
-    GameObject* RaycastIn(Transform* t, Vector2 p) const;
 
     // Pointer records stay where they are while handlers add pointers (scripted taps)
     // mid-dispatch: a few fixed slots, then records added past them and reused, never moved.
@@ -100,6 +99,7 @@ private:
     Ref<GameObject> selected_;
     bool selecting_ = false;
     std::vector<Ref<GameObject>> hoverScratch_;
+    mutable std::vector<Graphic*> hits_;  // RaycastTopmost's scratch
 };
 
 }  // namespace heft

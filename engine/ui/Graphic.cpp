@@ -11,6 +11,44 @@
 
 namespace heft {
 
+namespace {
+// Live objects only (each leaves in OnDisable), so like the canvas list it needs no reset.
+std::vector<Graphic*>& EnabledGraphics() {
+    // Room for every screen a level shows, so a popup opened mid-level takes no heap.
+    static std::vector<Graphic*> v = [] {
+        std::vector<Graphic*> r;
+        r.reserve(1024);
+        return r;
+    }();
+    return v;
+}
+}  // namespace
+
+const std::vector<Graphic*>& Graphic::Enabled() { return EnabledGraphics(); }
+
+void Graphic::OnEnable() {
+    dirty_ = true;
+    if (enabledIndex_ >= 0) return;
+    auto& list = EnabledGraphics();
+    enabledIndex_ = static_cast<int32_t>(list.size());
+    list.push_back(this);
+}
+
+void Graphic::OnDisable() { LeaveEnabled(); }
+
+Graphic::~Graphic() { LeaveEnabled(); }
+
+void Graphic::LeaveEnabled() {
+    auto& list = EnabledGraphics();
+    const auto i = static_cast<size_t>(enabledIndex_);
+    if (i < list.size() && list[i] == this) {
+        list[i] = list.back();
+        list[i]->enabledIndex_ = static_cast<int32_t>(i);
+        list.pop_back();
+    }
+    enabledIndex_ = -1;  // after the move: the last one moves onto itself
+}
+
 void Graphic::SetColor(Color c) {
     if (c == color_) return;
     color_ = c;

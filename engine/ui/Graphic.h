@@ -2,6 +2,9 @@
 // Base of everything the UI draws (Image, Text). A graphic builds its vertex list on the
 // CPU when something changed (colour, size, content) and the UI renderer draws it in
 // hierarchy order inside its canvas. raycastTarget makes it a target for the pointer.
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/ui/UIVertex.h"
@@ -39,7 +42,13 @@ public:
     // Point in world units (pixels on screen-space canvases) inside this graphic's rectangle.
     virtual bool Raycast(Vector2 worldPoint) const;
 
-    void OnEnable() override { dirty_ = true; }
+    void OnEnable() final;
+    void OnDisable() final;
+    ~Graphic() override;
+
+    // The active and enabled graphics, in no particular order: the pointer's candidates,
+    // so a raycast costs what is on screen, not every object under the canvases.
+    static const std::vector<Graphic*>& Enabled();
 
     static void Reflect(TypeBuilder<Graphic>& t);
 
@@ -53,6 +62,8 @@ private:
     VertexHelper mesh_;
     float builtW_ = -1, builtH_ = -1, builtScale_ = -1;
     bool dirty_ = true;
+    int32_t enabledIndex_ = -1;  // place in Enabled()
+    void LeaveEnabled();
 };
 
 }  // namespace heft

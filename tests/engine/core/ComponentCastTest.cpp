@@ -27,6 +27,11 @@ class BigButton : public Button {
 public:
     double padding[3] = {};
 };
+// Behaviour as the second base: its address differs from the component's.
+class TapFirst : public Tappable, public Behaviour {
+public:
+    int Tap() override { return ++taps; }
+};
 
 class ComponentCastTest : public TestWorld {};
 
@@ -35,11 +40,12 @@ TEST_F(ComponentCastTest, AnswersAsDynamicCastDoes) {
     Component* plain = go->AddComponent<Plain>();
     Component* button = go->AddComponent<Button>();
     Component* big = GameObject::Create("other")->AddComponent<BigButton>();
+    Component* tapFirst = GameObject::Create("third")->AddComponent<TapFirst>();
     Component* transform = go->transform();
     // Twice each: the first answer fills the cache, the second comes from it.
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        for (Component* c : {plain, button, big, transform}) {
+        for (Component* c : {plain, button, big, tapFirst, transform}) {
             EXPECT_EQ(ComponentCast<Tappable>::Of(c), dynamic_cast<Tappable*>(c));
             EXPECT_EQ(ComponentCast<Behaviour>::Of(c), dynamic_cast<Behaviour*>(c));
             EXPECT_EQ(ComponentCast<Button>::Of(c), dynamic_cast<Button*>(c));
@@ -49,6 +55,9 @@ TEST_F(ComponentCastTest, AnswersAsDynamicCastDoes) {
         EXPECT_NE(static_cast<void*>(ComponentCast<Tappable>::Of(big)), static_cast<void*>(big))
             << "the interface is a second base, at an offset";
         EXPECT_EQ(ComponentCast<Tappable>::Of(static_cast<Component*>(nullptr)), nullptr);
+        EXPECT_EQ(ComponentCast<Behaviour>::Of(static_cast<Component*>(nullptr)), nullptr);
+        EXPECT_EQ(ComponentCast<const Behaviour>::Of(static_cast<const Component*>(tapFirst)),
+                  dynamic_cast<const Behaviour*>(tapFirst));
     }
     EXPECT_EQ(ComponentCast<Tappable>::Of(big)->Tap(), 1);
     EXPECT_EQ(static_cast<BigButton*>(big)->taps, 1);

@@ -1,6 +1,8 @@
 // Pointer routing: topmost target, handler order, bubbling, drag, hover, over-UI queries.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
@@ -150,6 +152,58 @@ TEST_F(EventSystemTest, MaskClipsTargetsOutsideItsRectangle) {
     Image* item = MakeImage("Item", {300, 0}, {400, 200}, viewport->transform());
     EXPECT_EQ(events->RaycastTopmost({540 + 150, 960}), item->gameObject());
     EXPECT_EQ(events->RaycastTopmost({540 + 350, 960}), nullptr);  // on the item, outside the mask
+}
+
+// The target is the last one drawn under the point, wherever it sits in the tree, and the
+// answer follows what changed the same frame (a screen shown, a target switched off,
+// destroyed, moved in the sibling order) without waiting for a layout or another frame.
+TEST_F(EventSystemTest, TopmostFollowsDrawOrderAndThisFramesChanges) {
+    const Vector2 centre{540, 960};
+    Image* a = MakeImage("A", {0, 0}, {400, 400});
+    Image* a1 = MakeImage("A1", {0, 0}, {300, 300}, a->transform());
+    Image* a1a = MakeImage("A1a", {0, 0}, {200, 200}, a1->transform());
+    RectTransform* b = MakeRect("B", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {400, 400}, nullptr);
+    Image* b1 = MakeImage("B1", {0, 0}, {300, 300}, b);
+    b1->gameObject()->AddComponent<Canvas>();  // a nested canvas draws in its parent's order
+    Image* b2 = MakeImage("B2", {0, 0}, {100, 100}, b);
+    Image* screen = MakeImage("Screen", {0, 0}, {1080, 1920});
+    screen->gameObject()->SetActive(false);
+    GameObject* world = Make("WorldCanvas");  // drawn in the scene: never under the screen pointer
+    world->AddComponent<RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {540, 960}, {2000, 4000});
+    world->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+    world->AddComponent<Image>();
+    Canvas::ForceUpdateCanvases();
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Image* expected;
+    };
+    const Step steps[] = {
+        {"the last sibling's child", [] {}, b2},
+        {"a screen shown this frame", [&] { screen->gameObject()->SetActive(true); }, screen},
+        {"its graphic switched off", [&] { screen->SetEnabled(false); }, b2},
+        {"a destroyed target", [&] { Object::Destroy(b2); }, b1},
+        {"a branch moved to the end", [&] { a->transform()->SetAsLastSibling(); }, a1a},
+        {"a hidden deep child", [&] { a1a->gameObject()->SetActive(false); }, a1},
+        {"another branch moved to the end", [&] { b->SetAsLastSibling(); }, b1},
+        {"a target that lets the pointer through", [&] { b1->raycastTarget = false; }, a1},
+        {"an earlier sibling switched back on", [&] { screen->SetEnabled(true); }, a1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        GameObject* hit = events->RaycastTopmost(centre);
+        EXPECT_EQ(hit, step.expected->gameObject()) << (hit ? hit->name() : std::string("nothing"));
+    }
+
+    // A press on the frame a screen appears goes to the screen.
+    screen->gameObject()->SetActive(false);
+    screen->transform()->SetAsLastSibling();
+    screen->gameObject()->AddComponent<Recorder>();
+    screen->gameObject()->SetActive(true);
+    Tap(centre);
+    EXPECT_EQ(journal.Joined(), "Screen.Enter Screen.Down Screen.Up Screen.Click Screen.Exit");
 }
 
 TEST_F(EventSystemTest, FingerNotReportedAgainIsReleasedAtItsLastPosition) {
