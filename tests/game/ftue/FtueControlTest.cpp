@@ -43,6 +43,27 @@ protected:
     PlayerUtility_FtueControl* utility = nullptr;
     GameObject* joystickObj = nullptr;
     int released = 0;
+
+    // A screen canvas, a switched-off hint template and the manager that copies it (the copy
+    // is made through reflection).
+    struct ArcadeHint {
+        GameObject* canvas;
+        ImageAlphaUIAnimation* anim;
+        FtueArcadeManager* manager;
+    };
+    ArcadeHint MakeArcadeHint() {
+        RegisterUITypes(TypeRegistry::Instance());
+        RegisterUIAnimationTypes(TypeRegistry::Instance());
+        GameObject* canvas = Make("Canvas");
+        canvas->AddComponent<RectTransform>();
+        GameObject* tpl = Make("HintTemplate");
+        tpl->SetActive(false);
+        auto* anim = tpl->AddComponent<ImageAlphaUIAnimation>();
+        FtueArcadeManager* m = Make("ArcadeHint")->AddComponent<FtueArcadeManager>();
+        m->parent = canvas->GetComponent<RectTransform>();
+        m->arcadeFtuePrefab = anim;
+        return {canvas, anim, m};
+    }
 };
 
 TEST_F(FtueControlTest, TheStepIsReleasedOnlyByASliderValueInsideItsInclusiveBand) {
@@ -127,16 +148,7 @@ TEST_F(FtueControlTest, APlatformStartsItsStepOnceAndDisappears) {
 }
 
 TEST_F(FtueControlTest, TheArcadeHintIsMadeOnceOpenedByTheCartStateAndClosedAtItsFirstPress) {
-    RegisterUITypes(TypeRegistry::Instance());  // the copy is made through reflection
-    RegisterUIAnimationTypes(TypeRegistry::Instance());
-    GameObject* canvas = Make("Canvas");
-    canvas->AddComponent<RectTransform>();
-    GameObject* tpl = Make("HintTemplate");
-    tpl->SetActive(false);
-    auto* anim = tpl->AddComponent<ImageAlphaUIAnimation>();
-    FtueArcadeManager* m = Make("ArcadeHint")->AddComponent<FtueArcadeManager>();
-    m->parent = canvas->GetComponent<RectTransform>();
-    m->arcadeFtuePrefab = anim;
+    auto [canvas, anim, m] = MakeArcadeHint();
     ASSERT_EQ(IArcadeTutorial::current, static_cast<IArcadeTutorial*>(m));
 
     Transform* seat = Make("Seat")->transform();
@@ -167,16 +179,7 @@ TEST_F(FtueControlTest, TheArcadeHintIsMadeOnceOpenedByTheCartStateAndClosedAtIt
 // Copied while the level loads (its Start), so the ride opens a copy that already exists;
 // a manager without a template says so only when a ride asks, not at every load.
 TEST_F(FtueControlTest, TheArcadeHintIsCopiedAtStartAndWaitsSwitchedOffForTheRide) {
-    RegisterUITypes(TypeRegistry::Instance());
-    RegisterUIAnimationTypes(TypeRegistry::Instance());
-    GameObject* canvas = Make("Canvas");
-    canvas->AddComponent<RectTransform>();
-    GameObject* tpl = Make("HintTemplate");
-    tpl->SetActive(false);
-    auto* anim = tpl->AddComponent<ImageAlphaUIAnimation>();
-    FtueArcadeManager* m = Make("ArcadeHint")->AddComponent<FtueArcadeManager>();
-    m->parent = canvas->GetComponent<RectTransform>();
-    m->arcadeFtuePrefab = anim;
+    auto [canvas, anim, m] = MakeArcadeHint();
     Steps(1);
     UIAnimation* copy = m->ftueInstance();
     ASSERT_NE(copy, nullptr);
