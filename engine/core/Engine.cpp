@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/core/ComponentCast.h"
 #include "engine/core/Debug.h"
@@ -664,9 +665,15 @@ void Engine::DestroyBatch(std::span<const ObjectId> batch) {
         }
         if (std::find(scenes.begin(), scenes.end(), g->scene_) == scenes.end()) scenes.push_back(g->scene_);
     }
+    // Free this batch's objects only: an outer batch whose handler destroyed these at once
+    // still holds its own dying objects and frees them when its hooks are done.
+    std::sort(objects.begin(), objects.end(), std::less<GameObject*>());
+    auto inBatch = [&](GameObject* g) {
+        return g->dying_ && std::binary_search(objects.begin(), objects.end(), g, std::less<GameObject*>());
+    };
     for (Scene* s : scenes) {
-        std::erase_if(s->roots_, [](GameObject* g) { return g->dying_; });
-        std::erase_if(s->objects_, [](const std::unique_ptr<GameObject>& g) { return g->dying_; });
+        std::erase_if(s->roots_, inBatch);
+        std::erase_if(s->objects_, [&](const std::unique_ptr<GameObject>& g) { return inBatch(g.get()); });
         for (size_t k = 0; k < s->objects_.size(); ++k) s->objects_[k]->sceneIndex_ = k;
     }
 }
