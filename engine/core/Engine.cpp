@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/core/ComponentCast.h"
 #include "engine/core/Debug.h"
@@ -520,12 +521,13 @@ void Engine::QueueDestroy(Object* o, float seconds) {
         return;
     }
     if (auto* go = dynamic_cast<GameObject*>(o)) {
-        std::vector<GameObject*> subtree;
-        CollectSubtree(go, subtree);
-        for (GameObject* g : subtree) {
+        DestroyLists lists = TakeDestroyLists();
+        CollectSubtree(go, lists.objects);
+        for (GameObject* g : lists.objects) {
             g->destroying_ = true;
             for (auto& c : g->components_) c->destroying_ = true;
         }
+        GiveBackDestroyLists(std::move(lists));
     } else {
         o->destroying_ = true;
     }
@@ -537,8 +539,22 @@ void Engine::DestroyNow(Object* o) {
         Debug::LogError(Str("Destroying the Transform of '", c->gameObject()->name(), "' is not allowed"));
         return;
     }
-    std::vector<ObjectId> batch{o->GetObjectId()};
-    DestroyBatch(batch);
+    const ObjectId id = o->GetObjectId();
+    DestroyBatch({&id, 1});
+}
+
+Engine::DestroyLists Engine::TakeDestroyLists() {
+    if (spareDestroyLists_.empty()) return {};
+    DestroyLists lists = std::move(spareDestroyLists_.back());
+    spareDestroyLists_.pop_back();
+    return lists;
+}
+
+void Engine::GiveBackDestroyLists(DestroyLists&& lists) {
+    lists.objects.clear();
+    lists.lone.clear();
+    lists.scenes.clear();
+    spareDestroyLists_.push_back(std::move(lists));
 }
 
 void Engine::CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
@@ -565,17 +581,28 @@ void Engine::ProcessDestroys() {
         }
     }
     // OnDestroy may destroy more; a bounded number of rounds.
+    // The queue becomes the round's batch and the kept spare the new queue, so neither list
+    // is freed; what the round's handlers destroy fills the new queue.
     for (int round = 0; !destroyQueue_.empty() && round < 16; ++round) {
-        std::vector<ObjectId> batch;
+        std::vector<ObjectId> batch = std::move(spareDestroyQueue_);
+        batch.clear();
         batch.swap(destroyQueue_);
         DestroyBatch(batch);
+        batch.clear();
+        spareDestroyQueue_ = std::move(batch);
     }
 }
 
-void Engine::DestroyBatch(const std::vector<ObjectId>& batch) {
+void Engine::DestroyBatch(std::span<const ObjectId> batch) {
+    DestroyLists lists = TakeDestroyLists();
+    struct GiveBackOnExit {
+        Engine* engine;
+        DestroyLists* lists;
+        ~GiveBackOnExit() { engine->GiveBackDestroyLists(std::move(*lists)); }
+    } giveBack{this, &lists};
     // Resolve through the table: an entry may have been freed with its parent or its scene.
-    std::vector<GameObject*> objects;
-    std::vector<Component*> lone;
+    std::vector<GameObject*>& objects = lists.objects;
+    std::vector<Component*>& lone = lists.lone;
     for (ObjectId id : batch) {
         Object* o = ObjectTable::Resolve(id);
         if (!o) continue;
@@ -628,7 +655,7 @@ void Engine::DestroyBatch(const std::vector<ObjectId>& batch) {
     }
     if (objects.empty()) return;
     // Unhook subtree roots from surviving parents, then free per scene in one pass.
-    std::vector<Scene*> scenes;
+    std::vector<Scene*>& scenes = lists.scenes;
     for (GameObject* g : objects) {
         Transform* t = g->transform();
         if (t->parent() && !t->parent()->gameObject()->dying_) {
@@ -638,9 +665,15 @@ void Engine::DestroyBatch(const std::vector<ObjectId>& batch) {
         }
         if (std::find(scenes.begin(), scenes.end(), g->scene_) == scenes.end()) scenes.push_back(g->scene_);
     }
+    // Free this batch's objects only: an outer batch whose handler destroyed these at once
+    // still holds its own dying objects and frees them when its hooks are done.
+    std::sort(objects.begin(), objects.end(), std::less<GameObject*>());
+    auto inBatch = [&](GameObject* g) {
+        return g->dying_ && std::binary_search(objects.begin(), objects.end(), g, std::less<GameObject*>());
+    };
     for (Scene* s : scenes) {
-        std::erase_if(s->roots_, [](GameObject* g) { return g->dying_; });
-        std::erase_if(s->objects_, [](const std::unique_ptr<GameObject>& g) { return g->dying_; });
+        std::erase_if(s->roots_, inBatch);
+        std::erase_if(s->objects_, [&](const std::unique_ptr<GameObject>& g) { return inBatch(g.get()); });
         for (size_t k = 0; k < s->objects_.size(); ++k) s->objects_[k]->sceneIndex_ = k;
     }
 }
@@ -680,6 +713,16 @@ void Engine::MakeRoomForPlay() {
     ObjectStorage::KeepSpare();
     for (PhaseList* list : {&update_, &fixedUpdate_, &lateUpdate_}) list->KeepRoom(64);
     ComponentCast<Behaviour>::Reserve(512);
+    // Room for destroys in play: a batch of 64 subtree objects, and a handler's nested batch.
+    destroyQueue_.reserve(64);
+    spareDestroyQueue_.reserve(64);
+    spareDestroyLists_.reserve(4);
+    while (spareDestroyLists_.size() < 2) spareDestroyLists_.emplace_back();
+    for (DestroyLists& l : spareDestroyLists_) {
+        l.objects.reserve(64);
+        l.lone.reserve(16);
+        l.scenes.reserve(4);
+    }
 }
 
 void Engine::BuildScene(int buildIndex) {

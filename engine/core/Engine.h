@@ -10,6 +10,7 @@
 //   3. pending Starts                          requested scene load, systems' FrameEnd
 //   4. systems' PreUpdate, Update
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -153,7 +154,7 @@ private:
     void RunDelayedCalls();
     void ResumeCoroutines(WaitKind pass);
     void ProcessDestroys();
-    void DestroyBatch(const std::vector<ObjectId>& batch);
+    void DestroyBatch(std::span<const ObjectId> batch);
     void CollectSubtree(GameObject* go, std::vector<GameObject*>& out);
     void DoSceneLoad();
     void BuildScene(int buildIndex);
@@ -173,6 +174,17 @@ private:
     PhaseList update_{0}, fixedUpdate_{1}, lateUpdate_{2};
     std::vector<Ref<Component>> startQueue_, startWork_;
     std::vector<ObjectId> destroyQueue_;
+    // Destroys work in kept lists. They are handed out as a stack, so a handler that destroys
+    // more while a batch runs gets lists of its own, and each keeps its room for the next one.
+    struct DestroyLists {
+        std::vector<GameObject*> objects;
+        std::vector<Component*> lone;
+        std::vector<Scene*> scenes;
+    };
+    DestroyLists TakeDestroyLists();
+    void GiveBackDestroyLists(DestroyLists&& lists);
+    std::vector<DestroyLists> spareDestroyLists_;
+    std::vector<ObjectId> spareDestroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;
     void UnlinkOwner(Behaviour* owner, int32_t slot);
     void FreeCall(int32_t slot);

@@ -1,4 +1,8 @@
 // Lifecycle order across create, activate, deactivate and destroy.
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "tests/support/TestWorld.h"
 
@@ -16,8 +20,9 @@ public:
     void Start() override { Log("Start"); }
     void Update() override { Log("Update"); if (onUpdate) onUpdate(this); }
     void OnDisable() override { Log("OnDisable"); }
-    void OnDestroy() override { Log("OnDestroy"); }
+    void OnDestroy() override { Log("OnDestroy"); if (onDestroy) onDestroy(this); }
     Delegate<void(Probe*)> onAwake;
+    Delegate<void(Probe*)> onDestroy;
     Delegate<void(Probe*)> onUpdate;
 };
 
@@ -149,6 +154,60 @@ TEST_F(LifecycleTest, BatchGetsEveryDisableBeforeAnyDestroy) {
     Step();
     EXPECT_EQ(journal.Joined(), "root.OnDisable child.OnDisable root.OnDestroy child.OnDestroy");
     EXPECT_EQ(engine->activeScene()->objectCount(), 0u);
+}
+
+// Destroys work in lists the engine keeps; a handler that destroys more mid-batch, or one
+// subtree queued twice, must still give every object its hooks once and free all of them.
+TEST_F(LifecycleTest, DestroysWithinOneFrameRunEachHookOnce) {
+    enum class InHandler { Nothing, DestroyOther, DestroyOtherAtOnce };
+    struct Case {
+        const char* name;
+        InHandler aDestroyedDoes;  // what a's OnDestroy does to the subtree b
+        std::vector<const char*> queued;
+        const char* hooks;
+        size_t objectsLeft;
+    };
+    const Case cases[] = {
+        {"handler destroys another subtree at once", InHandler::DestroyOtherAtOnce, {"a"},
+         "a.OnDisable a1.OnDisable a.OnDestroy b.OnDisable b1.OnDisable b.OnDestroy b1.OnDestroy a1.OnDestroy", 1},
+        {"handler queues another subtree", InHandler::DestroyOther, {"a"},
+         "a.OnDisable a1.OnDisable a.OnDestroy a1.OnDestroy b.OnDisable b1.OnDisable b.OnDestroy b1.OnDestroy", 1},
+        {"child queued before its parent", InHandler::Nothing, {"a1", "a"},
+         "a1.OnDisable a.OnDisable a1.OnDestroy a.OnDestroy", 3},
+        {"parent queued before its child", InHandler::Nothing, {"a", "a1"},
+         "a.OnDisable a1.OnDisable a.OnDestroy a1.OnDestroy", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* a = Make("a");
+        GameObject* a1 = Make("a1", a->transform());
+        GameObject* b = Make("b");
+        GameObject* b1 = Make("b1", b->transform());
+        GameObject* keep = Make("keep");
+        std::map<std::string, GameObject*> byName{{"a", a}, {"a1", a1}, {"b", b}, {"b1", b1}};
+        Probe* pa = AddProbe(a, "a");
+        for (GameObject* g : {a1, b, b1}) AddProbe(g, g->name());
+        const InHandler mode = c.aDestroyedDoes;
+        pa->onDestroy = [mode, b](Probe*) {
+            if (mode == InHandler::DestroyOther) Object::Destroy(b);
+            if (mode == InHandler::DestroyOtherAtOnce) Object::DestroyImmediate(b);
+        };
+        Step();
+        journal.Clear();
+        for (const char* n : c.queued) Object::Destroy(byName.at(n));
+        Step();
+        std::string hooks;  // the survivors' Updates left out
+        for (const std::string& line : journal.entries)
+            if (line.find(".OnD") != std::string::npos) hooks += (hooks.empty() ? "" : " ") + line;
+        EXPECT_EQ(hooks, c.hooks);
+        EXPECT_EQ(engine->activeScene()->objectCount(), c.objectsLeft);
+        EXPECT_TRUE(Ref<GameObject>(keep));
+        // Clear the scene for the next case through the same kept lists.
+        for (GameObject* r : engine->activeScene()->GetRootGameObjects()) Object::Destroy(r);
+        Step();
+        EXPECT_EQ(engine->activeScene()->objectCount(), 0u);
+        journal.Clear();
+    }
 }
 
 TEST_F(LifecycleTest, DestroyComponentOnlyKeepsObject) {
