@@ -602,7 +602,13 @@ void Engine::DestroyBatch(std::span<const ObjectId> batch) {
     } giveBack{this, &lists};
     // Resolve through the table: an entry may have been freed with its parent or its scene.
     std::vector<GameObject*>& objects = lists.objects;
-    std::vector<Component*>& lone = lists.lone;
+    std::vector<ObjectId>& lone = lists.lone;
+    // A lone component is looked up again before each use: a handler that destroys its
+    // object at once frees it with that object.
+    auto eachLone = [&](auto&& f) {
+        for (ObjectId id : lone)
+            if (Object* o = ObjectTable::Resolve(id)) f(static_cast<Component*>(o));
+    };
     for (ObjectId id : batch) {
         Object* o = ObjectTable::Resolve(id);
         if (!o) continue;
@@ -616,7 +622,7 @@ void Engine::DestroyBatch(std::span<const ObjectId> batch) {
             }
         } else if (auto* c = dynamic_cast<Component*>(o)) {
             c->destroying_ = true;
-            lone.push_back(c);
+            lone.push_back(id);
         }
     }
     auto disable = [&](Component* c) {
@@ -641,18 +647,18 @@ void Engine::DestroyBatch(std::span<const ObjectId> batch) {
     // Every OnDisable of the batch, then every OnDestroy.
     for (GameObject* g : objects)
         for (size_t i = 0; i < g->components_.size(); ++i) disable(g->components_[i].get());
-    for (Component* c : lone) disable(c);
+    eachLone(disable);
     for (GameObject* g : objects)
         for (size_t i = 0; i < g->components_.size(); ++i) destroy(g->components_[i].get());
-    for (Component* c : lone) destroy(c);
+    eachLone(destroy);
 
-    for (Component* c : lone) {
+    eachLone([](Component* c) {
         GameObject* g = c->gameObject_;
-        if (g->dying_) continue;
+        if (g->dying_) return;
         auto& v = g->components_;
         auto it = std::find_if(v.begin(), v.end(), [&](const auto& p) { return p.get() == c; });
         if (it != v.end()) v.erase(it);
-    }
+    });
     if (objects.empty()) return;
     // Unhook subtree roots from surviving parents, then free per scene in one pass.
     std::vector<Scene*>& scenes = lists.scenes;

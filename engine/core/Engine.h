@@ -178,7 +178,7 @@ private:
     // more while a batch runs gets lists of its own, and each keeps its room for the next one.
     struct DestroyLists {
         std::vector<GameObject*> objects;
-        std::vector<Component*> lone;
+        std::vector<ObjectId> lone;  // by id: a handler may free one with its object at once
         std::vector<Scene*> scenes;
     };
     DestroyLists TakeDestroyLists();

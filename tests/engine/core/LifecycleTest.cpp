@@ -223,6 +223,42 @@ TEST_F(LifecycleTest, DestroyComponentOnlyKeepsObject) {
     EXPECT_EQ(go->components().size(), 1u);
 }
 
+// A component destroyed on its own whose handler destroys its object at once: the object
+// (and the component with it) is freed inside the batch, which must not touch it after.
+TEST_F(LifecycleTest, AComponentsHandlerThatDestroysItsObjectAtOnceEndsTheBatchCleanly) {
+    for (const bool inOnDisable : {false, true}) {
+        SCOPED_TRACE(inOnDisable ? "from OnDisable" : "from OnDestroy");
+        GameObject* go = Make("a");
+        Probe* p = AddProbe(go, "a");
+        AddProbe(go, "a.other");
+        Probe* elsewhere = AddProbe(Make("b"), "b");
+        Step();
+        journal.Clear();
+        if (inOnDisable) {
+            // b's component goes in the same batch; its OnDisable frees a before a's hooks run.
+            struct Killer : Behaviour {
+                GameObject* target = nullptr;
+                void OnDisable() override { Object::DestroyImmediate(target); }
+            };
+            auto* k = elsewhere->gameObject()->AddComponent<Killer>();
+            k->target = go;
+            Step();
+            journal.Clear();
+            Object::Destroy(k);
+            Object::Destroy(p);
+        } else {
+            p->onDestroy = [go](Probe*) { Object::DestroyImmediate(go); };
+            Object::Destroy(p);
+        }
+        Step();
+        EXPECT_NE(journal.Joined().find("a.other.OnDestroy"), std::string::npos) << journal.Joined();
+        EXPECT_EQ(engine->activeScene()->objectCount(), 1u);
+        Object::Destroy(elsewhere->gameObject());
+        Step();
+        journal.Clear();
+    }
+}
+
 TEST_F(LifecycleTest, TimedDestroyWaitsScaledSeconds) {
     GameObject* go = Make("a");
     Ref<GameObject> ref = go;
