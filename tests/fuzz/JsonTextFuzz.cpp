@@ -8,29 +8,7 @@
 
 #include "engine/data/JsonFile.h"
 #include "tests/fuzz/FuzzSupport.h"
-
-namespace {
-
-// Same values and the same number kinds: 1, 1u and 1.0 compare equal in nlohmann.
-bool Same(const nlohmann::json& a, const nlohmann::json& b) {
-    if (a.type() != b.type()) return false;
-    if (a.is_object()) {
-        if (a.size() != b.size()) return false;
-        for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib)
-            if (ia.key() != ib.key() || !Same(*ia, *ib)) return false;
-        return true;
-    }
-    if (a.is_array()) {
-        if (a.size() != b.size()) return false;
-        for (size_t i = 0; i < a.size(); ++i)
-            if (!Same(a[i], b[i])) return false;
-        return true;
-    }
-    if (a.is_number_float()) return a.dump() == b.dump();  // NaN never parses; -0.0 dumps as "-0.0"
-    return a == b;
-}
-
-}  // namespace
+#include "tests/support/SameJson.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace heft;
@@ -43,6 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (ok || reason.empty()) std::abort();  // taken a text the full parser refuses, or no reason given
         return 0;
     }
-    if (!ok || !Same(full, ours)) std::abort();
+    if (!ok || !test::SameJson(full, ours)) std::abort();
     return 0;
 }

@@ -9,29 +9,11 @@
 #include <string>
 
 #include "engine/data/JsonFile.h"
+#include "tests/support/SameJson.h"
 #include "tests/support/TestWorld.h"
 
 namespace heft::test {
 namespace {
-
-// Equal and of the same kind all the way down (nlohmann's == calls 1, 1u and 1.0 equal).
-bool Same(const nlohmann::json& a, const nlohmann::json& b) {
-    if (a.type() != b.type()) return false;
-    if (a.is_object()) {
-        if (a.size() != b.size()) return false;
-        for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib)
-            if (ia.key() != ib.key() || !Same(*ia, *ib)) return false;
-        return true;
-    }
-    if (a.is_array()) {
-        if (a.size() != b.size()) return false;
-        for (size_t i = 0; i < a.size(); ++i)
-            if (!Same(a[i], b[i])) return false;
-        return true;
-    }
-    if (a.is_number_float()) return a.get<double>() == b.get<double>() && std::signbit(a.get<double>()) == std::signbit(b.get<double>());
-    return a == b;
-}
 
 TEST(JsonTextTest, ValuesAreTheFullParsersAndBadTextGetsItsError) {
     const char* const texts[] = {
@@ -64,7 +46,7 @@ TEST(JsonTextTest, ValuesAreTheFullParsersAndBadTextGetsItsError) {
         const nlohmann::json want = nlohmann::json::parse(text, nullptr, false);
         EXPECT_EQ(ok, !want.is_discarded());
         if (ok) {
-            EXPECT_TRUE(Same(got, want)) << got.dump() << " vs " << want.dump();
+            EXPECT_TRUE(SameJson(got, want)) << got.dump() << " vs " << want.dump();
             EXPECT_EQ(reason, "");
         } else {
             EXPECT_TRUE(got.is_null());
@@ -84,7 +66,7 @@ TEST(JsonTextTest, EveryContentFileReadsAsTheFullParserReadsIt) {
         ASSERT_TRUE(ReadTextFile(entry.path().string(), text, reason)) << reason;
         nlohmann::json got;
         ASSERT_TRUE(ParseJsonText(text, got, reason)) << reason;
-        EXPECT_TRUE(Same(got, nlohmann::json::parse(text)));
+        EXPECT_TRUE(SameJson(got, nlohmann::json::parse(text)));
         ++files;
     }
     EXPECT_GT(files, 0u) << "no content found under " << SourceDir();
