@@ -1,7 +1,6 @@
 #include "app/GameBotWorld.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -56,17 +55,6 @@ bool NamedLikeContinue(const GameObject* go) {
         if (n.find("Continue") != n.npos || n.find("Next") != n.npos) return true;
     }
     return false;
-}
-
-// "bot: answered 'name'", put together on the stack: the bot answers offers mid-level.
-void LogAnswered(std::string_view name) {
-    constexpr std::string_view kHead = "bot: answered '";
-    char line[160];
-    const size_t n = std::min(name.size(), sizeof line - kHead.size() - 1);
-    std::memcpy(line, kHead.data(), kHead.size());
-    std::memcpy(line + kHead.size(), name.data(), n);
-    line[kHead.size() + n] = '\'';
-    Debug::Log(std::string_view(line, kHead.size() + n + 1));
 }
 
 class GameBotWorld final : public BotWorld {
@@ -209,7 +197,7 @@ public:
         if (!es) return false;
         return ForEachAnswerButton(i, [es](GameObject* go, Button* b, std::string_view name) {
             if (!b->IsInteractable() || !es->SimulateTap(go)) return false;
-            LogAnswered(name);
+            Debug::Log({"bot: answered '", name, "'"});
             return true;
         });
     }

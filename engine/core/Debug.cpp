@@ -34,17 +34,18 @@ const char* Prefix(LogType t) {
 }
 }  // namespace
 
-void Debug::Write(LogType type, std::string_view message) {
+void Debug::Write(LogType type, std::initializer_list<std::string_view> message) {
     LogState& s = State();
     // "[frame] prefix message": on the stack when it fits (a game's own lines do), so a
     // line logged in play takes no heap; a longer one is put together in a string.
     char frame[24];
     const auto [frameEnd, ec] = std::to_chars(frame, frame + sizeof frame, Time::frameCount());
     (void)ec;
-    const std::string_view pieces[] = {"[", std::string_view(frame, static_cast<size_t>(frameEnd - frame)), "] ",
-                                       Prefix(type), message};
+    const std::string_view head[] = {"[", std::string_view(frame, static_cast<size_t>(frameEnd - frame)), "] ",
+                                     Prefix(type)};
     size_t length = 0;
-    for (std::string_view p : pieces) length += p.size();
+    for (std::string_view p : head) length += p.size();
+    for (std::string_view p : message) length += p.size();
     char shortLine[256];
     std::string longLine;
     char* out = shortLine;
@@ -53,10 +54,12 @@ void Debug::Write(LogType type, std::string_view message) {
         out = longLine.data();
     }
     size_t at = 0;
-    for (std::string_view p : pieces) {
+    auto put = [&](std::string_view p) {
         std::memcpy(out + at, p.data(), p.size());
         at += p.size();
-    }
+    };
+    for (std::string_view p : head) put(p);
+    for (std::string_view p : message) put(p);
     out[length] = '\0';
     const std::string_view line(out, length);
     std::vector<std::pair<int, Listener>> listeners;

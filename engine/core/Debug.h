@@ -3,6 +3,7 @@
 // file when one is open, and to listeners (tests, the scripted run's log.txt).
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -18,7 +19,11 @@ public:
     static void Log(std::string_view message) { Write(LogType::Log, message); }
     static void LogWarning(std::string_view message) { Write(LogType::Warning, message); }
     static void LogError(std::string_view message) { Write(LogType::Error, message); }
-    static void Write(LogType type, std::string_view message);
+    static void Write(LogType type, std::string_view message) { Write(type, {message}); }
+    // A message of several pieces, joined without the heap (for lines logged in play):
+    // Debug::Log({"bot: answered '", name, "'"}).
+    static void Log(std::initializer_list<std::string_view> pieces) { Write(LogType::Log, pieces); }
+    static void Write(LogType type, std::initializer_list<std::string_view> pieces);
 
     // Concatenates its arguments with operator<<: Debug::Log(Str("x = ", x)).
     template <class... A>

@@ -1,7 +1,6 @@
 #include "game/ads/MediationAds.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
 
 #include "engine/core/Debug.h"
@@ -26,16 +25,6 @@ namespace heft {
 namespace {
 AdServices g_mediationServices;
 constexpr const char* SdkName = "Mediation";
-
-// A log line of two pieces, put together without the heap.
-void LogJoined(std::string_view a, std::string_view b) {
-    char line[96];
-    const size_t n = std::min(a.size(), sizeof line);
-    const size_t m = std::min(b.size(), sizeof line - n);
-    std::memcpy(line, a.data(), n);
-    std::memcpy(line + n, b.data(), m);
-    Debug::Log(std::string_view(line, n + m));
-}
 
 // Hands one step of the adapter to the main thread. The action holds only the handle, so
 // it stays inside the queued function without the heap.
@@ -145,7 +134,7 @@ void MediationAds::InitializeRewarded() {
 }
 
 void MediationAds::Queue(MediationLoader& loader) {
-    LogJoined("Queuing Ad ", loader.ToString());
+    Debug::Log({"Queuing Ad ", loader.ToString()});
     loaders.push_back(&loader);
     if (loaders.size() == 1) DeQueue();
 }
@@ -154,7 +143,7 @@ void MediationAds::DeQueue() {
     if (loaders.empty()) return;
     MediationLoader* next = loaders.front();
     loaders.erase(loaders.begin());
-    LogJoined("Dequeuing ", next->ToString());
+    Debug::Log({"Dequeuing ", next->ToString()});
     next->Load();
 }
 
