@@ -510,6 +510,27 @@ void Engine::ResumeCoroutines(WaitKind pass) {
 
 // ---------------------------------------------------------------- destruction
 
+// A kept DestroyLists for one destroy call, given back empty (its room kept) when the call ends.
+class Engine::DestroyListsLoan {
+public:
+    explicit DestroyListsLoan(Engine& engine) : engine_(engine), lists_(engine.spareDestroyLists_.Take()) {
+        if (!lists_) lists_ = std::make_unique<DestroyLists>();
+    }
+    ~DestroyListsLoan() {
+        lists_->objects.clear();
+        lists_->lone.clear();
+        lists_->scenes.clear();
+        engine_.spareDestroyLists_.Give(std::move(lists_));
+    }
+    DestroyListsLoan(const DestroyListsLoan&) = delete;
+    DestroyListsLoan& operator=(const DestroyListsLoan&) = delete;
+    DestroyLists& operator*() { return *lists_; }
+
+private:
+    Engine& engine_;
+    std::unique_ptr<DestroyLists> lists_;
+};
+
 void Engine::QueueDestroy(Object* o, float seconds) {
     if (o->IsDestroying()) return;
     if (seconds > 0.0f) {
@@ -521,13 +542,13 @@ void Engine::QueueDestroy(Object* o, float seconds) {
         return;
     }
     if (auto* go = dynamic_cast<GameObject*>(o)) {
-        DestroyLists lists = TakeDestroyLists();
-        CollectSubtree(go, lists.objects);
-        for (GameObject* g : lists.objects) {
+        DestroyListsLoan loan(*this);
+        std::vector<GameObject*>& subtree = (*loan).objects;
+        CollectSubtree(go, subtree);
+        for (GameObject* g : subtree) {
             g->destroying_ = true;
             for (auto& c : g->components_) c->destroying_ = true;
         }
-        GiveBackDestroyLists(std::move(lists));
     } else {
         o->destroying_ = true;
     }
@@ -541,20 +562,6 @@ void Engine::DestroyNow(Object* o) {
     }
     const ObjectId id = o->GetObjectId();
     DestroyBatch({&id, 1});
-}
-
-Engine::DestroyLists Engine::TakeDestroyLists() {
-    if (spareDestroyLists_.empty()) return {};
-    DestroyLists lists = std::move(spareDestroyLists_.back());
-    spareDestroyLists_.pop_back();
-    return lists;
-}
-
-void Engine::GiveBackDestroyLists(DestroyLists&& lists) {
-    lists.objects.clear();
-    lists.lone.clear();
-    lists.scenes.clear();
-    spareDestroyLists_.push_back(std::move(lists));
 }
 
 void Engine::CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
@@ -594,12 +601,8 @@ void Engine::ProcessDestroys() {
 }
 
 void Engine::DestroyBatch(std::span<const ObjectId> batch) {
-    DestroyLists lists = TakeDestroyLists();
-    struct GiveBackOnExit {
-        Engine* engine;
-        DestroyLists* lists;
-        ~GiveBackOnExit() { engine->GiveBackDestroyLists(std::move(*lists)); }
-    } giveBack{this, &lists};
+    DestroyListsLoan loan(*this);
+    DestroyLists& lists = *loan;
     // Resolve through the table: an entry may have been freed with its parent or its scene.
     std::vector<GameObject*>& objects = lists.objects;
     std::vector<ObjectId>& lone = lists.lone;
@@ -722,12 +725,12 @@ void Engine::MakeRoomForPlay() {
     // Room for destroys in play: a batch of 64 subtree objects, and a handler's nested batch.
     destroyQueue_.reserve(64);
     spareDestroyQueue_.reserve(64);
-    spareDestroyLists_.reserve(4);
-    while (spareDestroyLists_.size() < 2) spareDestroyLists_.emplace_back();
-    for (DestroyLists& l : spareDestroyLists_) {
-        l.objects.reserve(64);
-        l.lone.reserve(16);
-        l.scenes.reserve(4);
+    while (spareDestroyLists_.size() < 2) {
+        auto lists = std::make_unique<DestroyLists>();
+        lists->objects.reserve(64);
+        lists->lone.reserve(16);
+        lists->scenes.reserve(4);
+        spareDestroyLists_.Give(std::move(lists));
     }
 }
 

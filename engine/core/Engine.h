@@ -18,6 +18,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Spares.h"
 
 namespace heft {
 
@@ -174,16 +175,15 @@ private:
     PhaseList update_{0}, fixedUpdate_{1}, lateUpdate_{2};
     std::vector<Ref<Component>> startQueue_, startWork_;
     std::vector<ObjectId> destroyQueue_;
-    // Destroys work in kept lists. They are handed out as a stack, so a handler that destroys
-    // more while a batch runs gets lists of its own, and each keeps its room for the next one.
+    // Destroys work in kept lists, lent per call, so a handler that destroys more while a
+    // batch runs gets lists of its own, and each keeps its room for the next one.
     struct DestroyLists {
         std::vector<GameObject*> objects;
         std::vector<ObjectId> lone;  // by id: a handler may free one with its object at once
         std::vector<Scene*> scenes;
     };
-    DestroyLists TakeDestroyLists();
-    void GiveBackDestroyLists(DestroyLists&& lists);
-    std::vector<DestroyLists> spareDestroyLists_;
+    class DestroyListsLoan;
+    Spares<DestroyLists> spareDestroyLists_;
     std::vector<ObjectId> spareDestroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;
     void UnlinkOwner(Behaviour* owner, int32_t slot);

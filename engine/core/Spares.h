@@ -26,6 +26,7 @@ public:
     void Give(std::unique_ptr<T> t) {
         if (t) list_.push_back(std::move(t));
     }
+    size_t size() const { return list_.size(); }
 
 private:
     std::vector<std::unique_ptr<T>> list_;
